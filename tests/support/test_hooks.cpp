@@ -1,0 +1,74 @@
+#include "tests/support/test_hooks.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "core/hooks.h"
+
+namespace dv::testhooks {
+namespace {
+std::deque<std::string> queued;
+word clock_cs = 0;
+word poll_answer = 0;
+word poll_count = 0;
+word target_override = -1;
+word limit_override = -1;
+std::string scratch;
+}  // namespace
+
+void reset() {
+    queued.clear();
+    clock_cs = 0;
+    poll_answer = 0;
+    poll_count = 0;
+    target_override = limit_override = -1;
+    scratch.clear();
+}
+void queue_line(std::string_view line) { queued.emplace_back(line); }
+std::size_t lines_waiting() { return queued.size(); }
+void set_clock(word centiseconds) { clock_cs = centiseconds; }
+void set_poll_answer(word answer) { poll_answer = answer; }
+word polls() { return poll_count; }
+void set_time_override(word target, word limit) {
+    target_override = target;
+    limit_override = limit;
+}
+void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
+
+}  // namespace dv::testhooks
+
+namespace dv {
+using namespace testhooks;
+
+void engine_getline(char* buffer, word& status, word length) {
+    if (queued.empty()) {
+        // A test that runs out of console lines would wait for ever in the product.
+        std::fprintf(stderr, "test hooks: console input exhausted\n");
+        std::_Exit(3);
+    }
+    std::string line = std::move(queued.front());
+    queued.pop_front();
+    for (word i = 0; i < length; ++i)
+        buffer[i] = i < static_cast<word>(line.size()) ? line[static_cast<std::size_t>(i)] : ' ';
+    status = 0;
+}
+word engine_clock() { return clock_cs; }
+word engine_poll(word&, word&, word&) {
+    ++poll_count;
+    return poll_answer;
+}
+void engine_time_target(word& t) {
+    if (target_override >= 0) t = target_override;
+}
+void engine_time_limit(word& t) {
+    if (limit_override >= 0) t = limit_override;
+}
+void enter_scratch_dir() {
+    if (!scratch.empty()) std::filesystem::current_path(scratch);
+}
+
+}  // namespace dv
