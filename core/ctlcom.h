@@ -1,0 +1,41 @@
+#pragma once
+// The control block: settings, flags and tables of the search and the console.
+#include "core/array.h"
+
+namespace dv {
+
+struct ctlcom_t {
+    word mycolor;                // 1 the program plays white, 2 black
+    arr<word, 1, 100> fileof;    // column of a square
+    arr<word, 1, 100> rankof;    // row of a square
+    arr<word, 1, 28> dirs;       // direction offsets
+    arr<word, 1, 6> dirfst;      // first and last direction index per piece type
+    arr<word, 1, 6> dirlst;
+    arr<word, 1, 2> rowoff;      // 0 for the program, 70 for the opponent
+    arr<word, 1, 2> sgn;         // +1, -1
+    arr<word, 1, 2> castyp;      // the two castling move types
+    // Square masks.
+    arr<std::uint64_t, 1, 100> bitsq;
+    arr<std::uint64_t, 1, 100> nbitsq;
+    arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+};
+
+inline ctlcom_t ctlcom;
+// Fills c with the initial image of the block; ctlreset() restores the global block to it.
+void make_ctlini(ctlcom_t& c);
+void ctlreset();
+
+inline auto& mycolor = ctlcom.mycolor;
+inline auto& fileof = ctlcom.fileof;
+inline auto& rankof = ctlcom.rankof;
+inline auto& dirs = ctlcom.dirs;
+inline auto& dirfst = ctlcom.dirfst;
+inline auto& dirlst = ctlcom.dirlst;
+inline auto& rowoff = ctlcom.rowoff;
+inline auto& sgn = ctlcom.sgn;
+inline auto& castyp = ctlcom.castyp;
+inline auto& bitsq = ctlcom.bitsq;
+inline auto& nbitsq = ctlcom.nbitsq;
+inline auto& blkmsk = ctlcom.blkmsk;
+
+}  // namespace dv

@@ -1,0 +1,16 @@
+#include "core/gamcom.h"
+
+#include <cstring>
+
+namespace dv {
+
+void make_gamini(gamcom_t& g) {
+    std::memset(&g, 0, sizeof g);
+    const word values[7] = {0, 1000, 3250, 3250, 5000, 9000, 4000000};
+    for (long t = 0; t <= 6; ++t) g.pcval(t) = g.pcval(-t) = values[t];
+    g.xseed = 88172645463325252ULL;
+}
+
+void gamreset() { make_gamini(gamcom); }
+
+}  // namespace dv
