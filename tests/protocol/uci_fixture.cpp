@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -27,6 +28,12 @@ std::vector<std::string> file_lines(const std::filesystem::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string progress_line(int depth, const char* marker, double score, const char* moves) {
+    char line[200];
+    std::snprintf(line, sizeof line, "%17s%3d%-2.2s  %5s%9.3f  %s", "", depth, marker, " 0:01", score, moves);
+    return line;
 }
 
 uci_fixture::uci_fixture() {

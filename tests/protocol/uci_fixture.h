@@ -28,6 +28,10 @@ private:
 
 std::vector<std::string> file_lines(const std::filesystem::path& file);
 
+// A progress line as the engine prints it: depth in columns 18-20, the two-character marker,
+// the time, the score in pawns in columns 30-38 and the moves from column 41.
+std::string progress_line(int depth, const char* marker, double score, const char* moves);
+
 class uci_fixture : public ::testing::Test {
 protected:
     uci_fixture();
