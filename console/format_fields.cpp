@@ -68,7 +68,7 @@ void put_real(std::string& out, float v, unsigned w, unsigned d) {
         return;
     }
     std::string s(std::size_t{64} + d, '\0');  // a float has at most 39 integer digits
-    const int n = std::snprintf(s.data(), s.size(), "%.*f", static_cast<int>(d), static_cast<double>(v));
+    const int n = std::snprintf(s.data(), s.size(), "%#.*f", static_cast<int>(d), static_cast<double>(v));
     s.resize(static_cast<std::size_t>(n));
     // A value that rounds to zero is written without a sign.
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
