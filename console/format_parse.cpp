@@ -23,7 +23,6 @@ public:
             error = fault_;
             return false;
         }
-        out.has_data = contains_data(out.top);
         for (std::size_t i = 0; i < out.top.size(); ++i)
             if (out.top[i].op == fmt_op::group) out.restart = i;
         return true;
@@ -167,12 +166,6 @@ private:
         node.op = fmt_op::group;
         bool prompt = false;
         return list(node.body, depth + 1, prompt);
-    }
-
-    static bool contains_data(const std::vector<fmt_node>& nodes) {
-        for (const fmt_node& n : nodes)
-            if (is_data(n.op) || (n.op == fmt_op::group && contains_data(n.body))) return true;
-        return false;
     }
 };
 

@@ -28,15 +28,9 @@ struct fmt_node {
     std::vector<fmt_node> body;
 };
 
-inline bool is_data(fmt_op op) {
-    return op == fmt_op::int_field || op == fmt_op::hex_field || op == fmt_op::real_field ||
-           op == fmt_op::char_field;
-}
-
 struct fmt_template {
     std::vector<fmt_node> top;
     std::size_t restart = 0;  // where the template starts again when items remain
-    bool has_data = false;
     bool prompt = false;      // ends with $: the last record stays open
 };
 

@@ -335,7 +335,6 @@ TEST(FormatParse, StructureOfATemplate) {
     EXPECT_EQ(t.top[6].op, fmt_op::slash);
     EXPECT_EQ(t.restart, 2u);
     EXPECT_TRUE(t.prompt);
-    EXPECT_TRUE(t.has_data);
     // The same text gives the same parsed template: it is parsed once.
     EXPECT_EQ(&t, &template_of("(1x,'a''b',2(i3,3a1),t9,f7.3,z4/,$)"));
 }
