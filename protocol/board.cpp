@@ -183,6 +183,15 @@ bool board_from_fen(uci_board& board, std::string_view fen) {
     return true;
 }
 
+std::string castling_letters(const uci_board& board) {
+    std::string letters;
+    if (board.castling & castle_white_king) letters += 'K';
+    if (board.castling & castle_white_queen) letters += 'Q';
+    if (board.castling & castle_black_king) letters += 'k';
+    if (board.castling & castle_black_queen) letters += 'q';
+    return letters;
+}
+
 std::string board_to_fen(const uci_board& board) {
     std::string fen;
     for (int rank = 7; rank >= 0; --rank) {
@@ -201,11 +210,7 @@ std::string board_to_fen(const uci_board& board) {
         if (rank > 0) fen += '/';
     }
     fen += board.side == 0 ? " w " : " b ";
-    std::string rights;
-    if (board.castling & castle_white_king) rights += 'K';
-    if (board.castling & castle_white_queen) rights += 'Q';
-    if (board.castling & castle_black_king) rights += 'k';
-    if (board.castling & castle_black_queen) rights += 'q';
+    std::string rights = castling_letters(board);
     fen += rights.empty() ? "-" : rights;
     fen += ' ';
     if (board.en_passant >= 0) {

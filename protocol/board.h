@@ -31,6 +31,8 @@ inline constexpr std::string_view start_fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP
 
 // Reads FEN text; false when the placement is unreadable (the board is then left half set).
 bool board_from_fen(uci_board& board, std::string_view fen);
+// The letters of the castling rights held, in the order K, Q, k, q ("" for none).
+std::string castling_letters(const uci_board& board);
 // Writes the board as FEN text with the move counters "0 1".
 std::string board_to_fen(const uci_board& board);
 bool square_attacked(const uci_board& board, int square, bool by_white);

@@ -112,13 +112,7 @@ bool follow_gui_game(uci_state& st, int side, bool ponder) {
 std::string board_line(const uci_board& board) {
     std::string fen = board_to_fen(board);
     std::string line = fen.substr(0, fen.find(' ')) + "/ " + (board.side == 0 ? 'w' : 'b');
-    if (board.castling != 0) {
-        line += ' ';
-        if (board.castling & castle_white_king) line += 'K';
-        if (board.castling & castle_white_queen) line += 'Q';
-        if (board.castling & castle_black_king) line += 'k';
-        if (board.castling & castle_black_queen) line += 'q';
-    }
+    if (std::string rights = castling_letters(board); !rights.empty()) line += ' ' + rights;
     if (board.en_passant >= 0) {
         line += ' ';
         line += static_cast<char>('a' + board.en_passant % 8);
