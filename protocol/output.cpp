@@ -35,10 +35,9 @@ public:
     void skip_digits() {
         while (at_ < text_.size() && is_digit(text_[at_])) ++at_;
     }
-    bool skip(std::string_view s) {
-        if (text_.substr(at_).substr(0, s.size()) != s) return false;
-        at_ += s.size();
-        return true;
+    // Skips `s` when the text continues with it.
+    void skip(std::string_view s) {
+        if (text_.substr(at_).starts_with(s)) at_ += s.size();
     }
     // The next run of at most n characters that are not blanks.
     std::string_view token(std::size_t n) {
@@ -72,7 +71,8 @@ void send_bestmove(uci_state& st, const std::string& move) {
 std::string score_text(double v) {
     char text[32];
     if (std::fabs(v) >= 900.0) {
-        long w = static_cast<long>(std::fabs(v) * 1000 + 0.5);
+        // Beyond 999.999 every score reads as a mate in 1; the bound keeps the conversion in range.
+        long w = static_cast<long>(std::min(std::fabs(v), 1000.0) * 1000 + 0.5);
         long d = 999'999 - w;
         if (d < 2) d = 1;
         long n = (d + 1) / 2;

@@ -42,7 +42,7 @@ TEST_F(Output, ScoreConversions) {
         const char* score;
     } cases[] = {{999.998, "mate 1"},   {999.999, "mate 1"},   {999.996, "mate 2"}, {-999.997, "mate -1"},
                  {-999.995, "mate -2"}, {899.999, "cp 90000"}, {0.125, "cp 13"},    {-0.125, "cp -13"},
-                 {0.0, "cp 0"},         {-2.5, "cp -250"}};
+                 {0.0, "cp 0"},         {-2.5, "cp -250"},     {-5000.0, "mate -1"}};
     int depth = 0;
     for (auto c : cases) {
         std::string info = info_for(progress_line(++depth, "  ", c.pawns, "e4"));
