@@ -42,13 +42,13 @@ TEST_F(Output, ScoreConversions) {
         const char* score;
     } cases[] = {{999.998, "mate 1"},   {999.999, "mate 1"},   {999.996, "mate 2"}, {-999.997, "mate -1"},
                  {-999.995, "mate -2"}, {899.999, "cp 90000"}, {0.125, "cp 13"},    {-0.125, "cp -13"},
-                 {0.0, "cp 0"},         {-2.5, "cp -250"},     {-5000.0, "mate -1"}};
+                 {0.0, "cp 0"},         {-2.5, "cp -250"},     {1500.0, "mate 1"}};
     int depth = 0;
     for (auto c : cases) {
         std::string info = info_for(progress_line(++depth, "  ", c.pawns, "e4"));
         std::smatch m;
         ASSERT_TRUE(std::regex_search(info, m, std::regex("^info depth \\d+ score (.*) time "))) << info;
-        EXPECT_EQ(m[1], c.score) << c.pawns;
+        EXPECT_EQ(m[1].str(), c.score) << c.pawns;
     }
 }
 
