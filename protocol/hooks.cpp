@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "protocol/platform.h"
+#include "protocol/speed_limit.h"
 #include "protocol/ucistate.h"
 
 namespace dv {
 namespace {
 
-constexpr word nodes_per_second_unit = 200'000;
 constexpr word no_time_limit_cs = 100'000'000;
 
 struct clock_split {
@@ -61,10 +61,8 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
     std::int64_t origin = 0;
     {
         std::lock_guard lock(st.state_lock);
-        rate = st.opt_vitesse * nodes_per_second_unit;
-        // Anchor the speed limit so that the nodes already counted are exactly on schedule.
-        if (nodes < st.last_nodes || st.node_origin == 0)
-            st.node_origin = rate == 0 ? now : now - nodes * 1'000'000 / rate;
+        rate = speed_rate(st.opt_vitesse);
+        if (nodes < st.last_nodes || st.node_origin == 0) st.node_origin = speed_origin(now, nodes, rate);
         st.last_nodes = nodes;
         st.reported_nodes = nodes;
         if (pondering != 0 && ponderhit == 0) {
@@ -76,11 +74,8 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
         }
         origin = st.node_origin;
     }
-    if (rate != 0) {
-        word due = nodes * 1'000'000 / rate;
-        word elapsed = now - origin;
-        if (due > elapsed + 1'000) platform::sleep_ms((due - elapsed) / 1'000);
-    }
+    // Outside the lock, so that the protocol threads are never held up by the limit.
+    if (word ms = speed_limit_sleep_ms(nodes, rate, now - origin); ms > 0) platform::sleep_ms(ms);
     return answer;
 }
 
