@@ -18,6 +18,31 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Console input: the line, where it comes from, the command-file name, the interrupt words.
+    arr<word, 1, 80> cmdline;    // one character word per column
+    word inunit;                 // 5 the console, 11 a command file
+    arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
+    word intflg;                 // -1 when a console line is waiting
+    word asyrun;                 // run word of the asynchronous reader
+    arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
+    // Console settings of the play modes and the search.
+    word statlvl;                // status display level
+    word statnodes;              // nodes before the search statistics appear
+    word sdepth;                 // 0 none, 1..59 plies, 60 and more centiseconds
+    word stime;                  // seconds per move, 0 none
+    word svbound;                // bound at which the search stops; 4000000 none
+    word dlimit;                 // iteration depth limit
+    word fixflag;                // 1 when the bound is a mate target
+    word bookmargin;             // book score margin; negative: no book
+    word trdepth;                // node trace depth
+    word vtype;                  // video device type
+    word dbgbits;                // debug bits
+    word beepch;                 // the bell character word, or 0 when the beep is off
+    word simulmode;              // simultaneous mode
+    word drawscore;              // draw score
+    word usecpu;                 // 1 clock by processor time, 0 elapsed
+    word clkqry;                 // clock query on
+    word begtime;                // minutes of clock-face time at the start
 };
 
 inline ctlcom_t ctlcom;
@@ -37,5 +62,28 @@ inline auto& castyp = ctlcom.castyp;
 inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
+inline auto& cmdline = ctlcom.cmdline;
+inline auto& inunit = ctlcom.inunit;
+inline auto& cmdfile = ctlcom.cmdfile;
+inline auto& intflg = ctlcom.intflg;
+inline auto& asyrun = ctlcom.asyrun;
+inline auto& asybuf = ctlcom.asybuf;
+inline auto& statlvl = ctlcom.statlvl;
+inline auto& statnodes = ctlcom.statnodes;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
+inline auto& svbound = ctlcom.svbound;
+inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& vtype = ctlcom.vtype;
+inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& beepch = ctlcom.beepch;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& drawscore = ctlcom.drawscore;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& clkqry = ctlcom.clkqry;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv
