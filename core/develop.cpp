@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/evalcom.h"

@@ -1,6 +1,9 @@
 #include "tests/support/fen.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -67,7 +70,12 @@ void fresh_areas(word colour) {
     mycolor = colour;
     initkey();
     statlvl = 0;
-    if (!unit_open(3)) open_unit(3, "/dev/null");
+    if (!unit_open(3)) {
+        // The unit keeps its descriptor; the name can go at once.
+        const auto log = std::filesystem::temp_directory_path() / ("dv_log_" + std::to_string(::getpid()));
+        open_unit(3, log.string());
+        std::filesystem::remove(log);
+    }
 }
 
 word square(std::string_view name, word colour) {

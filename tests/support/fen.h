@@ -12,8 +12,8 @@
 namespace dv::testsupport {
 
 // Fresh areas for a program of colour 1 (white) or 2 (black): engine common, control and game
-// blocks, square masks and keys. The position messages go nowhere: status level 0 and, unless it
-// is open already, the game-log unit 3 on /dev/null.
+// blocks, square masks and keys. The position messages stay off the console (status level 0) and
+// go to a nameless scratch file on the game-log unit 3 unless that unit is open already.
 void fresh_areas(word colour);
 
 // fresh_areas, then the position, then locate.

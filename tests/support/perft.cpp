@@ -22,6 +22,8 @@ std::uint64_t count(int depth) {
         }
         castrt(p + 2) = castrt(p);
         makemv();
+        pfrom(p) = mfrom;  // what the search records for the en-passant generator
+        pto(p) = mto;
         ply = p + 1;
         side = 3 - side;
         sign = -sign;

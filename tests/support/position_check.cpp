@@ -1,7 +1,7 @@
 #include "tests/support/position_check.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string>
 
 #include "core/ctlcom.h"
 #include "core/gamcom.h"
@@ -34,58 +34,63 @@ bool same(const arr<T, Lo, Hi>& a, const arr<T, Lo, Hi>& b) {
 
 bool real(word sq) { return sq / 10 >= 2 && sq / 10 <= 9 && sq % 10 >= 2 && sq % 10 <= 9; }
 
-void check_lists(std::ostringstream& out) {
-    if (plfirst(1) != 1 || plfirst(2) != 17) out << "plfirst ";
-    if (pllast(1) > 16 || pllast(2) > 32) out << "pllast ";
+std::string at(const char* name, word i) { return std::string(name) + "(" + std::to_string(i) + ") "; }
+
+void check_lists(std::string& out) {
+    if (plfirst(1) != 1 || plfirst(2) != 17) out += "plfirst ";
+    if (pllast(1) > 16 || pllast(2) > 32) out += "pllast ";
     for (word sq = 1; sq <= 120; ++sq) {
         if (!real(sq)) {
-            if (board(sq) != 99) out << "board(" << sq << ") ";
+            if (board(sq) != 99) out += at("board", sq);
             continue;
         }
         const word code = board(sq), i = pindex(sq);
         if (code == 0) {
-            if (i != 33) out << "pindex(" << sq << ") ";
+            if (i != 33) out += at("pindex", sq);
             continue;
         }
         const word s = code > 0 ? 1 : 2;
         const bool pawn = code == 1 || code == -1;
         const bool in_range = pawn ? i >= pawnfst(s) && i <= pllast(s) : i >= plfirst(s) && i <= lastpc(s);
-        if (!in_range || plsq(i) != sq || pltype(i) != code) out << "entry of " << sq << " ";
+        if (!in_range || plsq(i) != sq || pltype(i) != code) out += at("entry of square", sq);
     }
     for (word i = 1; i <= 32; ++i) {
-        if (plsq(i) == 0 && pltype(i) != 0) out << "pltype(" << i << ") ";
-        if (plsq(i) != 0 && (!real(plsq(i)) || pindex(plsq(i)) != i)) out << "plsq(" << i << ") ";
+        if (plsq(i) == 0 && pltype(i) != 0) out += at("pltype", i);
+        if (plsq(i) != 0 && (!real(plsq(i)) || pindex(plsq(i)) != i)) out += at("plsq", i);
     }
 }
 
 }  // namespace
 
 std::string posblk_diff(const posblk_t& a, const posblk_t& b) {
-    std::ostringstream out;
+    std::string out;
 #define DV_COMPARE(f) \
-    if (!same(a.f, b.f)) out << #f " ";
+    if (!same(a.f, b.f)) out += #f " ";
     DV_POSBLK_FIELDS(DV_COMPARE)
 #undef DV_COMPARE
     for (long i = 1; i <= 32; ++i) {
-        if (a.plsq(i) != b.plsq(i)) out << "plsq(" << i << ") ";
-        if (a.pltype(i) != b.pltype(i)) out << "pltype(" << i << ") ";
+        if (a.plsq(i) != b.plsq(i)) out += at("plsq", i);
+        if (a.pltype(i) != b.pltype(i)) out += at("pltype", i);
     }
-    return out.str();
+    return out;
 }
 
 std::string derivation_faults() {
-    std::ostringstream out;
+    std::string out;
     check_lists(out);
-    // locate also moves the opening counters and the development data on; all of it goes back.
-    static engcom_t kept;
-    kept = engcom;
+    // locate writes the position block, the positional and development sums, the opening
+    // counters, the mating table and the king distances; all of it goes back.
+    const posblk_t kept = engcom.posblk;
+    const word kept_sums[2] = {pscore, devsum};
     const word levels[4] = {statlvl, dopen, eopen, devdone};
     const auto kept_mattab = mattab;
     const auto kept_kdist1 = kdist1, kept_kdist2 = kdist2;
     statlvl = 0;
     locate();
     const posblk_t derived = engcom.posblk;
-    engcom = kept;
+    engcom.posblk = kept;
+    pscore = kept_sums[0];
+    devsum = kept_sums[1];
     statlvl = levels[0];
     dopen = levels[1];
     eopen = levels[2];
@@ -94,10 +99,10 @@ std::string derivation_faults() {
     kdist1 = kept_kdist1;
     kdist2 = kept_kdist2;
 #define DV_COMPARE(f) \
-    if (!same(kept.posblk.f, derived.f)) out << #f " ";
+    if (!same(kept.f, derived.f)) out += #f " ";
     DV_DERIVED_FIELDS(DV_COMPARE)
 #undef DV_COMPARE
-    return out.str();
+    return out;
 }
 
 }  // namespace dv::testsupport
