@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -15,7 +14,7 @@
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "tests/support/fen.h"
-#include "tests/support/perft.h"
+#include "tests/support/play.h"
 #include "tests/support/position_check.h"
 
 namespace dv {
@@ -23,6 +22,8 @@ namespace {
 
 using testsupport::derivation_faults;
 using testsupport::enter_node;
+using testsupport::play;
+using testsupport::take_back;
 using testsupport::posblk_diff;
 using testsupport::unpack;
 
@@ -45,31 +46,13 @@ struct walker {
         if ((inchk(ply) != 0) != (check != 0)) fail("check and givchk disagree");
     }
 
-    // Makes the move at ply p and steps to the next ply, as the search does.
-    void make_and_step(word p) {
-        castrt(p + 2) = castrt(p);
-        makemv();
-        pfrom(p) = mfrom;
-        pto(p) = mto;
-        ply = p + 1;
-        side = 3 - side;
-        sign = -sign;
-        lstart(p + 1) = lend(p) + 1;
-    }
-    void step_back_and_unmake(word p, word move) {
-        ply = p;
-        side = 3 - side;
-        sign = -sign;
-        unpack(move);
-        unmakemv();
-    }
+    // Which piece and pawn ranges promotions made and taken back may have widened.
+    enum class widened { none, mover, both };
 
-    // Everything but the piece and pawn ranges, which promotions made and taken back below the
-    // ply (of the given side, or of both when side is 0) may have widened.
-    void expect_restored(const posblk_t& before, word widened, const char* what) {
+    void expect_restored(const posblk_t& before, widened w, const char* what) {
         posblk_t expected = before;
         for (word s = 1; s <= 2; ++s) {
-            if (widened != 0 && s != widened) continue;
+            if (w == widened::none || (w == widened::mover && s != side)) continue;
             expected.lastpc(s) = std::max(before.lastpc(s), lastpc(s));
             expected.pawnfst(s) = std::min(before.pawnfst(s), pawnfst(s));
         }
@@ -96,28 +79,27 @@ struct walker {
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("unquick left " + d);
 
             const word rights = castrt(p);
-            std::ostringstream step;
-            step << " " << move;
-            path += step.str();
-            make_and_step(p);
+            const std::string step = " " + std::to_string(move);
+            path += step;
+            play(move);
             if (!std::equal(board.v, board.v + board.size, quick_board.v) || ksq(3 - side) != quick_king)
                 fail("quickmv and makemv boards differ");
             check_child(illegal, check);
             retflag = before.retflag;  // the child's generation reports through it
-            step_back_and_unmake(p, move);
+            take_back();
             const bool promotion = mtype >= 4 && mtype <= 7;
-            expect_restored(before, promotion ? side : -1, "unmakemv left ");
+            expect_restored(before, promotion ? widened::mover : widened::none, "unmakemv left ");
             if (castrt(side) != 0 && castrt(p + 2) != rights) fail("castling copy not restored");
 
             if (illegal == 0 && depth > 1) {
                 const posblk_t node = engcom.posblk;
-                make_and_step(p);
+                play(move);
                 walk(depth - 1);
                 retflag = node.retflag;
-                step_back_and_unmake(p, move);
-                expect_restored(node, 0, "the subtree left ");
+                take_back();
+                expect_restored(node, widened::both, "the subtree left ");
             }
-            path.resize(path.size() - step.str().size());
+            path.resize(path.size() - step.size());
         }
     }
 };
