@@ -79,7 +79,8 @@ struct walker {
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("unquick left " + d);
 
             const word rights = castrt(p);
-            const std::string step = " " + std::to_string(move);
+            std::string step(1, ' ');
+            step += std::to_string(move);
             path += step;
             play(move);
             if (!std::equal(board.v, board.v + board.size, quick_board.v) || ksq(3 - side) != quick_king)
