@@ -13,8 +13,11 @@ constexpr std::uint64_t square_bit(word s) {
 }
 
 // Castling occupancy: words 1-8 the bits of the king's and rook's squares after castling,
-// words 9-16 the squares the castling touches. Pair k = 1 + (program black) + 2 (opponent's row)
-// + 4 (o-o-o).
+// words 9-16 the squares the castling touches; (k, k + 8) is the pair of one castling.
+constexpr long cmask_pair(word colour, word r, word type) {
+    return 1 + (colour - 1) + 2 * (r / 70) + 4 * (type - 1);
+}
+
 struct castle_masks {
     std::uint64_t w[16];
     constexpr std::uint64_t operator()(long k) const { return w[k - 1]; }
@@ -26,7 +29,7 @@ constexpr castle_masks make_cmask() {
         for (word r = 0; r <= 70; r += 70)
             for (word type = 1; type <= 2; ++type) {
                 const castle_squares c = castling(colour, type);
-                const long k = 1 + (colour - 1) + 2 * (r / 70) + 4 * (type - 1);
+                const long k = cmask_pair(colour, r, type);
                 m.w[k - 1] = square_bit(r + c.kto) | square_bit(r + c.rto);
                 const word lo = c.kfrom < c.rfrom ? c.kfrom : c.rfrom;
                 const word hi = c.kfrom < c.rfrom ? c.rfrom : c.kfrom;
@@ -39,7 +42,8 @@ constexpr castle_masks cmask1 = make_cmask();  // for givchs
 constexpr castle_masks cmask2 = make_cmask();  // for ilegls
 
 static_assert(cmask1(1) == (square_bit(23) | square_bit(24)));
-static_assert(cmask1(13) == (square_bit(25) | square_bit(26) | square_bit(27) | square_bit(28) | square_bit(29)));
+static_assert(cmask1(13) ==
+              (square_bit(25) | square_bit(26) | square_bit(27) | square_bit(28) | square_bit(29)));
 static_assert(cmask1(8) == (square_bit(94) | square_bit(95)));
 
 // Does some entry of side `s` attack square `target` under occupancy `occ`?
@@ -53,7 +57,7 @@ word hits(word s, word target, std::uint64_t occ) {
 // patched entries and ksq are put back afterwards.
 class special_patch {
 public:
-    special_patch(const castle_masks& cmask) : s_(chkwork(1)), sg_(chkwork(2)) {
+    explicit special_patch(const castle_masks& cmask) : s_(chkwork(1)), sg_(chkwork(2)) {
         if (mtype >= 4) {
             to_ = pindex(mto);
             from_ = pindex(mfrom);
@@ -75,7 +79,7 @@ public:
         } else {
             const word r = rowoff(s_);
             const castle_squares c = castling(mycolor, mtype);
-            const long k = 1 + (mycolor - 1) + 2 * (r / 70) + 4 * (mtype - 1);
+            const long k = cmask_pair(mycolor, r, mtype);
             std::uint64_t value = cmask(k), mask = cmask(k + 8);
             occ_ = bitmrg(value, occupy, mask);
             castle_ = c;

@@ -3,8 +3,8 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/evalcom.h"
-#include "core/gamcom.h"
 #include "core/position.h"
+#include "core/splitcom.h"
 
 namespace dv {
 namespace {

@@ -16,8 +16,6 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
-    // Move made at each ply of each processor's current path.
-    arr2<word, 1, 50, 1, 16> pathmv;
 };
 
 inline gamcom_t gamcom;
@@ -32,6 +30,5 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
-inline auto& pathmv = gamcom.pathmv;
 
 }  // namespace dv

@@ -11,6 +11,7 @@
 #include "core/engcom.h"
 #include "core/evalcom.h"
 #include "core/gamcom.h"
+#include "core/splitcom.h"
 #include "core/keys.h"
 #include "core/position.h"
 #include "tests/support/capture_stdout.h"

@@ -37,8 +37,10 @@ void place_pieces(const std::string& placement, word colour) {
         } else if (std::isdigit(static_cast<unsigned char>(ch))) {
             file += ch - '0';
         } else {
-            const auto type = piece_letters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
-            if (type == std::string_view::npos || file > 7 || rank < 0) throw std::invalid_argument(placement);
+            const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            const auto type = piece_letters.find(lower);
+            if (type == std::string_view::npos || file > 7 || rank < 0)
+                throw std::invalid_argument(placement);
             const bool white = std::isupper(static_cast<unsigned char>(ch)) != 0;
             const word code = static_cast<word>(type + 1);
             board(engine_square(file, rank, colour)) = white == (colour == 1) ? code : -code;

@@ -2,9 +2,9 @@
 
 #include "core/attack.h"
 #include "core/engcom.h"
-#include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
+#include "core/splitcom.h"
 
 namespace dv::testsupport {
 
