@@ -55,9 +55,9 @@ word hits(word s, word target, std::uint64_t occ) {
 
 // The position after a castling, en passant or promotion lives for the duration of one test: the
 // patched entries and ksq are put back afterwards.
-class special_patch {
+class move_patch {
 public:
-    explicit special_patch(const castle_masks& cmask) : s_(chkwork(1)), sg_(chkwork(2)) {
+    explicit move_patch(const castle_masks& cmask) : s_(chkwork(1)), sg_(chkwork(2)) {
         if (mtype >= 4) {
             to_ = pindex(mto);
             from_ = pindex(mfrom);
@@ -89,7 +89,7 @@ public:
             ksq(s_) = r + c.kto;
         }
     }
-    ~special_patch() {
+    ~move_patch() {
         if (mtype >= 3) {
             plsq(from_) = from_sq_;
             pltype(from_) = from_type_;
@@ -101,8 +101,8 @@ public:
             ksq(s_) = row_ + castle_.kfrom;
         }
     }
-    special_patch(const special_patch&) = delete;
-    special_patch& operator=(const special_patch&) = delete;
+    move_patch(const move_patch&) = delete;
+    move_patch& operator=(const move_patch&) = delete;
 
     word side() const { return s_; }
     std::uint64_t occ() const { return occ_; }
@@ -155,12 +155,12 @@ word ilegal(word& s) {
 }
 
 word givchs() {
-    const special_patch patch(cmask1);
+    const move_patch patch(cmask1);
     return hits(patch.side(), ksq(3 - patch.side()), patch.occ());
 }
 
 word ilegls() {
-    const special_patch patch(cmask2);
+    const move_patch patch(cmask2);
     return hits(3 - patch.side(), ksq(patch.side()), patch.occ());
 }
 
