@@ -28,11 +28,11 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
+    c.statlvl = 9;
     c.cmdline.fill(charword(' '));
     c.inunit = 5;
     c.cmdfile.fill(' ');
     c.asybuf.fill(charword(' '));
-    c.statlvl = 9;
     c.svbound = 4000000;
     c.dlimit = 49;
     c.bookmargin = 100;

@@ -18,6 +18,13 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Status display level: gates the search reports and the position messages.
+    word statlvl;
+    // Position derivation: the mating table in use, the opening counters, development.
+    arr<word, 1, 100> mattab;    // mating table of the pawnless endings
+    word dopen;                  // queen's-pawn opening counter
+    word eopen;                  // king's-pawn opening counter
+    word devdone;                // development counter; 0 while development is incomplete
     // Console input: the line, where it comes from, the command-file name, the interrupt words.
     arr<word, 1, 80> cmdline;    // one character word per column
     word inunit;                 // 5 the console, 11 a command file
@@ -26,7 +33,6 @@ struct ctlcom_t {
     word asyrun;                 // run word of the asynchronous reader
     arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
     // Console settings of the play modes and the search.
-    word statlvl;                // status display level
     word statnodes;              // nodes before the search statistics appear
     word sdepth;                 // 0 none, 1..59 plies, 60 and more centiseconds
     word stime;                  // seconds per move, 0 none
@@ -62,13 +68,17 @@ inline auto& castyp = ctlcom.castyp;
 inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
+inline auto& statlvl = ctlcom.statlvl;
+inline auto& mattab = ctlcom.mattab;
+inline auto& dopen = ctlcom.dopen;
+inline auto& eopen = ctlcom.eopen;
+inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& inunit = ctlcom.inunit;
 inline auto& cmdfile = ctlcom.cmdfile;
 inline auto& intflg = ctlcom.intflg;
 inline auto& asyrun = ctlcom.asyrun;
 inline auto& asybuf = ctlcom.asybuf;
-inline auto& statlvl = ctlcom.statlvl;
 inline auto& statnodes = ctlcom.statnodes;
 inline auto& sdepth = ctlcom.sdepth;
 inline auto& stime = ctlcom.stime;
