@@ -18,6 +18,14 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
+    // htgeom (core/htable.h). 0 until the start-up sets the defaults.
+    word htsize;                 // tree entries per side to move
+    word psize;                  // pawn entries
+    word ksize;                  // king-safety entries per side
+    // Draw value and debug switches, read by the tree table among others.
+    word drawscore;              // value of a draw for the program, thousandths of a pawn
+    word dbgbits;                // debug bits; value 4 stops every tree-table store
 };
 
 inline ctlcom_t ctlcom;
@@ -37,5 +45,10 @@ inline auto& castyp = ctlcom.castyp;
 inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
+inline auto& htsize = ctlcom.htsize;
+inline auto& psize = ctlcom.psize;
+inline auto& ksize = ctlcom.ksize;
+inline auto& drawscore = ctlcom.drawscore;
+inline auto& dbgbits = ctlcom.dbgbits;
 
 }  // namespace dv

@@ -8,6 +8,12 @@ struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
     std::uint64_t xseed;                            // state of the key generator
+    // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
+    word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
+    word htoffb;                                    // offset of the tree B words
+    word htoff2;                                    // offset of the tree A words of side 2
+    word koff1, koff2;                              // first king-safety word of each side
+    word poffa, poffb;                              // first pawn A word, first pawn B word
 };
 
 inline gamcom_t gamcom;
@@ -18,5 +24,14 @@ void gamreset();
 inline auto& pcval = gamcom.pcval;
 inline auto& keytab = gamcom.keytab;
 inline auto& xseed = gamcom.xseed;
+inline auto& htmask = gamcom.htmask;
+inline auto& pmask = gamcom.pmask;
+inline auto& kmask = gamcom.kmask;
+inline auto& htoffb = gamcom.htoffb;
+inline auto& htoff2 = gamcom.htoff2;
+inline auto& koff1 = gamcom.koff1;
+inline auto& koff2 = gamcom.koff2;
+inline auto& poffa = gamcom.poffa;
+inline auto& poffb = gamcom.poffb;
 
 }  // namespace dv
