@@ -3,7 +3,7 @@
 #include "core/engcom.h"
 #include "core/htable.h"
 #include "core/keys.h"
-#include "core/split.h"
+#include "core/splitcom.h"
 #include "core/treeentry.h"
 
 namespace dv {

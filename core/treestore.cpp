@@ -2,7 +2,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/htable.h"
-#include "core/split.h"
+#include "core/splitcom.h"
 #include "core/treeentry.h"
 
 namespace dv {

@@ -7,7 +7,7 @@
 #include "core/gamcom.h"
 #include "core/htable.h"
 #include "core/keys.h"
-#include "core/split.h"
+#include "core/splitcom.h"
 
 namespace dv {
 namespace {
@@ -21,7 +21,6 @@ protected:
         cominit();
         ctlreset();
         gamreset();
-        proccom = {};
         mycolor = 1;
         initkey();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
