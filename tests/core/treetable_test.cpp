@@ -215,6 +215,16 @@ TEST_F(TreeTable, DrawScoresAreRebasedOnThePly) {
         EXPECT_EQ(retflag, 1) << c.offset;
         EXPECT_EQ(value(c.probe), drawscore + c.read) << c.offset;
     }
+    // A value stored above the band falls into it when the draw score rises between moves:
+    // the probe's band includes its top.
+    htclear();
+    drawscore = 0;
+    node(4, 3);
+    store_exact(150);
+    drawscore = 50;
+    node(2, 1);
+    lookup();
+    EXPECT_EQ(value(2), 152);
 }
 
 TEST_F(TreeTable, ExactHitGivesTheValueWithTheTableMarkedPathOrACutoff) {
@@ -383,17 +393,18 @@ TEST_F(TreeTable, AgedEntriesStillAnswerAndAreReplacedFirst) {
 TEST_F(TreeTable, ProbeKeyHoldsCastlingAndADueEnPassant) {
     struct Case {
         const char* name;
-        word p, rights, other, from, to, victim, beside;  // beside: code next to the pawn
+        word p, rights, other, from, to, victim, left, right;  // codes on to - 1 and to + 1
         bool ep;
     };
     const Case cases[] = {
-        {"rights only", 3, 3, 1, 0, 0, 0, 0, false},
-        {"opponent double step beside our pawn", 3, 0, 0, 85, 65, -1, 1, true},
-        {"no pawn beside it", 3, 0, 0, 85, 65, -1, 0, false},
-        {"a single step", 3, 0, 0, 75, 65, -1, 1, false},
-        {"not a pawn", 3, 2, 2, 85, 65, -4, 1, false},
-        {"program double step beside an opponent pawn", 4, 1, 2, 35, 55, 1, -1, true},
-        {"double step the wrong way for the side", 4, 0, 0, 85, 65, 1, -1, false},
+        {"rights only", 3, 3, 1, 0, 0, 0, 0, 0, false},
+        {"opponent double step, our pawn on the right", 3, 0, 0, 85, 65, -1, 0, 1, true},
+        {"our pawn on the left", 3, 0, 0, 86, 66, -1, 1, 0, true},
+        {"no pawn of ours beside it", 3, 0, 0, 85, 65, -1, -1, 0, false},
+        {"a single step", 3, 0, 0, 75, 65, -1, 1, 1, false},
+        {"not a pawn", 3, 2, 2, 85, 65, -4, 1, 1, false},
+        {"program double step beside an opponent pawn", 4, 1, 2, 35, 55, 1, -1, 0, true},
+        {"a double step the other way", 4, 0, 0, 85, 65, 1, -1, -1, false},
     };
     for (const Case& c : cases) {
         node(c.p, 2);
@@ -403,7 +414,8 @@ TEST_F(TreeTable, ProbeKeyHoldsCastlingAndADueEnPassant) {
         pto(c.p - 1) = c.to;
         if (c.to != 0) {
             board(c.to) = c.victim;
-            board(c.to + 1) = c.beside;
+            board(c.to - 1) = c.left;
+            board(c.to + 1) = c.right;
         }
         lookup();
         const std::uint64_t expect = hash ^ castlekey(c.rights, c.other) ^ (c.ep ? epkey(c.to % 10) : 0);
