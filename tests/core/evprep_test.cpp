@@ -1,64 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/evalcom.h"
 #include "core/evprep.h"
 #include "core/gamcom.h"
+#include "tests/support/fen.h"
 
 namespace dv {
 namespace {
 
-using piece = std::pair<long, word>;  // square, code
-
-// Puts the pieces on an empty board and derives what the table set-up reads: pawn columns,
-// piece material, king squares and the king-closeness tables.
-void setup(const std::vector<piece>& pieces, word development = 0) {
-    cominit();
-    ctlreset();
-    gamreset();
+// The root position with the program white, derived, and the tables built for it.
+void prepare(const char* fen, word development = -1) {
     evalreset();
-    for (long sq = 22; sq <= 99; ++sq)
-        if (fileof(sq) >= 2 && fileof(sq) <= 9) board(sq) = 0;
-    const word units[7] = {0, 0, 2, 3, 5, 9, 0};
-    for (auto [sq, code] : pieces) {
-        board(sq) = code;
-        if (code == 1) ++pfcnt1(fileof(sq));
-        if (code == -1) ++pfcnt2(fileof(sq));
-        (code > 0 ? pcmat1 : pcmat2) += units[std::abs(code)];
-        const long s = code > 0 ? 1 : 2;
-        if (std::abs(code) == 6) krank(s) = rankof(sq), kfile(s) = fileof(sq);
-    }
-    for (long sq = 22; sq <= 99; ++sq) {
-        auto closeness = [sq](long s) {
-            return 8 - std::max(std::abs(rankof(sq) - krank(s)), std::abs(fileof(sq) - kfile(s)));
-        };
-        kdist1(sq) = closeness(2);
-        kdist2(sq) = closeness(1);
-    }
-    devdone = development;
+    testsupport::place_fen(fen, 1);
+    if (development >= 0) devdone = development;
+    evprep();
 }
 
-// The start position with the program white, less the pieces on the squares removed.
-std::vector<piece> start_pieces(std::vector<long> removed = {}) {
-    const word home[8] = {4, 2, 3, 6, 5, 3, 2, 4};
-    std::vector<piece> v;
-    for (long c = 2; c <= 9; ++c)
-        for (auto [sq, code] : {piece{20 + c, home[c - 2]}, piece{30 + c, 1},
-                                piece{80 + c, -1}, piece{90 + c, -home[c - 2]}})
-            if (std::find(removed.begin(), removed.end(), sq) == removed.end())
-                v.push_back({sq, code});
-    return v;
-}
+const char* const start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 
 TEST(Evprep, StartPositionPawnWeights) {
-    setup(start_pieces());
-    evprep();
+    prepare(start);
+    ASSERT_EQ(devdone, 0);
     const word opp[5] = {-5, -4, -3, -2, -1};
     for (long k = 0; k < 5; ++k) {
         EXPECT_EQ(scoreprm(31 + k), opp[k]);
@@ -75,8 +41,7 @@ TEST(Evprep, StartPositionPawnWeights) {
 }
 
 TEST(Evprep, DevelopedPositionKeepsPlainPawnValues) {
-    setup(start_pieces(), 1);
-    evprep();
+    prepare(start, 1);
     EXPECT_EQ(pcsq(55, 12), -16);  // p64 x p45
     EXPECT_EQ(pcsq(56, 12), -16);
     EXPECT_EQ(pcsq(65, 6), -16);   // p34 x p45
@@ -86,29 +51,27 @@ TEST(Evprep, DevelopedPositionKeepsPlainPawnValues) {
 TEST(Evprep, EndingRewardsAdvancingPawns) {
     // Queen + rook is 14 units, + knight 16, + bishop 17; the ending starts at 16 for either side.
     struct {
-        std::vector<piece> pieces;
+        const char* fen;
         bool ending;
     } const cases[] = {
-        {{{25, 6}, {26, 5}, {22, 4}, {95, -6}, {96, -5}, {92, -4}}, true},
-        {{{25, 6}, {26, 5}, {22, 4}, {23, 3}, {95, -6}, {96, -5}, {92, -4}, {93, -3}}, false},
-        {{{25, 6}, {26, 5}, {22, 4}, {23, 2}, {95, -6}, {96, -5}, {92, -4}, {93, -3}}, true},
-        {{{25, 6}, {26, 5}, {22, 4}, {23, 3}, {95, -6}, {96, -5}, {92, -4}, {93, -2}}, true},
-        {start_pieces({26}), false},
+        {"3qk2r/8/8/8/8/8/8/3QK2R w - -", true},
+        {"3qk1br/8/8/8/8/8/8/3QK1BR w - -", false},
+        {"3qk1br/8/8/8/8/8/8/3QK1NR w - -", true},
+        {"3qk1nr/8/8/8/8/8/8/3QK1BR w - -", true},
+        {"rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq -", false},
     };
     for (const auto& c : cases) {
-        setup(c.pieces);
-        evprep();
+        prepare(c.fen);
         for (long k = 0; k < 5; ++k) {
             const word w = c.ending ? 10 - 2 * k : k - 5;
-            EXPECT_EQ(scoreprm(31 + k), w) << pcmat1 << " v " << pcmat2;
-            EXPECT_EQ(scoreprm(67 - k), w) << pcmat1 << " v " << pcmat2;
+            EXPECT_EQ(scoreprm(31 + k), w) << c.fen;
+            EXPECT_EQ(scoreprm(67 - k), w) << c.fen;
         }
     }
 }
 
 TEST(Evprep, PieceTablesInTheStartPosition) {
-    setup(start_pieces());
-    evprep();
+    prepare(start);
     // Square 55: centre of both tables; 4 rows from the opponent's king, 3 from the program's.
     EXPECT_EQ(pcsq(55, 11), 4 * 3 + 5 * 6);  // knight: closeness x p27 + ncentr x p26
     EXPECT_EQ(pcsq(55, 5), 5 * 3 + 5 * 6);
@@ -127,7 +90,8 @@ TEST(Evprep, PieceTablesInTheStartPosition) {
 }
 
 TEST(Evprep, WritesOnlyTheRealTablesOfSquares22To99) {
-    setup(start_pieces());
+    evalreset();
+    testsupport::place_fen(start, 1);
     pcsq.fill(777);
     evprep();
     for (long sq = 1; sq <= 100; ++sq)
@@ -140,19 +104,17 @@ TEST(Evprep, WritesOnlyTheRealTablesOfSquares22To99) {
         }
 }
 
-// Rook table of the program as the bad-square rule alone sees it: the kings stay where they are,
-// so the difference between two pawn structures is the bad-square term.
-arr<word, 1, 100> rook_table(const std::vector<piece>& pieces) {
-    setup(pieces);
-    evprep();
+arr<word, 1, 100> rook_table(const char* fen) {
+    prepare(fen);
     arr<word, 1, 100> t;
     for (long sq = 1; sq <= 100; ++sq) t(sq) = pcsq(sq, 9);
     return t;
 }
 
 TEST(Evprep, RookOnBadSquares) {
-    const auto full = rook_table(start_pieces());
-    const auto open = rook_table(start_pieces({35}));
+    // Same kings, so the difference of the two tables is the bad-square term alone.
+    const auto full = rook_table(start);
+    const auto open = rook_table("rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -");
     for (long r = 3; r <= 8; ++r)
         for (long c = 2; c <= 9; ++c) {
             const long sq = 10 * r + c;
@@ -160,10 +122,9 @@ TEST(Evprep, RookOnBadSquares) {
             const bool freed = r >= 4 || (c >= 4 && c <= 6);
             EXPECT_EQ(full(sq) - open(sq), freed ? -50 : 0) << sq;
         }
-    // The opponent's table follows the opponent's pawns: without the one on 84, rows 3..7 reach
-    // column 4, and on row 8 the pawns on 83 and 85 shut in all but columns 3..5.
-    setup(start_pieces({84}));
-    evprep();
+    // The opponent's table follows the opponent's pawns: without the one on 84 (f7), rows 3..7
+    // reach column 4, and on row 8 the pawns on 83 and 85 shut in all but columns 3..5.
+    prepare("rnbqkbnr/ppppp1pp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
     for (long r = 3; r <= 8; ++r)
         for (long c = 2; c <= 9; ++c) {
             const long sq = 10 * r + c;
@@ -175,24 +136,23 @@ TEST(Evprep, RookOnBadSquares) {
 
 TEST(Evprep, RookOnTheSeventh) {
     struct {
-        std::vector<piece> pieces;
+        const char* fen;
         bool program_bonus, opponent_bonus;
     } const cases[] = {
-        {{{25, 6}, {95, -6}}, true, true},                      // kings on their home rows
-        {{{45, 6}, {55, -6}}, false, false},
-        {{{45, 6}, {95, -6}}, true, false},
-        {{{45, 6}, {55, -6}, {84, -1}}, false, false},          // one pawn is not enough
-        {{{45, 6}, {55, -6}, {84, -1}, {87, -1}}, true, false},
-        {{{45, 6}, {55, -6}, {33, 1}, {38, 1}}, false, true},
+        {"4k3/8/8/8/8/8/8/4K3 w - -", true, true},  // kings on their home rows
+        {"8/8/4k3/8/8/4K3/8/8 w - -", false, false},
+        {"4k3/8/8/8/8/4K3/8/8 w - -", true, false},
+        {"8/5p2/4k3/8/8/4K3/8/8 w - -", false, false},  // one pawn is not enough
+        {"8/2p2p2/4k3/8/8/4K3/8/8 w - -", true, false},
+        {"8/8/4k3/8/8/4K3/1P4P1/8 w - -", false, true},
     };
     for (const auto& c : cases) {
-        setup(c.pieces);
-        evprep();
+        prepare(c.fen);
         // Every pawn here has open columns beside it, so no rook square is shut in.
         for (long sq = 82; sq <= 89; ++sq)
-            EXPECT_EQ(pcsq(sq, 9), kdist1(sq) * 4 + (c.program_bonus ? 100 : 0)) << sq;
+            EXPECT_EQ(pcsq(sq, 9), kdist1(sq) * 4 + (c.program_bonus ? 100 : 0)) << c.fen << sq;
         for (long sq = 32; sq <= 39; ++sq)
-            EXPECT_EQ(pcsq(sq, 3), kdist2(sq) * 4 + (c.opponent_bonus ? 100 : 0)) << sq;
+            EXPECT_EQ(pcsq(sq, 3), kdist2(sq) * 4 + (c.opponent_bonus ? 100 : 0)) << c.fen << sq;
     }
 }
 
