@@ -29,6 +29,7 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
+    c.statlvl = 9;
     c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');

@@ -10,6 +10,7 @@ void make_gamini(gamcom_t& g) {
     for (long t = 0; t <= 6; ++t) g.pcval(t) = g.pcval(-t) = values[t];
     g.xseed = 88172645463325252ULL;
     g.rootpos(10) = 4;
+    g.nulldepth = 1;
 }
 
 void gamreset() { make_gamini(gamcom); }
