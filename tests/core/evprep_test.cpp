@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "core/ctlcom.h"
-#include "core/engcom.h"
 #include "core/evalcom.h"
 #include "core/evprep.h"
 #include "core/gamcom.h"

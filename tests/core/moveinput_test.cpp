@@ -5,7 +5,6 @@
 
 #include "core/ctlcom.h"
 #include "core/engcom.h"
-#include "core/gamcom.h"
 #include "core/moveinput.h"
 #include "core/movetext.h"
 #include "core/wordpk.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "core/ctlcom.h"
 #include "core/evalcom.h"
