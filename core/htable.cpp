@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/treeentry.h"
+
 namespace dv {
 
 word htextent(word e, word f, word g) { return 3 * e + 2 * g + f + f / 2 + 3 * htspare + 1; }
@@ -27,10 +29,9 @@ bool htgeom(word e, word f, word g) {
 }
 
 void htage() {
-    constexpr std::uint64_t aged = std::uint64_t{1} << 63;
     for (word i = 1; i <= htsize + htspare; ++i) {
-        htable(i) |= aged;
-        htable(i + htoff2) |= aged;
+        htable(i) |= tree::aged;
+        htable(i + htoff2) |= tree::aged;
     }
 }
 

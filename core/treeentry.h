@@ -17,7 +17,6 @@ namespace dv::tree {
 constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;
 constexpr int valshift = 40;
 constexpr std::uint64_t valmask = 0x3FFFFFULL;
-constexpr std::uint64_t onereply = std::uint64_t{1} << 62;
 constexpr std::uint64_t aged = std::uint64_t{1} << 63;
 constexpr word valbias = 2000000;
 
