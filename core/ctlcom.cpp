@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/sqtables.h"
 #include "core/wordpk.h"
 
 namespace dv {
@@ -29,14 +30,15 @@ void make_ctlini(ctlcom_t& c) {
     c.castyp(1) = 1;
     c.castyp(2) = 2;
     c.statlvl = 9;
+    c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
+    c.beepch = charword('\a');
     c.inunit = 5;
     c.cmdfile.fill(' ');
     c.asybuf.fill(charword(' '));
     c.svbound = 4000000;
     c.dlimit = 49;
     c.bookmargin = 100;
-    c.beepch = charword('\a');
     c.usecpu = 1;
 }
 

@@ -21,12 +21,22 @@ struct ctlcom_t {
     // Status display level: gates the search reports and the position messages.
     word statlvl;
     // Position derivation: the mating table in use, the opening counters, development.
-    arr<word, 1, 100> mattab;    // mating table of the pawnless endings
+    arr<word, 1, 100> mattab;    // starts as the general table; K+B+N v K copies kbnka or kbnkb
     word dopen;                  // queen's-pawn opening counter
     word eopen;                  // king's-pawn opening counter
     word devdone;                // development counter; 0 while development is incomplete
-    // Console input: the line, where it comes from, the command-file name, the interrupt words.
+    // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
+    word beepch;                 // the bell character word, or 0 when the beep is off
+    // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
+    // htgeom (core/htable.h). 0 until the start-up sets the defaults.
+    word htsize;                 // tree entries per side to move
+    word psize;                  // pawn entries
+    word ksize;                  // king-safety entries per side
+    // Draw value and debug switches, read by the tree table among others.
+    word drawscore;              // value of a draw for the program, thousandths of a pawn
+    word dbgbits;                // debug bits; value 4 stops every tree-table store
+    // Console input: where the lines come from, the command-file name, the interrupt words.
     word inunit;                 // 5 the console, 11 a command file
     arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
     word intflg;                 // -1 when a console line is waiting
@@ -42,10 +52,7 @@ struct ctlcom_t {
     word bookmargin;             // book score margin; negative: no book
     word trdepth;                // node trace depth
     word vtype;                  // video device type
-    word dbgbits;                // debug bits
-    word beepch;                 // the bell character word, or 0 when the beep is off
     word simulmode;              // simultaneous mode
-    word drawscore;              // draw score
     word usecpu;                 // 1 clock by processor time, 0 elapsed
     word clkqry;                 // clock query on
     word begtime;                // minutes of clock-face time at the start
@@ -74,6 +81,12 @@ inline auto& dopen = ctlcom.dopen;
 inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
+inline auto& beepch = ctlcom.beepch;
+inline auto& htsize = ctlcom.htsize;
+inline auto& psize = ctlcom.psize;
+inline auto& ksize = ctlcom.ksize;
+inline auto& drawscore = ctlcom.drawscore;
+inline auto& dbgbits = ctlcom.dbgbits;
 inline auto& inunit = ctlcom.inunit;
 inline auto& cmdfile = ctlcom.cmdfile;
 inline auto& intflg = ctlcom.intflg;
@@ -88,10 +101,7 @@ inline auto& fixflag = ctlcom.fixflag;
 inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& trdepth = ctlcom.trdepth;
 inline auto& vtype = ctlcom.vtype;
-inline auto& dbgbits = ctlcom.dbgbits;
-inline auto& beepch = ctlcom.beepch;
 inline auto& simulmode = ctlcom.simulmode;
-inline auto& drawscore = ctlcom.drawscore;
 inline auto& usecpu = ctlcom.usecpu;
 inline auto& clkqry = ctlcom.clkqry;
 inline auto& begtime = ctlcom.begtime;
