@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/options.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -68,6 +69,15 @@ std::string console_command::run(std::string_view line, void (*routine)()) {
     capture_stdout out;
     routine();
     return out.text();
+}
+
+word console_command::interpret(std::string_view line, word busy, std::string* out) {
+    set_cmdline(line);
+    capture_stdout capture;
+    retflag = -1;
+    options(busy);
+    if (out) *out = capture.text();
+    return retflag;
 }
 
 std::vector<std::string> console_command::log() const {

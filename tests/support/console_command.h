@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/array.h"
 #include "tests/support/temp_dir.h"
 
 namespace dv::testsupport {
@@ -30,6 +31,9 @@ protected:
 
     // Puts `line` into cmdline, runs `routine` and returns what it printed on the console.
     std::string run(std::string_view line, void (*routine)());
+    // Puts `line` into cmdline and gives it to the command interpreter with the busy flag given;
+    // returns the command result, the console output in *out.
+    word interpret(std::string_view line, word busy = 0, std::string* out = nullptr);
     // The records of the game log, trailing blanks dropped.
     std::vector<std::string> log() const;
 
