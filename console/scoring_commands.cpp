@@ -35,22 +35,22 @@ const std::string& page_template(int page) {
         std::array<std::string, listing_pages> t;
         for (int p = 1; p <= listing_pages; ++p) {
             std::string& s = t[static_cast<std::size_t>(p - 1)];
-            s = "(";
+            s.push_back('(');
             for (word i = page_first(p); i <= page_last(p); ++i) {
-                if (i != page_first(p)) s += '/';
+                if (i != page_first(p)) s.push_back('/');
                 const std::string_view name = scorename(i);
                 if (name.empty()) {
-                    s += "i3,t45,i4";
+                    s.append("i3,t45,i4");
                     continue;
                 }
-                s += "i3,1x,'";
+                s.append("i3,1x,'");
                 for (const char c : name) {
-                    s += c;
-                    if (c == '\'') s += c;
+                    s.push_back(c);
+                    if (c == '\'') s.push_back(c);
                 }
-                s += "',i4";
+                s.append("',i4");
             }
-            s += ')';
+            s.push_back(')');
         }
         return t;
     }();
