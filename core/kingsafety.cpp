@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bits of the key
 
-// The last ply at which the program (odd plies) or the opponent (even plies) moved; 0 at ply 0.
+// The latest ply not above p at which the program (odd plies) or the opponent (even plies) moves;
+// 0 at ply 0.
 word oddply(word p) { return p <= 0 ? 0 : p - (1 - p % 2); }
 word evnply(word p) { return p <= 0 ? 0 : p - p % 2; }
 
