@@ -21,8 +21,8 @@ void widen_posbounds() {
     posmax = std::max(posmax, pscore);
 }
 
-// A side without pawns: a lead of at most a minor piece does not win, and a side that is more than
-// a minor piece down in total material is treated as lost.
+// A side without pawns: with no more than a bishop or two knights its lead does not count, and
+// more than four units down against the other side's pieces and pawns it is lost.
 word pawnless(word v) {
     if (npawn1 == 0) {
         if (v >= 0 && pcmat1 <= 4) v = pscore;

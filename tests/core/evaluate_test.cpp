@@ -131,6 +131,8 @@ TEST(Evaluate, RookPawnEndings) {
         // ... on column 9 only from rows 2 and 3.
         {"8/8/5k2/p7/8/1K6/8/8 w - - 0 1", false, false, 79, 1},
         {"8/8/5k2/p7/8/8/1K6/8 w - - 0 1", true, true, 79, 0},
+        // Rook pawns on both columns are no draw, wherever the defending king stands.
+        {"k7/8/8/8/P6P/2K5/8/8 w - - 0 1", true, false, 79, 0},
         // A bishop that does not control the promotion square.
         {"k7/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, true, 5, 0},
         {"4k3/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, false, 5, -1},

@@ -54,7 +54,7 @@ TEST(KingSafety, MiddleShieldPawnAdvanced) {
 // The shield of a king on an edge column is the edge column and the two next to it.
 TEST(KingSafety, ShieldOfAnEdgeKing) {
     const char* fens[] = {"6k1/5ppp/8/8/8/8/5PPP/7K w - - 0 1",   // king h1: column 2
-                          "1k6/ppp5/8/8/8/8/PPP5/1K6 w - - 0 1"};  // king b1: column 8
+                          "k7/ppp5/8/8/8/8/PPP5/K7 w - - 0 1"};    // king a1: column 9
     for (const char* fen : fens) {
         eval_position(fen, 1);
         pcmat2 = 16;  // enough to attack: the shield counts
