@@ -68,6 +68,10 @@ TEST(Pawns, OutsidePassedPawn) {
     // With the program's pawn on column 6 the centre is column 4: distances 2 and 2, no bonus.
     eval_position("4k3/8/8/7p/8/3P4/8/4K3 w - - 0 1", 1);
     EXPECT_EQ(slope(54), 0);
+    // Centre column 3: the program's passers on columns 2 and 4 are equally far out, and the
+    // later one, protected by g2, is taken; so the opponent's e-pawn, farther out, gets nothing.
+    eval_position("k7/8/8/8/K7/5P2/4p1PP/8 w - - 0 1", 1);
+    EXPECT_EQ(slope(54), 0);
 }
 
 TEST(Pawns, BackwardPawn) {
