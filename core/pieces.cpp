@@ -10,8 +10,7 @@ namespace dv {
 
 namespace {
 
-// Rook on column c, row r, seen from the program: column and passed-pawn terms. The opponent's
-// rook takes the negated sum of the mirrored terms.
+// Open and half-open column terms of a rook on column c, as a gain for the rook's own side.
 word rookcolumn(word c, bool program) {
     const auto& owncnt = program ? pfcnt1 : pfcnt2;
     const auto& enemyweak = program ? weak2 : weak1;
