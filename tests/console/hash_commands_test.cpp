@@ -18,10 +18,6 @@ using testsupport::trimmed;
 
 class HashCommands : public testsupport::console_command {
 protected:
-    void SetUp() override {
-        console_command::SetUp();
-        ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
-    }
     static std::string report(word t, word e, word p, word f, word k, word g, word need) {
         char buf[400];
         std::snprintf(buf, sizeof buf,

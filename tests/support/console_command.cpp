@@ -7,7 +7,10 @@
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
+#include "core/evalcom.h"
 #include "core/gamcom.h"
+#include "core/htable.h"
+#include "core/keys.h"
 #include "core/namcom.h"
 #include "core/splitcom.h"
 #include "core/wordpk.h"
@@ -59,6 +62,11 @@ void console_command::SetUp() {
     gamreset();
     namreset();
     splitreset();
+    evalreset();
+    initkey();
+    // The default geometry that the start-up sets, with empty tables.
+    ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
+    htclear();
     ASSERT_EQ(open_unit(3, "log"), iostat::ok);
 }
 
