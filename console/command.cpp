@@ -1,6 +1,7 @@
 #include "console/command.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "core/ctlcom.h"
 #include "core/hooks.h"
@@ -15,12 +16,12 @@ bool is_blank(word w) { return w == charword(' '); }
 
 // The title of an "in" line: from the first non-blank column at or after `from` to the last
 // non-blank column; empty when the rest of the line is blank.
-std::string_view title_after(long from, std::string& text) {
-    text = wordstext(cmdline.at(1), 80);
+std::string title_after(long from) {
+    const std::string text = wordstext(cmdline.at(1), 80);
     const std::size_t first = text.find_first_not_of(' ', static_cast<std::size_t>(from - 1));
-    if (from > 80 || first == std::string::npos) return {};
+    if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
-    return std::string_view(text).substr(first, last - first + 1);
+    return text.substr(first, last - first + 1);
 }
 
 // Reads records of unit 11 up to the title record that carries `title`, printing it; the next
@@ -91,8 +92,7 @@ void cmd_in() {
         return;
     }
     inunit = cmdunit;
-    std::string text;
-    const std::string_view title = title_after(end, text);
+    const std::string title = title_after(end);
     if (!title.empty()) find_title(title);
 }
 
