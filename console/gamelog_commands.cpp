@@ -84,7 +84,7 @@ void cmd_ms() {
 
 void cmd_sp() {
     arr<word, 1, 80> boardline;
-    genfen(boardline.at(1));
+    genfen(boardline);
     set_cmdfile(4, 30);
     if (open_unit(board_file, cmdfile_name(), fstatus::new_file, faccess::sequential, fform::formatted, 0,
                   err_branch) != iostat::ok) {

@@ -1,16 +1,22 @@
 #pragma once
-// Game listings and corrections.
+// Game listings from the history file, and the corrections that rebuild the game from it.
 #include "core/array.h"
 
 namespace dv {
 
-// The game listing: dest 0 on the console, otherwise into the game log.
+// The "h" listing, two half-moves a line with their times: on the console when dest is 0, in the
+// game log otherwise.
 void hcmnd(word& dest);
-// The compact game listing ("pg").
+
+// The "pg" listing: the bare moves packed into lines of the width given from column 4 of cmdline.
 void pgcmnd();
-// Reset the game to a move ("r n", "rk n").
+
+// "r n" and "rk n": the game rebuilt up to the opponent's n-th move, by replaying the history
+// file or moves keyed in. Columns 1-2 blank and the number in columns 3-5: the quiet replay that
+// the forced move and a continued game use.
 void rcmnd();
-// Force the program's move ("f").
+
+// "f": replaces the program's last move by one the operator types, then rebuilds the game.
 void fcmnd();
 
 }  // namespace dv

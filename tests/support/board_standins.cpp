@@ -10,7 +10,7 @@
 
 namespace dv {
 
-void genfen(word*) { ADD_FAILURE() << "test stand-in: genfen() called"; }
+void genfen(arr<word, 1, 80>&) { ADD_FAILURE() << "test stand-in: genfen() called"; }
 void sbcmnd(word&) { ADD_FAILURE() << "test stand-in: sbcmnd() called"; }
 void flip() { ADD_FAILURE() << "test stand-in: flip() called"; }
 void hcmnd(word&) { ADD_FAILURE() << "test stand-in: hcmnd() called"; }
