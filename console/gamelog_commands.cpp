@@ -97,7 +97,7 @@ void cmd_sp() {
 
 void cmd_pr() {
     for (;;) {
-        for (word k = 1; k <= 10; ++k) fwrite(console_unit, "(1x,i2,2x,5a1)", {k, words{progcmd.data() + 5 * (k - 1), 5}});
+        for (word k = 1; k <= 10; ++k) fwrite(console_unit, "(1x,i2,2x,5a1)", {k, words{&progcmd(1, k), 5}});
         fwrite(console_unit, "(1x,'enter command number; command','[return when done]')");
         word endflag = 0;
         command(endflag);
