@@ -18,6 +18,25 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Search settings and the flags of a running search.
+    word statlvl;    // status display level
+    word statnodes;  // nodes of a move before the search reports appear
+    word drawscore;  // value of a draw for the program
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word dbgbits;    // debug bits
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
 };
 
 inline ctlcom_t ctlcom;
@@ -37,5 +56,23 @@ inline auto& castyp = ctlcom.castyp;
 inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
+inline auto& statlvl = ctlcom.statlvl;
+inline auto& statnodes = ctlcom.statnodes;
+inline auto& drawscore = ctlcom.drawscore;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
+inline auto& svbound = ctlcom.svbound;
+inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& vtype = ctlcom.vtype;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& ctlreach = ctlcom.ctlreach;
+inline auto& eval = ctlcom.eval;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& ponmatch = ctlcom.ponmatch;
 
 }  // namespace dv

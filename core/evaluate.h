@@ -1,0 +1,9 @@
+#pragma once
+// Evaluation.
+#include "core/array.h"
+
+namespace dv {
+
+void evaluate();
+
+}  // namespace dv
