@@ -115,6 +115,7 @@ struct treevars_t {
     arr<std::uint64_t, 1, 2> hwork;
     std::uint64_t kkey;
     word khits, kslot, hslot, hslotb;
+    word pslot;                 // htable index of word A of the last pawn-table probe
     word pflags;
     curmove_t curmove;
     word nodecnt;               // nodes searched in this search
@@ -251,6 +252,7 @@ inline auto& kkey = engcom.treevars.kkey;
 inline auto& khits = engcom.treevars.khits;
 inline auto& kslot = engcom.treevars.kslot;
 inline auto& hslot = engcom.treevars.hslot;
+inline auto& pslot = engcom.treevars.pslot;
 inline auto& hslotb = engcom.treevars.hslotb;
 inline auto& pflags = engcom.treevars.pflags;
 inline auto& curmove = engcom.treevars.curmove;
