@@ -10,7 +10,7 @@
 #include "core/gamcom.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
-#include "tests/support/capture_stdout.h"
+#include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 
@@ -125,9 +125,7 @@ TEST_F(TimeTest, MoveCountLimitsShownAtStatusLevel4) {
     mymoves = 6;
     bookleft = 6;
     statlvl = 4;
-    testsupport::capture_stdout out;
-    timetarget();
-    EXPECT_EQ(out.text(), std::string(17, ' ') + "ahead= 1:20 lowlim= 3:02 midlim= 3:00 hilim= 3:02\n");
+    EXPECT_EQ(testsupport::printed(timetarget), std::string(17, ' ') + "ahead= 1:20 lowlim= 3:02 midlim= 3:00 hilim= 3:02\n");
 }
 
 // The state of a search in progress, seconds into the move.
@@ -276,13 +274,14 @@ TEST_F(TimeCheck, LiveClockLineEveryFifteenSeconds) {
     vtype = 2;
     statlvl = 9;
     const check_state s{1000, 750, 1250, 1000, 0, 0, 0, 1500, 1500};
-    testsupport::capture_stdout out;
-    check(s);
-    EXPECT_EQ(clktick, 15);
     check_state soon = s;
     soon.elapsed = 2999;  // 29 s: not yet 15 s after the last line
-    check(soon);
-    EXPECT_EQ(out.text(), std::string(17, ' ') + "  5     0:15\x1b[A" + std::string(1, '\0') + "\n");
+    const std::string text = testsupport::printed([&] {
+        check(s);
+        check(soon);
+    });
+    EXPECT_EQ(clktick, 15);
+    EXPECT_EQ(text, std::string(17, ' ') + "  5     0:15\x1b[A" + std::string(1, '\0') + "\n");
 }
 
 }  // namespace
