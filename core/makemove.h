@@ -1,13 +1,11 @@
 #pragma once
-// Making and unmaking moves.
-#include "core/array.h"
-
+// Making and unmaking the move in curmove at the current ply, with every incrementally kept part
+// of the position block. unmakemv must follow at the same ply with the same curmove, side and
+// sign. quickmv/unquick change only the board and the mover's king square.
 namespace dv {
 
-// Plays / takes back the move in curmove at the current ply.
 void makemv();
 void unmakemv();
-// Board-only trial move and its reverse.
 void quickmv();
 void unquick();
 
