@@ -66,6 +66,7 @@ void phcapt() {
         word score = 0;
         if (!capture_score(score)) continue;
         if (score < 0 || (score == 0 && p > plylim + 4)) continue;
+        if (iwork >= sortv.hi) continue;  // no score slot left (only in set-up positions): a later phase
         std::swap(mvlist(k), mvlist(lstart(p) + iwork));
         iwork += 1;
         sortv(iwork) = score;

@@ -11,8 +11,10 @@
 #include "core/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
+#include "tests/support/position_check.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"
+#include "tests/support/test_hooks.h"
 
 namespace dv {
 namespace {
@@ -110,6 +112,44 @@ TEST(DepthLimit, NodeAtDlimitPassesItsInheritedValue) {
         EXPECT_EQ(value(1), -1999999);
         EXPECT_EQ(ply, 1);
     }
+}
+
+// Every move made has been taken back.
+void expect_root_position(const posblk_t& before) {
+    for (long s = 1; s <= 120; ++s) EXPECT_EQ(board(s), before.board(s)) << s;
+    EXPECT_EQ(hash, before.hash);
+    EXPECT_EQ(pawnkey, before.pawnkey);
+    EXPECT_EQ(mscore, before.mscore);
+    EXPECT_EQ(testsupport::derivation_faults(), "");
+}
+
+// A stop from the poll unwinds the whole tree at the next node entry.
+TEST(Unwind, StopFromThePoll) {
+    place("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1");
+    const posblk_t before = engcom.posblk;
+    testhooks::set_poll_answer(2);
+    testsupport::search_pass(5, -1999999, 1999999);
+    EXPECT_EQ(testhooks::polls(), 1);
+    EXPECT_EQ(nodecnt, 512);
+    EXPECT_EQ(abortflg, 1);
+    EXPECT_EQ(ply, 0);
+    expect_root_position(before);
+}
+
+TEST(Unwind, TimeUp) {
+    place("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1");
+    const posblk_t before = engcom.posblk;
+    sdepth = 0;
+    tlimit = 100;
+    usecpu = 0;
+    testhooks::set_clock(100000);  // long past the target
+    mvstart = srchstart = 0;
+    testsupport::search_pass(6, -1999999, 1999999);
+    EXPECT_EQ(abortflg, 1);
+    EXPECT_EQ(ply, 0);
+    EXPECT_GE(nodecnt, 1500);  // the clock is first read at the node count nodeint
+    EXPECT_LT(nodecnt, 1600);
+    expect_root_position(before);
 }
 
 TEST(Trace, LinesOfTheTracedPliesStartInColumnThreeTimesThePly) {

@@ -14,6 +14,8 @@
 #include "tests/support/play.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"
+#include "tests/support/test_hooks.h"
+#include "core/wordpk.h"
 
 namespace dv {
 namespace {
@@ -350,6 +352,24 @@ TEST_F(RootPhase, TargetScoreAndMateEndTheLoop) {
     EXPECT_NE(next(), 0);
     prevval = 0;
     EXPECT_EQ(next(), 0);
+}
+
+// On a terminal that moves the cursor up, each root move is shown while it is searched.
+TEST_F(RootPhase, ProgressLineOfTheRootMove) {
+    vtype = 2;
+    statlvl = 9;
+    depth = 5;
+    usecpu = 0;
+    mvstart = 1000;
+    testhooks::set_clock(1000 + 1234);
+    const std::string text = testsupport::printed([] { next(); });
+    mfrom = extrct(mvlist(1));
+    word mark = 0, shorten = 1;
+    outmove(mark, shorten);
+    const std::string move = wordstext(movetext.at(1), 10);
+    const std::string count = std::to_string(lend(1));
+    EXPECT_EQ(text, std::string(17, ' ') + "  5    " + " 0:12" + "    " + " 1/" + std::string(2 - count.size(), ' ') +
+                        count + "  " + move + "\x1b[A\n");
 }
 
 }  // namespace
