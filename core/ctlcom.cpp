@@ -33,11 +33,12 @@ void make_ctlini(ctlcom_t& c) {
     c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
+    // Search settings.
+    c.svbound = 4000000;
+    c.dlimit = 49;
     c.inunit = 5;
     c.cmdfile.fill(' ');
     c.asybuf.fill(charword(' '));
-    c.svbound = 4000000;
-    c.dlimit = 49;
     c.bookmargin = 100;
     c.usecpu = 1;
 }

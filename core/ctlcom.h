@@ -36,24 +36,29 @@ struct ctlcom_t {
     // Draw value and debug switches, read by the tree table among others.
     word drawscore;              // value of a draw for the program, thousandths of a pawn
     word dbgbits;                // debug bits; value 4 stops every tree-table store
+    // Search settings and the flags of a running search.
+    word statnodes;  // nodes of a move before the search reports appear
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
     // Console input: where the lines come from, the command-file name, the interrupt words.
     word inunit;                 // 5 the console, 11 a command file
     arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
-    word intflg;                 // -1 when a console line is waiting
     word asyrun;                 // run word of the asynchronous reader
     arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
     // Console settings of the play modes and the search.
-    word statnodes;              // nodes before the search statistics appear
-    word sdepth;                 // 0 none, 1..59 plies, 60 and more centiseconds
-    word stime;                  // seconds per move, 0 none
-    word svbound;                // bound at which the search stops; 4000000 none
-    word dlimit;                 // iteration depth limit
-    word fixflag;                // 1 when the bound is a mate target
     word bookmargin;             // book score margin; negative: no book
-    word trdepth;                // node trace depth
-    word vtype;                  // video device type
-    word simulmode;              // simultaneous mode
-    word usecpu;                 // 1 clock by processor time, 0 elapsed
     word clkqry;                 // clock query on
     word begtime;                // minutes of clock-face time at the start
 };
@@ -89,7 +94,6 @@ inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
 inline auto& inunit = ctlcom.inunit;
 inline auto& cmdfile = ctlcom.cmdfile;
-inline auto& intflg = ctlcom.intflg;
 inline auto& asyrun = ctlcom.asyrun;
 inline auto& asybuf = ctlcom.asybuf;
 inline auto& statnodes = ctlcom.statnodes;
@@ -98,11 +102,16 @@ inline auto& stime = ctlcom.stime;
 inline auto& svbound = ctlcom.svbound;
 inline auto& dlimit = ctlcom.dlimit;
 inline auto& fixflag = ctlcom.fixflag;
-inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& trdepth = ctlcom.trdepth;
 inline auto& vtype = ctlcom.vtype;
-inline auto& simulmode = ctlcom.simulmode;
 inline auto& usecpu = ctlcom.usecpu;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& ctlreach = ctlcom.ctlreach;
+inline auto& eval = ctlcom.eval;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& clkqry = ctlcom.clkqry;
 inline auto& begtime = ctlcom.begtime;
 

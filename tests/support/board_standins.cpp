@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "console/boardline.h"
-#include "console/display.h"
 #include "console/listings.h"
 #include "console/ponder.h"
 
@@ -17,7 +16,6 @@ void hcmnd(word&) { ADD_FAILURE() << "test stand-in: hcmnd() called"; }
 void pgcmnd() { ADD_FAILURE() << "test stand-in: pgcmnd() called"; }
 void rcmnd() { ADD_FAILURE() << "test stand-in: rcmnd() called"; }
 void fcmnd() { ADD_FAILURE() << "test stand-in: fcmnd() called"; }
-void dcmnd() { ADD_FAILURE() << "test stand-in: dcmnd() called"; }
 void pocmnd() { ADD_FAILURE() << "test stand-in: pocmnd() called"; }
 
 }  // namespace dv
