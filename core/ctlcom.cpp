@@ -26,6 +26,11 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
+    c.statlvl = 9;
+    c.bookmargin = 100;
+    c.svbound = 4000000;
+    c.dlimit = 49;
+    c.usecpu = 1;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }
