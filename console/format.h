@@ -28,6 +28,8 @@ struct words_in {
 };
 
 // One output item: a 64-bit integer, a 32-bit real, a text, or a stretch of character words.
+// Under an a descriptor an integer is a character word (a text of length 8, e.g. a result of hms);
+// under i or z a word of a stretch is an integer.
 struct out_item {
     enum kind_t { integer, real, text, wordarr } kind;
     word i = 0;
@@ -45,7 +47,8 @@ struct out_item {
     out_item(words a) : kind(wordarr), len(a.n), w(a.p) {}
 };
 
-// One input item: an integer, a real, a text buffer, or a stretch of character words.
+// One input item: an integer, a real, a text buffer, or a stretch of character words (read the
+// same way as output items: an integer under a is a character word).
 struct in_item {
     enum kind_t { integer, real, text, wordarr } kind;
     word* i = nullptr;
