@@ -26,11 +26,12 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
+    // Search settings.
     c.statlvl = 9;
-    c.bookmargin = 100;
     c.svbound = 4000000;
     c.dlimit = 49;
     c.usecpu = 1;
+    c.bookmargin = 100;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

@@ -18,37 +18,29 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
-    // Search settings (console commands and the settings file).
-    word statlvl;                // status display level: gates the search reports
-    word bookmargin;             // book score margin, thousandths of a pawn; below 0 no book
-    word sdepth;                 // fixed depth 1..59, or fixed time in centiseconds from 60; 0 none
-    word stime;                  // fixed seconds per move; 0 none
-    word statnodes;              // nodes of a move before its progress lines print
-    word drawscore;              // value of a draw for the program
-    word dbgbits;                // debug switches
-    word trdepth;                // trace depth
-    word vtype;                  // terminal type
-    word simulmode;              // simultaneous mode
-    word svbound;                // target score that ends a search; 4000000 none
-    word dlimit;                 // no iteration deeper than dlimit - 2
-    // Time of the move.
-    word usecpu;                 // 0: the move uses the clock itself, else its running maximum
-    word begtime;                // clock-face minutes at the start of the game
-    word ctlreach;               // time controls reached
-    word tlimit;                 // time target of the move, centiseconds
-    word mvstart, srchstart;     // clock at the start of the move and of its search
-    word clocknow;               // last clock reading
-    word clktick;                // seconds of the last live clock line
-    // Flags of the running search.
-    word stopflg;                // typed input ended the search
-    word intflg;                 // a console line waits during the search
-    word ponmatch;               // the predicted move was played while pondering
-    // Root of the search.
-    arr<word, 1, 2> window;      // root window: lower bound, upper bound
-    word raised, lowered;        // widening steps of the root fail high and fail low
-    word eval;                   // root value of the last accepted iteration
-    word easy;                   // the root list found an easy move
-    word inbook;                 // the move came from the book
+    // Search settings and the flags of a running search.
+    word statlvl;    // status display level
+    word statnodes;  // nodes of a move before the search reports appear
+    word drawscore;  // value of a draw for the program
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word dbgbits;    // debug bits
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
 };
 
 inline ctlcom_t ctlcom;
@@ -69,33 +61,25 @@ inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
 inline auto& statlvl = ctlcom.statlvl;
-inline auto& bookmargin = ctlcom.bookmargin;
-inline auto& sdepth = ctlcom.sdepth;
-inline auto& stime = ctlcom.stime;
 inline auto& statnodes = ctlcom.statnodes;
 inline auto& drawscore = ctlcom.drawscore;
-inline auto& dbgbits = ctlcom.dbgbits;
-inline auto& trdepth = ctlcom.trdepth;
-inline auto& vtype = ctlcom.vtype;
-inline auto& simulmode = ctlcom.simulmode;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
 inline auto& svbound = ctlcom.svbound;
 inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& vtype = ctlcom.vtype;
 inline auto& usecpu = ctlcom.usecpu;
-inline auto& begtime = ctlcom.begtime;
+inline auto& simulmode = ctlcom.simulmode;
 inline auto& ctlreach = ctlcom.ctlreach;
-inline auto& tlimit = ctlcom.tlimit;
-inline auto& mvstart = ctlcom.mvstart;
-inline auto& srchstart = ctlcom.srchstart;
-inline auto& clocknow = ctlcom.clocknow;
-inline auto& clktick = ctlcom.clktick;
+inline auto& eval = ctlcom.eval;
 inline auto& stopflg = ctlcom.stopflg;
 inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
-inline auto& window = ctlcom.window;
-inline auto& raised = ctlcom.raised;
-inline auto& lowered = ctlcom.lowered;
-inline auto& eval = ctlcom.eval;
-inline auto& easy = ctlcom.easy;
+inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& inbook = ctlcom.inbook;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

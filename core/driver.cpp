@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
-#include "console/clocktext.h"
-#include "console/format.h"
 #include "core/book.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
-#include "core/hooks.h"
 #include "core/htable.h"
 #include "core/inform.h"
 #include "core/iterate.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
 #include "core/rootlist.h"
-#include "core/split.h"
+#include "core/splitcom.h"
 #include "core/timecheck.h"
-#include "core/timetarget.h"
 
 namespace dv {
 namespace {
@@ -29,10 +25,10 @@ void clearstats() {
     stopflg = 0;
     nsplits = 0;
     nodestot = 0;
-    treehits = 0;
-    kinghits = 0;
-    pawnprobes = 0;
-    pawnhits = 0;
+    hhitstot = 0;
+    khitstot = 0;
+    pprobestot = 0;
+    phitstot = 0;
     plysplt.fill(0);
     plyasgn.fill(0);
     plystop.fill(0);
@@ -60,27 +56,29 @@ void showbookmove() {
     unmakemv();
 }
 
+// Nodes per centisecond of the clock span d, times 100, in single precision.
+word noderate(word d) {
+    return static_cast<word>(static_cast<float>(nodestot) / static_cast<float>(std::max<word>(d, 1)) * 100.0f);
+}
+
 void statistics() {
     if (statlvl < 2) return;
-    const word movesecs = (clocknow - mvstart) / 100;
-    const word clocksecs = (clocknow - srchstart) / 100 + myclock;
-    const float ratio = static_cast<float>(m2 - m1) / static_cast<float>(std::max<word>(t2 - t1, 1));
-    const word treepct = treehits * 100 / std::max<word>(nodestot, 1);
-    const word pawnpct = pawnhits * 100 / std::max<word>(pawnprobes, 1);
-    const word kingpct = kinghits * 100 / std::max<word>(2 * pawnprobes, 1);
-    word rate;
+    statline s;
+    s.movesecs = (clocknow - mvstart) / 100;
+    s.clocksecs = begtime * 60 + (clocknow - srchstart) / 100 + myclock;
+    s.ratio = static_cast<float>(m2 - m1) / static_cast<float>(std::max<word>(t2 - t1, 1));
+    s.nodes = nodestot;
+    s.treehits = hhitstot * 100 / std::max<word>(nodestot, 1);
+    s.pawnhits = phitstot * 100 / std::max<word>(pprobestot, 1);
+    s.kinghits = khitstot * 100 / std::max<word>(2 * pprobestot, 1);
     if (timedmode == 1) {
-        rate = static_cast<word>(static_cast<float>(nodestot) / static_cast<float>(std::max<word>(t2 - t1, 1)) * 100.0f);
+        s.rate = noderate(t2 - t1);
     } else {
-        rate = static_cast<word>(static_cast<float>(nodestot) / static_cast<float>(std::max<word>(m2 - m1, 1)) * 100.0f);
-        if (timedmode == 0 && nproc >= 2) rate = static_cast<word>(static_cast<float>(rate) * std::max(1.0f, ratio));
+        s.rate = noderate(m2 - m1);
+        if (timedmode == 0 && nproc >= 2)
+            s.rate = static_cast<word>(static_cast<float>(s.rate) * std::max(1.0f, s.ratio));
     }
-    word secs = movesecs;
-    word five = 5;
-    word clock = begtime * 60 + clocksecs;
-    word eight = 8;
-    fwrite(6, "(16x,'time:',a5,a5,1x,f4.1,'p',1x,'nodes:',i9,1x,'h',i3,'%',i3,'%',i3,'%',i7,' nps')",
-           {hms(secs, five), hms(clock, eight), ratio, nodestot, treepct, pawnpct, kingpct, rate});
+    statistics_line(s);
 }
 
 }  // namespace
@@ -93,15 +91,9 @@ void driver() {
     htage();
     abortflg = 0;
     sortply1();
-    tlimit = timetarget() * 100;
-    engine_time_target(tlimit);
-    if (statlvl >= 2 && simulmode == 0) {
-        word secs = tlimit / 100;
-        word five = 5;
-        if (easy != 0) fwrite(6, "(17x,'time limit',a5,' (easy move).')", {hms(secs, five)});
-        else fwrite(6, "(17x,'time limit',a5,'.')", {hms(secs, five)});
-    }
-    if (statlvl >= 2) fwrite(6, "(17x,'depth ',2x,'time',5x,'eval',2x,'variation')");
+    timetarget();
+    if (statlvl >= 2 && simulmode == 0) timelimit_line();
+    if (statlvl >= 2) header_line();
     abortflg = 0;
     const bool consulted = mymoves - bookleft <= 5;
     if (consulted) book();

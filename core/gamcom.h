@@ -8,30 +8,32 @@ struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
     std::uint64_t xseed;                            // state of the key generator
-    // Clocks and the time control.
-    arr<word, 1, 5> timeparm;                       // the five timing parameters
-    word timedmode;                                 // tournament mode
-    word myclock;                                   // seconds the program has used
-    word mymoves;                                   // program moves made
-    word surplus;                                   // seconds kept in reserve in move-count mode
-    word bookleft;                                  // program move at which the book was left
-    word abortflg;                                  // the search was cut short
-    // The predicted opponent move and the pondering flag, in this order.
-    struct predmv_t {
-        word predfrom, predpk, predto, predtyp;
-        word pondering;                             // thinking on the opponent's time
-    } predmv;
-    word prevval;                                   // root value of the program's previous move
-    word truevalue;                                 // true-value search: full window, every move exact
-    // Root list records: move, reply, PV length word, PV depth word, dynamic, static, exchange.
-    arr2<word, 1, 7, 1, 200> rootrec;
-    arr<word, 1, 200> rootnod;                      // searched mark per root move
-    arr<word, 1, 200> roothis;                      // word moved with each root move
-    // Search totals of the move; the last two words belong to the repetition count.
-    struct srchtot_t {
-        word treehits, kinghits, nodestot, pawnprobes, pawnhits;
-        arr<word, 1, 2> repidx;
-    } srchtot;
+    // Time control and the program's clock.
+    arr<word, 1, 5> timeparm;  // the five timing parameters
+    word timedmode;            // the program thinks on the opponent's time
+    word myclock;              // seconds the program has used
+    word mymoves;              // program moves made
+    word surplus;              // clock surplus in seconds
+    word bookleft;             // program move at which the book was left
+    // The search of the current move.
+    word abortflg;             // the search must unwind (time up, stop request)
+    word nulldepth;            // null-move depth reduction; 0 no null move
+    word truevalue;            // true-value search: full window, no re-search
+    word prevval;              // root value of the program's previous move
+    word pondering;            // the search runs on the opponent's time
+    word tlimit;               // time target of the move, centiseconds
+    word mvstart, srchstart;   // clock at the start of the move and of the search
+    word clocknow;             // last clock reading
+    word easy;                 // easy-move flag
+    word clktick;              // elapsed seconds of the last live clock line
+    arr<word, 1, 2> window;    // root window: lower and upper bound
+    word raised, lowered;      // fail-high and fail-low widening steps
+    arr<word, 1, 200> rootnod; // root move searched in this iteration
+    arr<word, 1, 200> roothis; // word moved along with each root move
+    arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
+    arr<word, 1, 12> rootpos;  // root position record; words 4-9 the sides' last moves
+    // Search totals of the move, summed after each search.
+    word hhitstot, khitstot, nodestot, pprobestot, phitstot;
 };
 
 inline gamcom_t gamcom;
@@ -49,23 +51,27 @@ inline auto& mymoves = gamcom.mymoves;
 inline auto& surplus = gamcom.surplus;
 inline auto& bookleft = gamcom.bookleft;
 inline auto& abortflg = gamcom.abortflg;
-inline auto& predmv = gamcom.predmv;
-inline auto& prevval = gamcom.prevval;
+inline auto& nulldepth = gamcom.nulldepth;
 inline auto& truevalue = gamcom.truevalue;
-inline auto& rootrec = gamcom.rootrec;
+inline auto& prevval = gamcom.prevval;
+inline auto& pondering = gamcom.pondering;
+inline auto& tlimit = gamcom.tlimit;
+inline auto& mvstart = gamcom.mvstart;
+inline auto& srchstart = gamcom.srchstart;
+inline auto& clocknow = gamcom.clocknow;
+inline auto& easy = gamcom.easy;
+inline auto& clktick = gamcom.clktick;
+inline auto& window = gamcom.window;
+inline auto& raised = gamcom.raised;
+inline auto& lowered = gamcom.lowered;
 inline auto& rootnod = gamcom.rootnod;
 inline auto& roothis = gamcom.roothis;
-inline auto& srchtot = gamcom.srchtot;
-inline auto& predfrom = gamcom.predmv.predfrom;
-inline auto& predpk = gamcom.predmv.predpk;
-inline auto& predto = gamcom.predmv.predto;
-inline auto& predtyp = gamcom.predmv.predtyp;
-inline auto& pondering = gamcom.predmv.pondering;
-inline auto& treehits = gamcom.srchtot.treehits;
-inline auto& kinghits = gamcom.srchtot.kinghits;
-inline auto& nodestot = gamcom.srchtot.nodestot;
-inline auto& pawnprobes = gamcom.srchtot.pawnprobes;
-inline auto& pawnhits = gamcom.srchtot.pawnhits;
-inline auto& repidx = gamcom.srchtot.repidx;
+inline auto& rootrec = gamcom.rootrec;
+inline auto& rootpos = gamcom.rootpos;
+inline auto& hhitstot = gamcom.hhitstot;
+inline auto& khitstot = gamcom.khitstot;
+inline auto& nodestot = gamcom.nodestot;
+inline auto& pprobestot = gamcom.pprobestot;
+inline auto& phitstot = gamcom.phitstot;
 
 }  // namespace dv

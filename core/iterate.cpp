@@ -1,6 +1,7 @@
 #include "core/iterate.h"
 
-#include "console/clocktext.h"
+#include <algorithm>
+
 #include "console/format.h"
 #include "core/attack.h"
 #include "core/ctlcom.h"
@@ -20,20 +21,6 @@ namespace dv {
 namespace {
 
 constexpr word infinity = 1999999;
-
-void readclock() {
-    word t = 0;
-    word m = 0;
-    cptime(t, m);
-    clocknow = usecpu != 0 ? m : t;
-}
-
-// Seconds since the move started, as the five-character clock text.
-word movetime() {
-    word secs = (clocknow - mvstart) / 100;
-    word n = 5;
-    return hms(secs, n);
-}
 
 void setply(word p) {
     ply = p;
@@ -141,8 +128,8 @@ void report() {
         if (truevalue == 0) {
             inform("->", 2);
         } else if (nodecnt + nodestot >= statnodes) {
-            readclock();
-            fwrite(6, "(17x,i3,'->',2x,a5)", {depth, movetime()});
+            clocknow = readclock();
+            iteration_line();
         }
     }
     setply(1);
@@ -211,7 +198,7 @@ void iterate() {
         }
         if (value(1) > window(1)) eval = value(1);
         report();
-        readclock();
+        clocknow = readclock();
         if (abortflg != 0 || stopflg != 0) return;
         nodeint = 20000;
         if (finished()) return;
@@ -227,10 +214,8 @@ void failhi() {
     rootnod(k) = 0;
     if (nodecnt + nodestot >= statnodes) {
         rootmovetext(mvlist(k));
-        readclock();
-        if (statlvl > 0)
-            fwrite(6, "(17x,i3,a2,2x,a5,2x,'   ++',i1,t41,30a1)",
-                   {depth, pidlbl(pid), movetime(), raised / 1000, words{movetext.at(1), 30}});
+        clocknow = readclock();
+        if (statlvl > 0) failhigh_line();
     }
     if (raised < 1000 && window(2) < 900000) {
         window(1) = window(2) - 1;
@@ -254,18 +239,14 @@ void faillo() {
     easy = 0;
     if (nodecnt + nodestot >= statnodes) {
         rootmovetext(mvlist(1));
-        readclock();
+        clocknow = readclock();
         if (statlvl > 0) {
             if (sdepth == 0 && simulmode == 0) {
                 hardlim = timeparm(5) != 0 ? 600 * tlimit : (timeparm(2) - (myclock + surplus)) * 100;
                 engine_time_limit(hardlim);
             }
             const word k = lowered < 1000 ? 3 : lowered < 9000 ? 5 : 6;
-            word shown = k * tlimit < hardlim ? k * tlimit : hardlim;
-            shown /= 100;
-            word n = 5;
-            fwrite(6, "(17x,i3,a2,2x,a5,2x,'   --',i1,t41,7a1,a5,' limit')",
-                   {depth, pidlbl(pid), movetime(), lowered / 1000, words{movetext.at(1), 7}, hms(shown, n)});
+            faillow_line(std::min(k * tlimit, hardlim));
         }
     }
     if (lowered < 1000 && window(1) >= -899999) {

@@ -12,7 +12,8 @@
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
-#include "core/split.h"
+#include "core/inform.h"
+#include "core/splitcom.h"
 #include "core/swapoff.h"
 
 namespace dv {
@@ -99,10 +100,6 @@ void sortrecords() {
             swapped = true;
         }
     }
-}
-
-float shownscore(word s) {
-    return 100 <= s && s <= 900000 ? static_cast<float>(s - 100) / 1000.0f : static_cast<float>(s) / 1000.0f;
 }
 
 void listing() {
