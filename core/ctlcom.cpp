@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "core/sqtables.h"
+#include "core/wordpk.h"
+
 namespace dv {
 
 void make_ctlini(ctlcom_t& c) {
@@ -26,8 +29,11 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
-    // Search settings.
     c.statlvl = 9;
+    c.mattab = mattab_table();
+    c.cmdline.fill(charword(' '));
+    c.beepch = charword('\a');
+    // Search settings.
     c.svbound = 4000000;
     c.dlimit = 49;
     c.usecpu = 1;

@@ -18,8 +18,17 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Status display level: gates the search reports and the position messages.
+    word statlvl;
+    // Position derivation: the mating table in use, the opening counters, development.
+    arr<word, 1, 100> mattab;    // starts as the general table; K+B+N v K copies kbnka or kbnkb
+    word dopen;                  // queen's-pawn opening counter
+    word eopen;                  // king's-pawn opening counter
+    word devdone;                // development counter; 0 while development is incomplete
+    // Operator input: the console line and the beep that follows a refused move.
+    arr<word, 1, 80> cmdline;    // one character word per column
+    word beepch;                 // the bell character word, or 0 when the beep is off
     // Search settings and the flags of a running search.
-    word statlvl;    // status display level
     word statnodes;  // nodes of a move before the search reports appear
     word drawscore;  // value of a draw for the program
     word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
@@ -61,6 +70,12 @@ inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
 inline auto& statlvl = ctlcom.statlvl;
+inline auto& mattab = ctlcom.mattab;
+inline auto& dopen = ctlcom.dopen;
+inline auto& eopen = ctlcom.eopen;
+inline auto& devdone = ctlcom.devdone;
+inline auto& cmdline = ctlcom.cmdline;
+inline auto& beepch = ctlcom.beepch;
 inline auto& statnodes = ctlcom.statnodes;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& sdepth = ctlcom.sdepth;

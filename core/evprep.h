@@ -1,9 +1,10 @@
 #pragma once
-// Evaluation set-up.
+// Evaluation set-up: the piece-square tables for the coming search, built from the scoring
+// parameters and the root position that locate has derived.
 
 namespace dv {
 
-// Builds the piece-square tables for the coming search from the root position.
+// Writes pcsq (squares 22..99 of all but the king tables) and parameters 31..35 and 63..67.
 void evprep();
 
 }  // namespace dv

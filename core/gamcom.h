@@ -8,6 +8,14 @@ struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
     std::uint64_t xseed;                            // state of the key generator
+    // Position derivation: 8 minus the distance to the opponent's king / to the program's king.
+    arr<word, 1, 100> kdist1;
+    arr<word, 1, 100> kdist2;
+    // Root position record: words 4-6 the program's last game move (from, to, type), 7-9 the
+    // opponent's, word 10 holds 4, words 11-12 the castling rights before the last game move.
+    arr<word, 1, 12> rootpos;
+    // Null-move depth reduction (0 switches the null move off).
+    word nulldepth;
     // Time control and the program's clock.
     arr<word, 1, 5> timeparm;  // the five timing parameters
     word timedmode;            // the program thinks on the opponent's time
@@ -17,7 +25,6 @@ struct gamcom_t {
     word bookleft;             // program move at which the book was left
     // The search of the current move.
     word abortflg;             // the search must unwind (time up, stop request)
-    word nulldepth;            // null-move depth reduction; 0 no null move
     word truevalue;            // true-value search: full window, no re-search
     word prevval;              // root value of the program's previous move
     word pondering;            // the search runs on the opponent's time
@@ -31,7 +38,6 @@ struct gamcom_t {
     arr<word, 1, 200> rootnod; // root move searched in this iteration
     arr<word, 1, 200> roothis; // word moved along with each root move
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
-    arr<word, 1, 12> rootpos;  // root position record; words 4-9 the sides' last moves
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
 };
@@ -44,6 +50,10 @@ void gamreset();
 inline auto& pcval = gamcom.pcval;
 inline auto& keytab = gamcom.keytab;
 inline auto& xseed = gamcom.xseed;
+inline auto& kdist1 = gamcom.kdist1;
+inline auto& kdist2 = gamcom.kdist2;
+inline auto& rootpos = gamcom.rootpos;
+inline auto& nulldepth = gamcom.nulldepth;
 inline auto& timeparm = gamcom.timeparm;
 inline auto& timedmode = gamcom.timedmode;
 inline auto& myclock = gamcom.myclock;
@@ -51,7 +61,6 @@ inline auto& mymoves = gamcom.mymoves;
 inline auto& surplus = gamcom.surplus;
 inline auto& bookleft = gamcom.bookleft;
 inline auto& abortflg = gamcom.abortflg;
-inline auto& nulldepth = gamcom.nulldepth;
 inline auto& truevalue = gamcom.truevalue;
 inline auto& prevval = gamcom.prevval;
 inline auto& pondering = gamcom.pondering;
@@ -67,7 +76,6 @@ inline auto& lowered = gamcom.lowered;
 inline auto& rootnod = gamcom.rootnod;
 inline auto& roothis = gamcom.roothis;
 inline auto& rootrec = gamcom.rootrec;
-inline auto& rootpos = gamcom.rootpos;
 inline auto& hhitstot = gamcom.hhitstot;
 inline auto& khitstot = gamcom.khitstot;
 inline auto& nodestot = gamcom.nodestot;
