@@ -89,8 +89,9 @@ void replay() {
     dbgbits = savedbits;
 }
 
-// The aspiration window around the last accepted value, kept clear of the draw band.
-void aspiration() {
+}  // namespace
+
+void setwindow() {
     const word e = eval;
     const word d = drawscore;
     window(1) = e - 250;
@@ -102,6 +103,8 @@ void aspiration() {
     if (e > d + 100 && window(1) < d + 100) window(1) -= 100;
     if (e <= d && window(2) > d) window(2) += 100;
 }
+
+namespace {
 
 // One search pass at the current depth.
 void searchpass() {
@@ -171,7 +174,7 @@ void iterate() {
             if (truevalue != 0) fwrite(6, "(1x,'*'/1x,'* true value search depth ',i2/1x,'*')", {depth});
             else fwrite(6, "(1x,'*'/1x,'* search depth ',i2/1x,'*')", {depth});
         }
-        if (depth != 1 && truevalue == 0) aspiration();
+        if (depth != 1 && truevalue == 0) setwindow();
         legal(1) = 1;
         // Search passes until the result is accepted: a fail low starts the root list afresh,
         // a fail high searches on from the failing move.

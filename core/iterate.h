@@ -8,6 +8,9 @@ namespace dv {
 // and the root position on the board.
 void iterate();
 
+// The aspiration window around eval for the next iteration, kept clear of the draw band.
+void setwindow();
+
 // Root fail high: widens the upper bound; retflag 0 search again, 1 accept.
 void failhi();
 
