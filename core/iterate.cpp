@@ -15,6 +15,7 @@
 #include "core/movetext.h"
 #include "core/position.h"
 #include "core/split.h"
+#include "core/splitcom.h"
 #include "core/timecheck.h"
 
 namespace dv {
