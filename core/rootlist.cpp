@@ -79,8 +79,9 @@ void staticscores() {
         mfrom = extrct(rootrec(1, k));
         makemv();
         evaluate();
+        // A castling word carries no squares: nothing stands on a square to be won back.
         word to = mto;
-        const word back = swapoff(to);
+        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(to);
         rootrec(6, k) = evscore - back;
         rootrec(7, k) = pcval(mcapt) - back;
         unmakemv();
