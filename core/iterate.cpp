@@ -188,11 +188,14 @@ void iterate() {
             }
             searchpass();
             if (abortflg != 0 || stopflg != 0 || truevalue != 0) break;
+            // A bound that is already fully open cannot be widened: searching again would give
+            // the same value for ever.
             if (value(1) <= window(1)) {
-                if (raised != 0) break;
+                if (raised != 0 || lowered == infinity) break;
                 faillo();
                 fresh = true;
             } else if (value(1) >= window(2)) {
+                if (raised == infinity) break;
                 failhi();
                 if (retflag != 0) break;
                 fresh = false;
