@@ -28,16 +28,22 @@ struct ctlcom_t {
     // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
     word beepch;                 // the bell character word, or 0 when the beep is off
+    // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
+    // htgeom (core/htable.h). 0 until the start-up sets the defaults.
+    word htsize;                 // tree entries per side to move
+    word psize;                  // pawn entries
+    word ksize;                  // king-safety entries per side
+    // Draw value and debug switches, read by the tree table among others.
+    word drawscore;              // value of a draw for the program, thousandths of a pawn
+    word dbgbits;                // debug bits; value 4 stops every tree-table store
     // Search settings and the flags of a running search.
     word statnodes;  // nodes of a move before the search reports appear
-    word drawscore;  // value of a draw for the program
     word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
     word stime;      // fixed seconds per move; 0 none
     word svbound;    // target score; 4000000 none
     word dlimit;     // deepest ply of the tree
     word fixflag;    // 1 when the target score is a mate target
     word trdepth;    // node trace depth
-    word dbgbits;    // debug bits
     word vtype;      // video device type
     word usecpu;     // 1: the clock used is the running maximum of the readings
     word simulmode;  // simultaneous mode
@@ -76,15 +82,18 @@ inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
-inline auto& statnodes = ctlcom.statnodes;
+inline auto& htsize = ctlcom.htsize;
+inline auto& psize = ctlcom.psize;
+inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
+inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& statnodes = ctlcom.statnodes;
 inline auto& sdepth = ctlcom.sdepth;
 inline auto& stime = ctlcom.stime;
 inline auto& svbound = ctlcom.svbound;
 inline auto& dlimit = ctlcom.dlimit;
 inline auto& fixflag = ctlcom.fixflag;
 inline auto& trdepth = ctlcom.trdepth;
-inline auto& dbgbits = ctlcom.dbgbits;
 inline auto& vtype = ctlcom.vtype;
 inline auto& usecpu = ctlcom.usecpu;
 inline auto& simulmode = ctlcom.simulmode;

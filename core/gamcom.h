@@ -16,6 +16,12 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
+    // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
+    word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
+    word htoffb;                                    // offset of the tree B words
+    word htoff2;                                    // offset of the tree A words of side 2
+    word koff1, koff2;                              // first king-safety word of each side
+    word poffa, poffb;                              // first pawn A word, first pawn B word
     // Time control and the program's clock.
     arr<word, 1, 5> timeparm;  // the five timing parameters
     word timedmode;            // the program thinks on the opponent's time
@@ -54,6 +60,15 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
+inline auto& htmask = gamcom.htmask;
+inline auto& pmask = gamcom.pmask;
+inline auto& kmask = gamcom.kmask;
+inline auto& htoffb = gamcom.htoffb;
+inline auto& htoff2 = gamcom.htoff2;
+inline auto& koff1 = gamcom.koff1;
+inline auto& koff2 = gamcom.koff2;
+inline auto& poffa = gamcom.poffa;
+inline auto& poffb = gamcom.poffb;
 inline auto& timeparm = gamcom.timeparm;
 inline auto& timedmode = gamcom.timedmode;
 inline auto& myclock = gamcom.myclock;
