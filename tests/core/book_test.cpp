@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,10 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "tests/support/bookfiles.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
@@ -42,11 +43,6 @@ struct bookimage {
         w[i] = key;
         w[i + 1] = value;
     }
-    void write(const char* name) const {
-        std::ofstream out(name, std::ios::binary);
-        for (word x : w)
-            for (int b = 0; b < 8; ++b) out.put(static_cast<char>((static_cast<std::uint64_t>(x) >> (8 * b)) & 0xFF));
-    }
 };
 
 class Book : public testing::Test {
@@ -59,13 +55,7 @@ protected:
     // The program to move in fen; the root list is its legal moves in generation order.
     void position(const char* fen, word colour) {
         testsupport::think_setup(fen, colour);
-        ply = 1;
-        side = 1;
-        sign = 1;
-        const auto moves = testsupport::legal_moves();
-        lstart(1) = 1;
-        for (std::size_t i = 0; i < moves.size(); ++i) mvlist(static_cast<word>(i + 1)) = moves[i];
-        lend(1) = static_cast<word>(moves.size());
+        ASSERT_TRUE(testsupport::rootlist());
         tlimit = 3000;  // above the gate's ten seconds
         mymoves = 1;
         bookleft = 0;
@@ -137,12 +127,7 @@ protected:
     }
 
     static void open_books(const bookimage& all, const bookimage& white, const bookimage& black) {
-        all.write("book");
-        white.write("bookw");
-        black.write("bookb");
-        open_unit(8, "bookw", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-        open_unit(9, "bookb", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-        open_unit(10, "book", fstatus::old_file, faccess::direct, fform::unformatted, 800);
+        testsupport::open_book_files(all.w, white.w, black.w);
     }
 };
 

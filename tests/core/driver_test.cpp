@@ -12,6 +12,7 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "tests/support/bookfiles.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"
@@ -235,15 +236,7 @@ TEST_F(DriverBook, ABookMovePrintsTheBookLineAndNoStatistics) {
     image[0] = 2;
     image[2] = key;
     image[3] = 25;
-    for (const char* name : {"book", "bookw", "bookb"}) {
-        FILE* f = std::fopen(name, "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(image.data(), sizeof(word), image.size(), f);  // little-endian host
-        std::fclose(f);
-    }
-    open_unit(8, "bookw", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-    open_unit(9, "bookb", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-    open_unit(10, "book", fstatus::old_file, faccess::direct, fform::unformatted, 800);
+    testsupport::open_book_files(image, image, image);
     statlvl = 9;
     mymoves = 0;
     bookleft = 0;
