@@ -27,7 +27,7 @@ word bookkey() { return static_cast<word>(hash & keymask); }
 
 // Reads the home record of the position with key k (h = 1 white to move, 0 black) and returns
 // the index of the pair holding k, with value v when `withvalue`, or 0.
-long lookup(word k, word h, bool withvalue = false, word v = 0) {
+long findpair(word k, word h, bool withvalue = false, word v = 0) {
     const word rec = (k & 0xFFFF) % (nrecords / 2) + (h * nrecords) / 2 + 1;
     read_raw(unit, rec, bookrec.data(), 100);
     for (long j = 1; j <= 50; ++j)
@@ -52,10 +52,10 @@ word keyafter() {
 // The root moves whose positions this file holds go to pv(1, c) with their values in pv(2, c).
 word candidates() {
     word count = 0;
-    const word opponentmoves = mycolor - 1;
+    const word opponenttomove = mycolor - 1;  // white to move when the program plays black
     for (word i = lstart(1); i <= lend(1) && count < maxcand; ++i) {
         mfrom = extrct(mvlist(i));
-        const long j = lookup(keyafter(), opponentmoves);
+        const long j = findpair(keyafter(), opponenttomove);
         if (j == 0) continue;
         ++count;
         pv(1, count) = mvlist(i);
@@ -114,10 +114,10 @@ void predict() {
     plylim = 100;
     movgen();
     plylim = keptlim;
-    const word programmoves = 2 - mycolor;
+    const word programtomove = 2 - mycolor;
     for (word i = lstart(2); i <= lend(2); ++i) {
         mfrom = extrct(mvlist(i));
-        if (lookup(keyafter(), programmoves, true, -value(1)) == 0) continue;
+        if (findpair(keyafter(), programtomove, true, -value(1)) == 0) continue;
         pv(2, 1) = mvlist(i);
         pv(51, 1) = 2;
         break;
@@ -151,7 +151,7 @@ void book() {
         // Out of the book, a short think takes a position reached by transposition only when
         // the position itself is in the file.
         const bool gated = tlimit <= 1000 && bookleft != mymoves;
-        if (!gated || lookup(bookkey(), 2 - mycolor) != 0) count = candidates();
+        if (!gated || findpair(bookkey(), 2 - mycolor) != 0) count = candidates();
         inbook = count > 0 ? 1 : 0;
         if (count > 0 || unit == mainunit) break;
         unit = mainunit;

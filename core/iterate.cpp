@@ -90,23 +90,6 @@ void replay() {
     dbgbits = savedbits;
 }
 
-}  // namespace
-
-void setwindow() {
-    const word e = eval;
-    const word d = drawscore;
-    window(1) = e - 250;
-    window(2) = e + 250;
-    if (d <= e && e < d + 100) {
-        window(1) = d - 1;
-        window(2) = d + 101;
-    }
-    if (e > d + 100 && window(1) < d + 100) window(1) -= 100;
-    if (e <= d && window(2) > d) window(2) += 100;
-}
-
-namespace {
-
 // One search pass at the current depth.
 void searchpass() {
     ply = 0;
@@ -155,6 +138,19 @@ bool finished() {
 }
 
 }  // namespace
+
+void setwindow() {
+    const word e = eval;
+    const word d = drawscore;
+    window(1) = e - 250;
+    window(2) = e + 250;
+    if (d <= e && e < d + 100) {
+        window(1) = d - 1;
+        window(2) = d + 101;
+    }
+    if (e > d + 100 && window(1) < d + 100) window(1) -= 100;
+    if (e <= d && window(2) > d) window(2) += 100;
+}
 
 void iterate() {
     clktick = 0;

@@ -1,5 +1,6 @@
 #include "core/rootlist.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/format.h"
@@ -8,11 +9,11 @@
 #include "core/engcom.h"
 #include "core/evaluate.h"
 #include "core/gamcom.h"
+#include "core/inform.h"
 #include "core/iterate.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
-#include "core/inform.h"
 #include "core/splitcom.h"
 #include "core/swapoff.h"
 
@@ -38,8 +39,7 @@ void legalmoves() {
 void shorttarget() {
     word x;
     if (timeparm(5) == 0) {
-        const word left = timeparm(1) - mymoves > 1 ? timeparm(1) - mymoves : 1;
-        x = (timeparm(2) - (myclock + surplus)) / left;
+        x = (timeparm(2) - (myclock + surplus)) / std::max<word>(timeparm(1) - mymoves, 1);
     } else if (myclock < timeparm(2) - 3 * timeparm(1)) {
         x = timeparm(1);
     } else if (myclock < timeparm(2) + timeparm(4) - 5 * timeparm(3)) {
