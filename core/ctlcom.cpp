@@ -39,8 +39,8 @@ void make_ctlini(ctlcom_t& c) {
     c.inunit = 5;
     c.cmdfile.fill(' ');
     c.asybuf.fill(charword(' '));
-    c.bookmargin = 100;
     c.usecpu = 1;
+    c.bookmargin = 100;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

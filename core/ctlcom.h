@@ -52,15 +52,17 @@ struct ctlcom_t {
     word stopflg;    // typed input asks the search to stop
     word intflg;     // -1 while a console line waits during the search
     word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
     // Console input: where the lines come from, the command-file name, the interrupt words.
     word inunit;                 // 5 the console, 11 a command file
     arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
     word asyrun;                 // run word of the asynchronous reader
     arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
-    // Console settings of the play modes and the search.
-    word bookmargin;             // book score margin; negative: no book
+    // Clock setting that the play modes switch.
     word clkqry;                 // clock query on
-    word begtime;                // minutes of clock-face time at the start
 };
 
 inline ctlcom_t ctlcom;
@@ -112,6 +114,7 @@ inline auto& stopflg = ctlcom.stopflg;
 inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
 inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& inbook = ctlcom.inbook;
 inline auto& clkqry = ctlcom.clkqry;
 inline auto& begtime = ctlcom.begtime;
 
