@@ -33,6 +33,7 @@ void make_ctlini(ctlcom_t& c) {
     c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
+    c.usecpu = 1;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

@@ -28,6 +28,16 @@ struct ctlcom_t {
     // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
     word beepch;                 // the bell character word, or 0 when the beep is off
+    // Pondering, set-ups and game corrections.
+    word ponhit;                 // a pondering search ended without being abandoned
+    word ponmatch;               // the predicted move was played while pondering
+    word lastmv;                 // the opponent's last game move, packed
+    word forcemv;                // the program's last game move, packed; 0 none
+    word inbook;                 // the move came from the book
+    word stopflg;                // typed input asks the search to stop
+    word intflg;                 // -1 while a console line waits during the search
+    word usecpu;                 // 1: the clock used is the running maximum of the readings
+    word vtype;                  // video device type of the terminal display
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
@@ -62,6 +72,15 @@ inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
+inline auto& ponhit = ctlcom.ponhit;
+inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& lastmv = ctlcom.lastmv;
+inline auto& forcemv = ctlcom.forcemv;
+inline auto& inbook = ctlcom.inbook;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& vtype = ctlcom.vtype;
 inline auto& htsize = ctlcom.htsize;
 inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/wordpk.h"
+
 namespace dv {
 
 void make_gamini(gamcom_t& g) {
@@ -11,6 +13,7 @@ void make_gamini(gamcom_t& g) {
     g.xseed = 88172645463325252ULL;
     g.rootpos(10) = 4;
     g.nulldepth = 1;
+    g.savline.fill(charword(' '));
 }
 
 void gamreset() { make_gamini(gamcom); }

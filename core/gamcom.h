@@ -4,6 +4,14 @@
 
 namespace dv {
 
+// A move list laid out as the operator-input list: packed moves (0 ruled out), their number,
+// their gives-check flags.
+struct ponlist_t {
+    arr<word, 1, 199> moves;
+    word count;
+    arr<word, 1, 199> checks;
+};
+
 struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
@@ -16,6 +24,26 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
+    // Game state, counters and clocks of both sides.
+    word gameover;             // 1 once the game has ended
+    word mymoves, oppmoves;    // moves made by the program and by the opponent
+    word myclock, oppclock;    // their elapsed seconds
+    arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
+    word timedmode;            // tournament mode: the program thinks on the opponent's time
+    word bookleft;             // program move at which the book was left
+    word fiftysv;              // fifty-move count before the last game move
+    // Thinking on the opponent's time: the predicted move and what the pondering keeps.
+    word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
+    word pondering;            // 1 while the pondering search runs
+    ponlist_t ponlist;         // the opponent's moves where the predicted move is due
+    arr<word, 1, 30> savline;  // text of the predicted move
+    // The running search, as typed input reads it.
+    word abortflg;             // the search must unwind
+    word tlimit;               // time target of the move, centiseconds
+    word mvstart, srchstart;   // clock at the start of the move and of the search
+    word clocknow;             // last clock reading
+    word easy;                 // easy-move flag
+    arr<word, 1, 200> rootnod; // root move taken up in this iteration
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -36,6 +64,29 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
+inline auto& gameover = gamcom.gameover;
+inline auto& mymoves = gamcom.mymoves;
+inline auto& oppmoves = gamcom.oppmoves;
+inline auto& myclock = gamcom.myclock;
+inline auto& oppclock = gamcom.oppclock;
+inline auto& stamps = gamcom.stamps;
+inline auto& timedmode = gamcom.timedmode;
+inline auto& bookleft = gamcom.bookleft;
+inline auto& fiftysv = gamcom.fiftysv;
+inline auto& predfrom = gamcom.predfrom;
+inline auto& predpk = gamcom.predpk;
+inline auto& predto = gamcom.predto;
+inline auto& predtyp = gamcom.predtyp;
+inline auto& pondering = gamcom.pondering;
+inline auto& ponlist = gamcom.ponlist;
+inline auto& savline = gamcom.savline;
+inline auto& abortflg = gamcom.abortflg;
+inline auto& tlimit = gamcom.tlimit;
+inline auto& mvstart = gamcom.mvstart;
+inline auto& srchstart = gamcom.srchstart;
+inline auto& clocknow = gamcom.clocknow;
+inline auto& easy = gamcom.easy;
+inline auto& rootnod = gamcom.rootnod;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;

@@ -1,0 +1,40 @@
+#include "tests/support/console_text.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/ctlcom.h"
+#include "core/wordpk.h"
+
+namespace dv::testsupport {
+
+void set_cmdline(std::string_view text) { textwords(text, cmdline.data(), 80); }
+
+std::string words_text(const arr<word, 1, 80>& line) {
+    std::string s = wordstext(line.data(), 80);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> text_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type at = 0;
+    while (at < text.size()) {
+        const auto end = text.find('\n', at);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(at));
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace dv::testsupport

@@ -1,0 +1,23 @@
+#pragma once
+// Console texts for tests: the input line cmdline set from a string, printed text cut into lines.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/array.h"
+
+namespace dv::testsupport {
+
+// cmdline := text, blank-filled to 80 columns.
+void set_cmdline(std::string_view text);
+
+// A buffer of character words as text, trailing blanks dropped.
+std::string words_text(const arr<word, 1, 80>& line);
+
+// The whole content of a file ("" when there is none).
+std::string file_text(const std::string& path);
+
+// Text cut at each '\n' (a last line without one is kept when it is not empty).
+std::vector<std::string> text_lines(const std::string& text);
+
+}  // namespace dv::testsupport
