@@ -26,12 +26,10 @@ std::vector<std::string> text_lines(const std::string& text) {
     std::vector<std::string> lines;
     std::string::size_type at = 0;
     while (at < text.size()) {
-        const auto end = text.find('\n', at);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(at));
-            break;
-        }
-        lines.push_back(text.substr(at, end - at));
+        auto end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
         at = end + 1;
     }
     return lines;

@@ -17,7 +17,8 @@ std::string words_text(const arr<word, 1, 80>& line);
 // The whole content of a file ("" when there is none).
 std::string file_text(const std::string& path);
 
-// Text cut at each '\n' (a last line without one is kept when it is not empty).
+// Text cut at each '\n', trailing blanks dropped (a last line without one is kept when it is not
+// empty).
 std::vector<std::string> text_lines(const std::string& text);
 
 }  // namespace dv::testsupport
