@@ -82,8 +82,8 @@ void pgcmnd() {
     if (width < 11) width = 30;
     // A line can run 14 columns past the width; wider lines would not fit the 80 columns.
     if (width > 66) width = 66;
-    if (mycolor == 2) fwrite(6, "(1x,a20,' - dorn vimbo')", {std::string_view(oppname, 20)});
-    else fwrite(6, "(1x,'dorn vimbo - ',a20)", {std::string_view(oppname, 20)});
+    if (mycolor == 2) fwrite(6, "(1x,a20,' - dorn vimbo')", {oppname_text()});
+    else fwrite(6, "(1x,'dorn vimbo - ',a20)", {oppname_text()});
     word line[80];
     word p = 1;
     textwords("", line, 80);
