@@ -30,14 +30,9 @@ struct ctlcom_t {
     word beepch;                 // the bell character word, or 0 when the beep is off
     // Pondering, set-ups and game corrections.
     word ponhit;                 // a pondering search ended without being abandoned
-    word ponmatch;               // the predicted move was played while pondering
     word lastmv;                 // the opponent's last game move, packed
     word forcemv;                // the program's last game move, packed; 0 none
     word inbook;                 // the move came from the book
-    word stopflg;                // typed input asks the search to stop
-    word intflg;                 // -1 while a console line waits during the search
-    word usecpu;                 // 1: the clock used is the running maximum of the readings
-    word vtype;                  // video device type of the terminal display
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
@@ -46,6 +41,22 @@ struct ctlcom_t {
     // Draw value and debug switches, read by the tree table among others.
     word drawscore;              // value of a draw for the program, thousandths of a pawn
     word dbgbits;                // debug bits; value 4 stops every tree-table store
+    // Search settings and the flags of a running search.
+    word statnodes;  // nodes of a move before the search reports appear
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
 };
 
 inline ctlcom_t ctlcom;
@@ -73,18 +84,28 @@ inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
 inline auto& ponhit = ctlcom.ponhit;
-inline auto& ponmatch = ctlcom.ponmatch;
 inline auto& lastmv = ctlcom.lastmv;
 inline auto& forcemv = ctlcom.forcemv;
 inline auto& inbook = ctlcom.inbook;
-inline auto& stopflg = ctlcom.stopflg;
-inline auto& intflg = ctlcom.intflg;
-inline auto& usecpu = ctlcom.usecpu;
-inline auto& vtype = ctlcom.vtype;
 inline auto& htsize = ctlcom.htsize;
 inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& statnodes = ctlcom.statnodes;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
+inline auto& svbound = ctlcom.svbound;
+inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& vtype = ctlcom.vtype;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& ctlreach = ctlcom.ctlreach;
+inline auto& eval = ctlcom.eval;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& ponmatch = ctlcom.ponmatch;
 
 }  // namespace dv
