@@ -32,7 +32,6 @@ struct ctlcom_t {
     word ponhit;                 // a pondering search ended without being abandoned
     word lastmv;                 // the opponent's last game move, packed
     word forcemv;                // the program's last game move, packed; 0 none
-    word inbook;                 // the move came from the book
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
@@ -57,6 +56,10 @@ struct ctlcom_t {
     word stopflg;    // typed input asks the search to stop
     word intflg;     // -1 while a console line waits during the search
     word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
 };
 
 inline ctlcom_t ctlcom;
@@ -86,7 +89,6 @@ inline auto& beepch = ctlcom.beepch;
 inline auto& ponhit = ctlcom.ponhit;
 inline auto& lastmv = ctlcom.lastmv;
 inline auto& forcemv = ctlcom.forcemv;
-inline auto& inbook = ctlcom.inbook;
 inline auto& htsize = ctlcom.htsize;
 inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
@@ -107,5 +109,8 @@ inline auto& eval = ctlcom.eval;
 inline auto& stopflg = ctlcom.stopflg;
 inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& inbook = ctlcom.inbook;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv
