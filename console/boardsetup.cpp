@@ -1,4 +1,5 @@
 #include "console/boardline.h"
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/format.h"
 #include "core/ctlcom.h"
@@ -10,8 +11,6 @@
 
 namespace dv {
 namespace {
-
-char column(long k) { return wordchar(cmdline(k)); }
 
 // Piece code of a board-line letter while the program plays white; 0 for any other character.
 word piece_code(char c) {
@@ -52,12 +51,12 @@ bool read_rights(long k) {
     castrt(1) = castrt(2) = 0;
     for (long w = 4; w <= 9; ++w) rootpos(w) = 0;
     for (; k <= 80; ++k) {
-        const char c = column(k);
+        const char c = cmdchar(k);
         if (c == ' ') continue;
         if (c == 'K' || c == 'Q') castrt(1) |= c == 'K' ? 1 : 2;
         else if (c == 'k' || c == 'q') castrt(2) |= c == 'k' ? 1 : 2;
         else if (c >= 'a' && c <= 'h') {
-            const char rank = k < 80 ? column(k + 1) : ' ';
+            const char rank = k < 80 ? cmdchar(k + 1) : ' ';
             const word col = 9 - (c - 'a');
             if (rank >= '1' && rank <= '4') {
                 // A white pawn has just gone from its second rank to its fourth.
@@ -87,7 +86,7 @@ bool read_line() {
     word row = 9, file = 0;  // file 0 is the a-file; 8 lies past the h-file
     long k = 1;
     for (; k <= 80; ++k) {
-        const char c = column(k);
+        const char c = cmdchar(k);
         if (c == ' ' || c == ';') break;
         if (c == '/') {
             --row;
@@ -112,12 +111,12 @@ bool read_line() {
         return false;
     }
     k += 1;
-    while (k <= 80 && column(k) == ' ') ++k;
-    if (k > 80 || (column(k) != 'w' && column(k) != 'b')) {
+    while (k <= 80 && cmdchar(k) == ' ') ++k;
+    if (k > 80 || (cmdchar(k) != 'w' && cmdchar(k) != 'b')) {
         fwrite(6, "(1x,'you must indicate side to move with b or w'/)");
         return false;
     }
-    const char side_letter = column(k);
+    const char side_letter = cmdchar(k);
     if (!read_rights(k + 1)) return false;
     textwords(std::string_view("pl  ", 4), cmdline.data(), 4);
     cmdline(4) = charword(side_letter);
@@ -158,7 +157,7 @@ void sbcmnd(word& prompt) {
             if (ended != 0) break;
             fwrite(3, "(80a1)", {words{cmdline.at(1), 80}});
         }
-        if (column(1) == ' ') break;
+        if (cmdchar(1) == ' ') break;
         if (read_line()) {
             start_from_line(prompt);
             retflag = 0;

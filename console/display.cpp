@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/cmdchar.h"
 #include "console/format.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -76,7 +77,7 @@ struct vt_items {
 }  // namespace
 
 void dcmnd() {
-    const char form = wordchar(cmdline(2));
+    const char form = cmdchar(2);
     const bool logged = form == '*';
     const view v = view_for(form == ' ' || form == '*');
     upper_files(v, logged);

@@ -1,3 +1,4 @@
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/format.h"
 #include "console/gamemoves.h"
@@ -53,7 +54,7 @@ void fcmnd() {
         word ended = 0;
         command(ended);
         if (ended == 0) fwrite(3, "(1x,80a1)", {words{cmdline.at(1), 80}});
-        if (ended != 0 || wordchar(cmdline(1)) == ' ') {
+        if (ended != 0 || cmdchar(1) == ' ') {
             if (changed) rebuild();
             return;
         }

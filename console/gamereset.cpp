@@ -1,4 +1,5 @@
 #include "console/boardline.h"
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/display.h"
 #include "console/format.h"
@@ -13,12 +14,9 @@
 #include "core/moveinput.h"
 #include "core/position.h"
 #include "core/search.h"
-#include "core/wordpk.h"
 
 namespace dv {
 namespace {
-
-char column(long k) { return wordchar(cmdline(k)); }
 
 void next_half_move() {
     side = 3 - side;
@@ -43,12 +41,12 @@ void replay(word last, bool keyed) {
         }
         if (sign == 1) myclock += seconds;
         else oppclock += seconds;
-        if (column(1) == 'd' && column(2) == ' ') {
+        if (cmdchar(1) == 'd' && cmdchar(2) == ' ') {
             dcmnd();
             if (keyed) continue;
             return;
         }
-        if (column(1) != '.') {
+        if (cmdchar(1) != '.') {
             word print = 1;
             input(print);
             if (retflag != 0) {
@@ -75,9 +73,9 @@ void replay(word last, bool keyed) {
 }  // namespace
 
 void rcmnd() {
-    const bool quiet = column(1) == ' ';
-    const bool keyed = column(2) == 'k';
-    word col = column(3) == ' ' ? 4 : 3;
+    const bool quiet = cmdchar(1) == ' ';
+    const bool keyed = cmdchar(2) == 'k';
+    word col = cmdchar(3) == ' ' ? 4 : 3;
     const word n = scan(col);
     // A move number below 1 names no position of the game.
     if (n <= 0) return;

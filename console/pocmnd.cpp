@@ -1,3 +1,4 @@
+#include "console/cmdchar.h"
 #include "console/format.h"
 #include "console/movepack.h"
 #include "console/ponder.h"
@@ -11,7 +12,7 @@
 namespace dv {
 namespace {
 
-bool first_blank() { return wordchar(cmdline(1)) == ' '; }
+bool first_blank() { return cmdchar(1) == ' '; }
 
 void shift_left() {
     for (long k = 1; k < 80; ++k) cmdline(k) = cmdline(k + 1);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "console/boardline.h"
+#include "console/cmdchar.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/evalcom.h"
@@ -8,7 +9,6 @@
 #include "core/htable.h"
 #include "core/keys.h"
 #include "core/position.h"
-#include "core/wordpk.h"
 
 namespace dv {
 namespace {
@@ -53,10 +53,10 @@ void switchsides() {
 
 void flip() {
     long k = 1;
-    while (k <= 80 && wordchar(cmdline(k)) != ' ') ++k;
+    while (k <= 80 && cmdchar(k) != ' ') ++k;
     if (k > 80) return;
-    while (k <= 80 && wordchar(cmdline(k)) == ' ') ++k;
-    const char wanted = k <= 80 ? wordchar(cmdline(k)) : ' ';
+    while (k <= 80 && cmdchar(k) == ' ') ++k;
+    const char wanted = k <= 80 ? cmdchar(k) : ' ';
     if ((wanted == 'w' && mycolor == 1) || (wanted == 'b' && mycolor == 2)) return;
     switchsides();
 }
