@@ -28,6 +28,10 @@ struct ctlcom_t {
     // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
     word beepch;                 // the bell character word, or 0 when the beep is off
+    // Pondering, set-ups and game corrections.
+    word ponhit;                 // a pondering search ended without being abandoned
+    word lastmv;                 // the opponent's last game move, packed
+    word forcemv;                // the program's last game move, packed; 0 none
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
@@ -89,6 +93,9 @@ inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
+inline auto& ponhit = ctlcom.ponhit;
+inline auto& lastmv = ctlcom.lastmv;
+inline auto& forcemv = ctlcom.forcemv;
 inline auto& htsize = ctlcom.htsize;
 inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;

@@ -17,6 +17,7 @@ void make_gamini(gamcom_t& g) {
     for (long i = 1; i <= 5; ++i) g.timeparm(i) = timing[i - 1];
     g.nulldepth = 1;
     g.progcmd.fill(charword(' '));
+    g.savline.fill(charword(' '));
 }
 
 void gamreset() { make_gamini(gamcom); }

@@ -4,6 +4,14 @@
 
 namespace dv {
 
+// A move list laid out as the operator-input list: packed moves (0 ruled out), their number,
+// their gives-check flags.
+struct ponlist_t {
+    arr<word, 1, 199> moves;
+    word count;
+    arr<word, 1, 199> checks;
+};
+
 struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
@@ -16,6 +24,16 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
+    // Game state, counters and clocks of both sides.
+    word gameover;             // 1 once the game has ended
+    word oppmoves;             // moves made by the opponent
+    word oppclock;             // its elapsed seconds
+    arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
+    word fiftysv;              // fifty-move count before the last game move
+    // Thinking on the opponent's time: the predicted move and what the pondering keeps.
+    word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
+    ponlist_t ponlist;         // the opponent's moves where the predicted move is due
+    arr<word, 1, 30> savline;  // text of the predicted move
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -46,8 +64,7 @@ struct gamcom_t {
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
-    // The opponent's move count and the programmed commands of the console.
-    word oppmoves;                                  // moves made by the opponent
+    // The programmed commands of the console.
     arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
 };
 
@@ -63,6 +80,17 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
+inline auto& gameover = gamcom.gameover;
+inline auto& oppmoves = gamcom.oppmoves;
+inline auto& oppclock = gamcom.oppclock;
+inline auto& stamps = gamcom.stamps;
+inline auto& fiftysv = gamcom.fiftysv;
+inline auto& predfrom = gamcom.predfrom;
+inline auto& predpk = gamcom.predpk;
+inline auto& predto = gamcom.predto;
+inline auto& predtyp = gamcom.predtyp;
+inline auto& ponlist = gamcom.ponlist;
+inline auto& savline = gamcom.savline;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;
@@ -99,7 +127,6 @@ inline auto& khitstot = gamcom.khitstot;
 inline auto& nodestot = gamcom.nodestot;
 inline auto& pprobestot = gamcom.pprobestot;
 inline auto& phitstot = gamcom.phitstot;
-inline auto& oppmoves = gamcom.oppmoves;
 inline auto& progcmd = gamcom.progcmd;
 
 }  // namespace dv
