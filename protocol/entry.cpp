@@ -1,3 +1,4 @@
-// Process entry: not there yet.
-#include <cstdio>
-int main() { std::puts("dornvimbo: no entry yet"); return 0; }
+// The process entry: the UCI layer starts the process and runs the console program inside it.
+#include "protocol/startup.h"
+
+int main() { return dv::uci_main(); }

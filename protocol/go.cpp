@@ -1,0 +1,171 @@
+#include "protocol/go.h"
+
+#include <algorithm>
+
+#include "protocol/engine_send.h"
+#include "protocol/gui_send.h"
+#include "protocol/platform.h"
+#include "protocol/text.h"
+
+namespace dv {
+namespace {
+
+void read_limits(uci_state& st, std::string_view limits) {
+    st.go_depth = 0;
+    st.go_infinite = false;
+    st.go_movetime = 0;
+    st.go_clock = {};
+    struct keyword {
+        std::string_view name;
+        std::int64_t* field;
+    };
+    const keyword numbers[] = {{"wtime", &st.go_clock.wtime}, {"btime", &st.go_clock.btime},
+                               {"winc", &st.go_clock.winc},   {"binc", &st.go_clock.binc},
+                               {"movestogo", &st.go_clock.movestogo}, {"movetime", &st.go_movetime},
+                               {"depth", &st.go_depth}};
+    auto tokens = split_blanks(limits);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == "infinite") {
+            st.go_infinite = true;
+            continue;
+        }
+        auto k = std::find_if(std::begin(numbers), std::end(numbers),
+                              [&](const keyword& w) { return w.name == tokens[i]; });
+        if (k != std::end(numbers) && i + 1 < tokens.size()) *k->field = leading_number(tokens[++i]);
+    }
+}
+
+// The console program's set-up refuses a position without exactly one king of each colour, and
+// would then take the lines that follow for further positions.
+bool one_king_each(const uci_board& board) {
+    return std::count(board.squares.begin(), board.squares.end(), 'K') == 1 &&
+           std::count(board.squares.begin(), board.squares.end(), 'k') == 1;
+}
+
+const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
+
+// "tm" toggles the console program's thinking on the opponent's time and resets its book margin.
+void sync_options(uci_state& st) {
+    if (st.tm_sent != st.opt_ponder) {
+        engine_send(st, "tm");
+        st.tm_sent = st.opt_ponder;
+        engine_send(st, book_line(st.opt_ownbook));
+        st.ownbook_sent = st.opt_ownbook;
+    } else if (st.opt_ownbook != st.ownbook_sent) {
+        engine_send(st, book_line(st.opt_ownbook));
+        st.ownbook_sent = st.opt_ownbook;
+    }
+}
+
+void start_go(uci_state& st) {
+    st.go_start_us = platform::monotonic_us();
+    st.stop_requested = false;
+    st.pv_length = 0;
+    st.node_origin = 0;
+    st.last_nodes = 0;
+    st.reported_nodes = 0;
+}
+
+bool console_game_is_prefix(const uci_state& st) {
+    int count = st.history_count;
+    return count >= 0 && st.setup_fen == st.gui_fen && st.gui_move_count >= count &&
+           std::equal(st.gui_moves.begin(), st.gui_moves.begin() + count, st.engine_history.begin());
+}
+
+// The GUI added one move to the console program's game: send it as the opponent's move.
+bool send_added_move(uci_state& st) {
+    const coord_text& added = st.gui_moves[static_cast<std::size_t>(st.history_count)];
+    uci_move move;
+    if (!find_coord_move(st.adapter_board, added, move)) return false;
+    std::string text = console_move_text(st.adapter_board, move);
+    board_make_move(st.adapter_board, move);
+    st.engine_history[static_cast<std::size_t>(st.history_count)] = added;
+    st.history_count = st.gui_move_count;
+    st.adapter_state = adapter::searching;
+    engine_send(st, text);
+    return true;
+}
+
+// Follows the GUI without a set-up where the console program's game allows it; false when a
+// full set-up is needed.
+bool follow_gui_game(uci_state& st, int side, bool ponder) {
+    bool prefix = console_game_is_prefix(st);
+    bool one_added = prefix && st.gui_move_count == st.history_count + 1;
+    if (ponder) {
+        // The console program already thinks on its own prediction; only note the GUI's.
+        st.ponder_move = one_added ? st.gui_moves[static_cast<std::size_t>(st.history_count)] : coord_text();
+        st.adapter_state = adapter::gui_pondering;
+        return true;
+    }
+    if (side != st.engine_side) return false;
+    if (one_added) return send_added_move(st);
+    if (prefix && st.gui_move_count == st.history_count) {
+        st.adapter_state = adapter::searching;
+        engine_send(st, "go");
+        return true;
+    }
+    return false;
+}
+
+// The board line of the console program's set-up: placement, "/ ", side, rights, en-passant file
+// with the rank of the pawn that moved two squares.
+std::string board_line(const uci_board& board) {
+    std::string fen = board_to_fen(board);
+    std::string line = fen.substr(0, fen.find(' ')) + "/ " + (board.side == 0 ? 'w' : 'b');
+    if (std::string rights = castling_letters(board); !rights.empty()) line += ' ' + rights;
+    if (board.en_passant >= 0) {
+        line += ' ';
+        line += static_cast<char>('a' + board.en_passant % 8);
+        line += board.en_passant / 8 == 2 ? '4' : '5';
+    }
+    return line;
+}
+
+void full_setup(uci_state& st, const uci_board& board) {
+    // Tournament mode is off during the set-up; "tm" resets the book margin, hence the book line.
+    if (st.tm_sent != 0) engine_send(st, "tm");
+    engine_send(st, "sb");
+    engine_send(st, board_line(board));
+    if (st.tm_sent != 0) {
+        engine_send(st, "tm");
+        engine_send(st, book_line(st.ownbook_sent));
+    }
+    st.setup_fen = st.gui_fen;
+    st.history_count = st.gui_move_count;
+    std::copy_n(st.gui_moves.begin(), st.gui_move_count, st.engine_history.begin());
+    st.adapter_board = board;
+    st.engine_side = board.side;
+    st.adapter_state = adapter::searching;
+    engine_send(st, "go");
+}
+
+}  // namespace
+
+bool rebuild_gui_position(const uci_state& st, uci_board& board) {
+    if (!board_from_fen(board, st.gui_fen)) return false;
+    for (int i = 0; i < st.gui_move_count; ++i) {
+        uci_move move;
+        if (!find_coord_move(board, st.gui_moves[static_cast<std::size_t>(i)], move)) return false;
+        board_make_move(board, move);
+    }
+    return true;
+}
+
+void uci_go(uci_state& st, std::string_view limits, bool ponder) {
+    read_limits(st, limits);
+    uci_board board;
+    if (!rebuild_gui_position(st, board) || !one_king_each(board)) {
+        gui_send(st, "info string position illisible");
+        gui_send(st, "bestmove 0000");
+        return;
+    }
+    if (board_legal_moves(board).empty()) {
+        gui_send(st, "bestmove 0000");
+        return;
+    }
+    sync_options(st);
+    start_go(st);
+    if (!follow_gui_game(st, board.side, ponder)) full_setup(st, board);
+}
+
+}  // namespace dv

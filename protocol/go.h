@@ -1,0 +1,17 @@
+#pragma once
+// Go handling: keeps the console program's one continuous game in step with the GUI's positions,
+// sending it as little as will do.
+#include <string_view>
+
+#include "protocol/ucistate.h"
+
+namespace dv {
+
+// Rebuilds the GUI position (gui_fen, then every GUI move in turn); false when a step fails.
+bool rebuild_gui_position(const uci_state& st, uci_board& board);
+
+// Answers a go whose limits are `limits` (the text after "go"); `ponder` for a go ponder.
+// The caller holds state_lock.
+void uci_go(uci_state& st, std::string_view limits, bool ponder);
+
+}  // namespace dv

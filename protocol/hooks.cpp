@@ -1,0 +1,104 @@
+// The calls that the console program and the engine make into the UCI layer, all on the main thread.
+#include "core/hooks.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
+#include "protocol/platform.h"
+#include "protocol/speed_limit.h"
+#include "protocol/ucistate.h"
+
+namespace dv {
+namespace {
+
+constexpr word no_time_limit_cs = 100'000'000;
+
+struct clock_split {
+    word x;    // the share of the clock for this move, ms
+    word cap;  // two fifths of the clock after the reserve, ms
+};
+
+// Splits the console program's clock; nothing when the go gave no clock for its side.
+std::optional<clock_split> split_clock(const uci_state& st) {
+    bool white = st.engine_side == 0;
+    word c = white ? st.go_clock.wtime : st.go_clock.btime;
+    if (c <= 0) return std::nullopt;
+    word inc = white ? st.go_clock.winc : st.go_clock.binc;
+    word mtg = st.go_clock.movestogo > 0 ? st.go_clock.movestogo : 35;
+    word reserve = c > 59'999 ? 3'000 : c / 20;
+    word share = (c - reserve + (mtg - 1) * inc) / mtg;
+    word cap = 2 * (c - reserve) / 5;
+    return clock_split{std::max(std::min(share, cap), word{10}), cap};
+}
+
+// The time the go's depth, infinite or movetime limit fixes, in centiseconds.
+std::optional<word> fixed_time(const uci_state& st) {
+    if (st.go_infinite || st.go_depth != 0) return no_time_limit_cs;
+    if (st.go_movetime > 0) return st.go_movetime < 20 ? 1 : st.go_movetime / 10 - 1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void engine_getline(char* buffer, word& status, word length) {
+    std::unique_lock lock(ucistate.state_lock);
+    ucistate.input_ready.wait(lock, [] { return !ucistate.engine_queue.empty(); });
+    std::string line = ucistate.engine_queue.pop();
+    word n = std::min(static_cast<word>(line.size()), length);
+    std::copy_n(line.begin(), n, buffer);
+    std::fill(buffer + n, buffer + length, ' ');
+    status = 0;
+}
+
+word engine_clock() { return (platform::monotonic_us() - ucistate.start_time_us) / 10'000; }
+
+word engine_poll(word& nodes, word& pondering, word& ponderhit) {
+    uci_state& st = ucistate;
+    const std::int64_t now = platform::monotonic_us();
+    word answer = 0;
+    word rate = 0;
+    std::int64_t origin = 0;
+    {
+        std::lock_guard lock(st.state_lock);
+        rate = speed_rate(st.opt_vitesse);
+        if (nodes < st.last_nodes || st.node_origin == 0) st.node_origin = speed_origin(now, nodes, rate);
+        st.last_nodes = nodes;
+        st.reported_nodes = nodes;
+        if (pondering != 0 && ponderhit == 0) {
+            st.pondering_visible = true;
+            answer = st.engine_queue.empty() ? 0 : 1;
+        } else {
+            st.pondering_visible = false;
+            answer = st.adapter_state == adapter::searching && st.stop_requested ? 2 : 0;
+        }
+        origin = st.node_origin;
+    }
+    // Outside the lock, so that the protocol threads are never held up by the limit.
+    if (word ms = speed_limit_sleep_ms(nodes, rate, now - origin); ms > 0) platform::sleep_ms(ms);
+    return answer;
+}
+
+void engine_time_target(word& t) {
+    std::lock_guard lock(ucistate.state_lock);
+    if (auto fixed = fixed_time(ucistate)) {
+        t = *fixed;
+    } else if (auto split = split_clock(ucistate)) {
+        t = split->x / 10;
+    }
+}
+
+void engine_time_limit(word& t) {
+    std::lock_guard lock(ucistate.state_lock);
+    if (auto fixed = fixed_time(ucistate)) {
+        t = *fixed;
+    } else if (auto split = split_clock(ucistate)) {
+        t = std::max(std::min(split->cap, 6 * split->x), split->x) / 10;
+    }
+}
+
+void enter_scratch_dir() {
+    if (!ucistate.scratch_dir.empty()) platform::change_directory(ucistate.scratch_dir);
+}
+
+}  // namespace dv

@@ -1,0 +1,161 @@
+#include "protocol/reader.h"
+
+#include <algorithm>
+#include <climits>
+#include <mutex>
+
+#include "protocol/engine_send.h"
+#include "protocol/go.h"
+#include "protocol/gui_send.h"
+#include "protocol/platform.h"
+#include "protocol/shutdown.h"
+#include "protocol/text.h"
+
+namespace dv {
+namespace {
+
+constexpr std::size_t max_gui_line = 16'383;
+constexpr std::size_t max_fen = 99;
+constexpr std::size_t max_gui_move = 5;
+
+void send_identification(uci_state& st) {
+    gui_send(st, "id name Dorn Vimbo R-VW Marrowfen QX UCI");
+    gui_send(st, "id author the Dorn Vimbo developers");
+    gui_send(st, "option name Ponder type check default false");
+    gui_send(st, "option name OwnBook type check default true");
+    gui_send(st, "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
+    gui_send(st, "uciok");
+}
+
+int vitesse_value(std::string_view value) {
+    if (equal_ignoring_case(value, "maxi") || equal_ignoring_case(value, "max")) return 0;
+    if (value.starts_with('x')) value.remove_prefix(1);
+    std::int64_t n = leading_number(value);
+    if (n < 0) return 1;
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+void set_option(uci_state& st, std::string_view line) {
+    std::size_t name_at = line.find("name ");
+    std::size_t value_at = line.find(" value ");
+    if (name_at == std::string_view::npos || value_at == std::string_view::npos) return;  // each option needs a value
+    std::size_t name_begin = name_at + 5;
+    std::string_view name = value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
+    std::string_view value = line.substr(value_at + 7);
+    std::lock_guard lock(st.state_lock);
+    if (equal_ignoring_case(name, "Ponder"))
+        st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+    else if (equal_ignoring_case(name, "OwnBook"))
+        st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
+    else if (equal_ignoring_case(name, "Vitesse"))
+        st.opt_vitesse = vitesse_value(value);
+}
+
+void store_position(uci_state& st, std::string_view rest) {
+    std::lock_guard lock(st.state_lock);
+    rest.remove_prefix(first_non_blank(rest));
+    if (rest.starts_with("startpos")) {
+        st.gui_fen = start_fen;
+        rest.remove_prefix(8);
+    } else if (rest.starts_with("fen")) {
+        rest.remove_prefix(3);
+        rest.remove_prefix(first_non_blank(rest));
+        std::size_t length = std::min({rest.find(" moves"), rest.size(), max_fen});
+        st.gui_fen = rest.substr(0, length);
+        uci_board board;
+        if (board_from_fen(board, st.gui_fen)) st.gui_fen = board_to_fen(board);
+        rest.remove_prefix(length);
+    }
+    st.gui_move_count = 0;
+    std::size_t moves_at = rest.find("moves");
+    if (moves_at == std::string_view::npos) return;
+    for (std::string_view token : split_blanks(rest.substr(moves_at + 5))) {
+        if (st.gui_move_count == max_game_moves - 1) break;
+        st.gui_moves[static_cast<std::size_t>(st.gui_move_count++)] = token.substr(0, max_gui_move);
+    }
+}
+
+void ponderhit(uci_state& st) {
+    std::lock_guard lock(st.state_lock);
+    if (st.adapter_state != adapter::gui_pondering) return;
+    st.go_start_us = platform::monotonic_us();
+    if (st.ponder_move.empty()) {
+        st.adapter_state = adapter::idle;
+        uci_go(st, "", false);
+        return;
+    }
+    uci_move move;
+    if (!find_coord_move(st.adapter_board, st.ponder_move, move)) return;
+    std::string text = console_move_text(st.adapter_board, move);
+    board_make_move(st.adapter_board, move);
+    if (st.history_count >= 0 && st.history_count < max_game_moves - 1)
+        st.engine_history[static_cast<std::size_t>(st.history_count++)] = st.ponder_move;
+    st.adapter_state = adapter::searching;
+    // The pondering console program meets the line at its next poll and reads it as the opponent's move.
+    engine_send(st, text);
+}
+
+// The answer to a stop while the GUI ponders, given without the console program.
+std::string pondering_answer(const uci_state& st) {
+    uci_move move;
+    if (!st.ponder_move.empty() && find_coord_move(st.adapter_board, st.ponder_move, move)) {
+        uci_board after = st.adapter_board;
+        board_make_move(after, move);
+        return st.pv_length > 0 ? st.pv_moves[0] : first_legal_move(after);
+    }
+    uci_board gui;
+    return rebuild_gui_position(st, gui) ? first_legal_move(gui) : "0000";
+}
+
+void stop(uci_state& st) {
+    std::lock_guard lock(st.state_lock);
+    if (st.adapter_state == adapter::searching) {
+        st.stop_requested = true;
+    } else if (st.adapter_state == adapter::gui_pondering) {
+        std::string answer = pondering_answer(st);
+        st.adapter_state = adapter::idle;
+        st.ponder_move.clear();
+        gui_send(st, "bestmove %s", answer.c_str());
+        st.pv_length = 0;
+    }
+}
+
+void start_go(uci_state& st, std::string_view line) {
+    std::lock_guard lock(st.state_lock);
+    uci_go(st, line.substr(2), line.find(" ponder") != std::string_view::npos);
+}
+
+}  // namespace
+
+void handle_gui_line(uci_state& st, std::string_view line) {
+    line = trim_end(line, "\n\r ");
+    st.journal.write("<ui", line);
+    if (line == "uci") {
+        send_identification(st);
+    } else if (line == "isready") {
+        gui_send(st, "readyok");
+    } else if (line.starts_with("setoption")) {
+        set_option(st, line);
+    } else if (line == "ucinewgame") {
+        std::lock_guard lock(st.state_lock);
+        st.history_count = -1;
+    } else if (line.starts_with("position")) {
+        store_position(st, line.substr(8));
+    } else if (line.starts_with("go")) {
+        start_go(st, line);
+    } else if (line == "ponderhit") {
+        ponderhit(st);
+    } else if (line == "stop") {
+        stop(st);
+    } else if (line == "quit") {
+        uci_quit(st);
+    }
+}
+
+void uci_input_thread(uci_state& st, std::FILE* input) {
+    char buffer[max_gui_line + 1];
+    while (std::fgets(buffer, sizeof buffer, input) != nullptr) handle_gui_line(st, buffer);
+    uci_quit(st);
+}
+
+}  // namespace dv

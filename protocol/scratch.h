@@ -1,0 +1,25 @@
+#pragma once
+// The private scratch directory "dornvimbo_<pid>" in the temporary directory, where the book
+// files and the console program's game files live.
+//
+// The temporary directory is shared with other users, so the layer only ever works in a new
+// directory of its own (mode 0700), and its cleaning never follows a symbolic link and touches
+// only directories that the user running the engine owns.
+#include <filesystem>
+
+namespace dv {
+
+// Empties and removes the scratch directories that other runs left behind more than 24 hours
+// ago. Entries whose names begin with '.' and subdirectories are kept, and so is a directory
+// that still holds them.
+void remove_stale_scratch_dirs(const std::filesystem::path& temp_dir);
+// Creates the scratch directory of process `pid`; when that name is taken, a fresh one with the
+// same prefix. Gives its path, or "" when no directory could be made.
+std::filesystem::path make_scratch_dir(const std::filesystem::path& temp_dir, int pid);
+// Deletes the directory's files (except names beginning with '.'), leaves it as the current
+// directory and removes it. Failures are ignored.
+void remove_scratch_directory(const std::filesystem::path& dir);
+// The same for the process's own scratch directory; the exit handler.
+void remove_scratch_dir();
+
+}  // namespace dv

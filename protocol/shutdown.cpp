@@ -1,0 +1,29 @@
+#include "protocol/shutdown.h"
+
+#include <mutex>
+
+#include "protocol/engine_send.h"
+#include "protocol/platform.h"
+#include "protocol/scratch.h"
+
+namespace dv {
+
+void begin_quit(uci_state& st) {
+    std::lock_guard lock(st.state_lock);
+    {
+        std::lock_guard output(st.output_lock);
+        st.output_closed = true;
+    }
+    st.stop_requested = true;
+    if (st.adapter_state == adapter::gui_pondering) st.adapter_state = adapter::idle;
+    engine_send(st, "end");  // the console program lists the game and ends the process
+}
+
+void uci_quit(uci_state& st) {
+    begin_quit(st);
+    platform::sleep_ms(2'000);
+    remove_scratch_directory(st.scratch_dir);
+    platform::exit_now(0);
+}
+
+}  // namespace dv

@@ -1,0 +1,95 @@
+#pragma once
+// The state that the UCI layer's three threads share: the main thread (console program and
+// engine, entering the layer only through the hooks), the UCI input thread and the engine-output
+// thread. Nothing outside the layer touches it.
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "protocol/board.h"
+#include "protocol/journal.h"
+#include "protocol/line_queue.h"
+
+namespace dv {
+
+enum class adapter { idle = 0, searching = 1, gui_pondering = 2 };
+
+// A coordinate move (e2e4, e7e8q); empty for none.
+using coord_text = std::string;
+
+// The GUI's clock limits of the last go, in milliseconds (movestogo in moves).
+struct go_clock_words {
+    std::int64_t wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0;
+};
+
+inline constexpr int max_game_moves = 1200;
+inline constexpr int max_pv_moves = 60;
+
+struct uci_state {
+    // Fixed at start-up, before any thread starts; read without the lock afterwards.
+    std::int64_t start_time_us = 0;
+    std::filesystem::path scratch_dir;  // empty when no directory of our own could be made
+    journal_file journal;
+    int gui_fd = 1;    // the GUI channel: the standard output the process had at start
+    int pipe_fd = -1;  // read end of the pipe that receives the console program's output
+
+    // Lock order: output_lock may be taken while state_lock is held, never the reverse.
+    std::mutex state_lock;
+    std::mutex output_lock;
+    std::condition_variable input_ready;  // bound to state_lock; signalled for each queued line
+
+    // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
+    bool output_closed = false;
+
+    // Everything below is guarded by state_lock.
+    line_queue engine_queue;
+
+    std::int64_t last_nodes = 0;
+    std::int64_t node_origin = 0;  // microseconds, 0 = unset
+    std::int64_t reported_nodes = 0;
+    bool pondering_visible = false;  // the console program thinks on its own, unconfirmed prediction
+    bool stop_requested = false;
+
+    bool go_infinite = false;
+    std::int64_t go_depth = 0;
+    std::int64_t go_movetime = 0;
+    go_clock_words go_clock;
+    std::int64_t go_start_us = 0;  // of the last go or ponderhit
+
+    adapter adapter_state = adapter::idle;
+
+    bool info_pending = false;
+    std::string pending_info;
+    std::string last_info_key;
+    int pv_length = 0;
+    std::array<coord_text, max_pv_moves> pv_moves;
+
+    // The console program's game as the layer knows it: the position of the last full set-up
+    // (setup_fen), the moves since (history_count of them, -1 = unknown) and the position after them.
+    uci_board adapter_board;
+    std::array<coord_text, max_game_moves> engine_history;
+    int history_count = -1;
+    int engine_side = 1;  // the colour the console program plays: 0 white, 1 black
+    std::string setup_fen;
+
+    // The position of the GUI's last position command.
+    std::string gui_fen;
+    int gui_move_count = 0;
+    std::array<coord_text, max_game_moves> gui_moves;
+
+    int opt_ponder = 0;
+    int opt_ownbook = 1;
+    int opt_vitesse = 1;  // n x 200,000 nodes per second; 0 = no limit
+    int tm_sent = 0;      // what the console program was last told of Ponder and OwnBook
+    int ownbook_sent = 1;
+    coord_text ponder_move;
+};
+
+// The process's one state. It is never destroyed: the protocol threads may still run while the
+// process ends.
+extern uci_state& ucistate;
+
+}  // namespace dv

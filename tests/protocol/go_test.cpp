@@ -1,0 +1,143 @@
+#include <string>
+#include <vector>
+
+#include "tests/protocol/uci_fixture.h"
+
+namespace dv::test {
+namespace {
+
+using lines = std::vector<std::string>;
+
+const std::string start_line = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/ w KQkq";
+
+class Go : public uci_fixture {};
+
+TEST_F(Go, FirstGoMakesAFullSetUp) {
+    EXPECT_EQ(go("position startpos"), (lines{"sb", start_line, "go"}));
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+    EXPECT_EQ(st.engine_side, 0);
+    EXPECT_EQ(st.history_count, 0);
+    lines journal = journal_lines();
+    lines queued(journal.end() - 3, journal.end());
+    EXPECT_EQ(queued, (lines{">dv sb", ">dv " + start_line, ">dv go"}));
+}
+
+TEST_F(Go, PonderOnBeforeTheFirstGo) {
+    gui("setoption name Ponder value true");
+    EXPECT_EQ(go("position startpos"), (lines{"tm", "so=100", "tm", "sb", start_line, "tm", "so=100", "go"}));
+}
+
+TEST_F(Go, OwnBookChangeAloneSendsTheBookLine) {
+    gui("setoption name OwnBook value false");
+    EXPECT_EQ(go("position startpos"), (lines{"so=-1", "sb", start_line, "go"}));
+    gui("setoption name OwnBook value false");
+    EXPECT_EQ(go("position startpos"), lines{"go"});
+}
+
+TEST_F(Go, SameGameAgainQueuesGo) {
+    go("position startpos");
+    EXPECT_EQ(go("position startpos"), lines{"go"});
+}
+
+TEST_F(Go, UcinewgameForcesAFullSetUp) {
+    go("position startpos");
+    gui("ucinewgame");
+    EXPECT_EQ(go("position startpos"), (lines{"sb", start_line, "go"}));
+}
+
+TEST_F(Go, TheGuisReplyReachesTheConsoleProgramAsOneMove) {
+    go("position startpos");
+    engine(" my move    1. e4");
+    EXPECT_EQ(gui_lines(), lines{"bestmove e2e4"});
+    EXPECT_EQ(go("position startpos moves e2e4 e7e5"), lines{"e7e5"});
+    EXPECT_EQ(st.history_count, 2);
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+}
+
+TEST_F(Go, AnotherGameMakesAFullSetUp) {
+    go("position startpos");
+    engine(" my move    1. e4");
+    lines queued = go("position startpos moves d2d4 d7d5");
+    EXPECT_EQ(queued, (lines{"sb", "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR/ w KQkq d5", "go"}));
+    EXPECT_EQ(st.history_count, 2);
+    EXPECT_EQ(st.engine_history[1], "d7d5");
+}
+
+TEST_F(Go, ConsoleMoveTextsOfReplies) {
+    struct {
+        const char* fen;
+        const char* engine_move;  // as the console program announces it
+        const char* moves;        // the GUI's moves: the engine's, then the reply
+        const char* console;
+    } cases[] = {
+        {"7k/4P3/8/8/8/8/8/K7 b - - 0 1", "... Kg7", "h8g7 e7e8q", "e7e8=Q"},
+        {"4k3/8/8/8/8/8/8/4K2R b K - 0 1", "... Kd7", "e8d7 e1g1", "o-o"},
+        {"r3k3/8/8/8/8/8/8/4K3 w q - 0 1", "Kd2", "e1d2 e8c8", "o-o-o"},
+    };
+    for (auto c : cases) {
+        std::string fen = std::string("position fen ") + c.fen;
+        go(fen);
+        engine(std::string(" my move    1. ") + c.engine_move);
+        EXPECT_EQ(go(fen + " moves " + c.moves), lines{c.console}) << c.fen;
+    }
+}
+
+TEST_F(Go, BoardLinesCarryRightsAndEnPassantFile) {
+    EXPECT_EQ(go("position startpos moves e2e4"),
+              (lines{"sb", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR/ b KQkq e4", "go"}));
+    gui("ucinewgame");
+    EXPECT_EQ(go("position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"), (lines{"sb", "4k3/8/8/3pP3/8/8/8/4K3/ w d5", "go"}));
+}
+
+TEST_F(Go, PonderGoQueuesOnlyOptionLines) {
+    go("position startpos");
+    engine(" my move    1. e4");
+    gui("setoption name Ponder value true");
+    EXPECT_EQ(go("position startpos moves e2e4 e7e5", "go ponder wtime 5000 btime 5000"), (lines{"tm", "so=100"}));
+    EXPECT_EQ(st.ponder_move, "e7e5");
+    EXPECT_EQ(st.adapter_state, adapter::gui_pondering);
+}
+
+TEST_F(Go, NoLegalMoveAnswersBestmove0000) {
+    for (const char* fen : {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}) {
+        EXPECT_TRUE(go(std::string("position fen ") + fen).empty());
+        EXPECT_EQ(gui_lines(), lines{"bestmove 0000"}) << fen;
+        EXPECT_EQ(st.adapter_state, adapter::idle);
+    }
+}
+
+TEST_F(Go, UnreadablePositions) {
+    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",  // bad FEN
+                                 "position startpos moves e2e5",                 // illegal move
+                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",    // no black king
+                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1"}) {  // two white kings
+        EXPECT_TRUE(go(position).empty()) << position;
+        EXPECT_EQ(gui_lines(), (lines{"info string position illisible", "bestmove 0000"})) << position;
+        EXPECT_EQ(st.adapter_state, adapter::idle);
+    }
+}
+
+TEST_F(Go, LimitsAreRead) {
+    st.stop_requested = true;
+    st.reported_nodes = 50;
+    go("position startpos", "go wtime 60000 btime 1000 winc 5 binc 7 movestogo 3 nodes 9 searchmoves e2e4 depth");
+    EXPECT_EQ(st.go_clock.wtime, 60000);
+    EXPECT_EQ(st.go_clock.btime, 1000);
+    EXPECT_EQ(st.go_clock.winc, 5);
+    EXPECT_EQ(st.go_clock.binc, 7);
+    EXPECT_EQ(st.go_clock.movestogo, 3);
+    EXPECT_EQ(st.go_depth, 0);  // a keyword without a value is ignored
+    EXPECT_FALSE(st.go_infinite);
+    EXPECT_FALSE(st.stop_requested);
+    EXPECT_EQ(st.reported_nodes, 0);
+    go("position startpos", "go infinite movetime 1500 depth x");
+    EXPECT_TRUE(st.go_infinite);
+    EXPECT_EQ(st.go_movetime, 1500);
+    EXPECT_EQ(st.go_depth, 0);
+    EXPECT_EQ(st.go_clock.wtime, 0);
+    go("position startpos", "go depth 4");
+    EXPECT_EQ(st.go_depth, 4);
+}
+
+}  // namespace
+}  // namespace dv::test

@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include "protocol/shutdown.h"
+#include "tests/protocol/uci_fixture.h"
+
+namespace dv::test {
+namespace {
+
+using lines = std::vector<std::string>;
+
+class Reader : public uci_fixture {};
+
+TEST_F(Reader, UciAnswersItsSixLines) {
+    for (const char* line : {"uci", "uci  ", "uci\r\n"}) {
+        gui(line);
+        lines reply = gui_lines();
+        ASSERT_EQ(reply.size(), 6u) << line;
+        EXPECT_EQ(reply[0], "id name Dorn Vimbo R-VW Marrowfen QX UCI");
+        EXPECT_TRUE(reply[1].starts_with("id author "));
+        EXPECT_EQ(reply[2], "option name Ponder type check default false");
+        EXPECT_EQ(reply[3], "option name OwnBook type check default true");
+        EXPECT_EQ(reply[4], "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
+        EXPECT_EQ(reply[5], "uciok");
+    }
+}
+
+TEST_F(Reader, IsreadyAndUnknownLines) {
+    gui("isready\r");
+    EXPECT_EQ(gui_lines(), lines{"readyok"});
+    for (const char* line : {"ucinewgamex", "ucix", "hello", "isready now", "stopp", ""}) gui(line);
+    EXPECT_TRUE(gui_lines().empty());
+    EXPECT_TRUE(console_lines().empty());
+}
+
+TEST_F(Reader, LinesAreJournalled) {
+    gui("isready  \r\n");
+    gui("hello");
+    EXPECT_EQ(journal_lines(), (lines{"<ui isready", "<ui hello"}));
+}
+
+TEST_F(Reader, VitesseValues) {
+    struct {
+        const char* value;
+        int expected;
+    } cases[] = {{"x1", 1}, {"x5", 5}, {"x10", 10}, {"maxi", 0}, {"MAX", 0}, {"X5", 0}, {"-3", 1}, {"7", 7}, {"abc", 0}};
+    for (auto c : cases) {
+        st.opt_vitesse = 99;
+        gui(std::string("setoption name Vitesse value ") + c.value);
+        EXPECT_EQ(st.opt_vitesse, c.expected) << c.value;
+    }
+}
+
+TEST_F(Reader, CheckOptions) {
+    struct {
+        const char* line;
+        int ponder;
+        int ownbook;
+    } cases[] = {
+        {"setoption name Ponder value TRUE", 1, 1},
+        {"setoption name ponder value yes", 0, 1},
+        {"setoption name Ponder value true", 1, 1},
+        {"setoption name Ponder value 1", 0, 1},
+        {"setoption name OwnBook value false", 0, 0},
+        {"setoption name OWNBOOK value True", 0, 1},
+        {"setoption name Ponder", 0, 1},           // no value: nothing changes
+        {"setoption Ponder value true", 0, 1},     // no name
+        {"setoption name Hash value 64", 0, 1},    // unknown option
+    };
+    for (auto c : cases) {
+        st.opt_ponder = 0;
+        st.opt_ownbook = 1;
+        gui(c.line);
+        EXPECT_EQ(st.opt_ponder, c.ponder) << c.line;
+        EXPECT_EQ(st.opt_ownbook, c.ownbook) << c.line;
+    }
+    EXPECT_TRUE(gui_lines().empty());
+}
+
+TEST_F(Reader, PositionStartposWithMoves) {
+    gui("position startpos moves e2e4 e7e5");
+    EXPECT_EQ(st.gui_fen, start_fen);
+    ASSERT_EQ(st.gui_move_count, 2);
+    EXPECT_EQ(st.gui_moves[0], "e2e4");
+    EXPECT_EQ(st.gui_moves[1], "e7e5");
+    EXPECT_TRUE(console_lines().empty());
+}
+
+TEST_F(Reader, PositionFenIsNormalisedOrKeptRaw) {
+    gui("position fen  4k3/8/8/8/8/8/8/4K2R w K - 5 30 moves e1g1");
+    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+    EXPECT_EQ(st.gui_move_count, 1);
+    gui("position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1");
+    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
+    EXPECT_EQ(st.gui_move_count, 0);
+    gui("position moves e2e4");  // neither startpos nor fen: the text stays
+    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
+    EXPECT_EQ(st.gui_move_count, 1);
+}
+
+TEST_F(Reader, PositionKeepsAtMost1199MovesOfFiveCharacters) {
+    std::string line = "position startpos moves e7e8qxx";
+    for (int i = 1; i < 1300; ++i) line += " g1f3";
+    gui(line);
+    EXPECT_EQ(st.gui_move_count, 1199);
+    EXPECT_EQ(st.gui_moves[0], "e7e8q");
+}
+
+TEST_F(Reader, UcinewgameForgetsTheConsoleGame) {
+    st.history_count = 7;
+    gui("ucinewgame");
+    EXPECT_EQ(st.history_count, -1);
+}
+
+TEST_F(Reader, StopAndPonderhitWhileIdleDoNothing) {
+    gui("stop");
+    gui("ponderhit");
+    EXPECT_EQ(st.adapter_state, adapter::idle);
+    EXPECT_TRUE(gui_lines().empty());
+    EXPECT_TRUE(console_lines().empty());
+}
+
+TEST_F(Reader, StopWhileSearchingRequestsTheStop) {
+    go("position startpos");
+    gui("stop");
+    EXPECT_TRUE(st.stop_requested);
+    EXPECT_TRUE(gui_lines().empty());
+}
+
+// The console program moved e2e4 as white; the GUI ponders on e7e5.
+class ReaderPondering : public uci_fixture {
+protected:
+    ReaderPondering() {
+        go("position startpos");
+        engine(" my move    1. e4");
+        gui_lines();
+        gui("position startpos moves e2e4 e7e5");
+        gui("go ponder wtime 1000 btime 1000");
+        console_lines();
+    }
+};
+
+TEST_F(ReaderPondering, GoPonderNotesTheGuisMove) {
+    EXPECT_EQ(st.adapter_state, adapter::gui_pondering);
+    EXPECT_EQ(st.ponder_move, "e7e5");
+}
+
+TEST_F(ReaderPondering, StopAnswersWithTheReportedVariation) {
+    st.pondering_visible = true;
+    engine(progress_line(6, "  ", 0.3, "Nf3 Nc6"));
+    engine("");
+    gui("stop");
+    EXPECT_EQ(gui_lines().back(), "bestmove g1f3");
+    EXPECT_TRUE(console_lines().empty());
+    EXPECT_EQ(st.adapter_state, adapter::idle);
+    EXPECT_TRUE(st.ponder_move.empty());
+    EXPECT_EQ(st.pv_length, 0);
+}
+
+TEST_F(ReaderPondering, StopWithoutVariationAnswersTheFirstLegalMove) {
+    gui("stop");
+    EXPECT_EQ(gui_lines(), lines{"bestmove b1c3"});
+    EXPECT_TRUE(console_lines().empty());
+}
+
+TEST_F(ReaderPondering, PonderhitSendsTheMoveAsTheOpponentsMove) {
+    gui("ponderhit");
+    EXPECT_EQ(console_lines(), lines{"e7e5"});
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+    EXPECT_EQ(st.history_count, 2);
+    EXPECT_EQ(st.engine_history[1], "e7e5");
+}
+
+TEST_F(ReaderPondering, PonderhitWithoutPonderMoveRunsAPlainGo) {
+    gui("position startpos moves e2e4 e7e5 g1f3");
+    gui("go ponder");
+    EXPECT_TRUE(st.ponder_move.empty());
+    gui("ponderhit");
+    lines queued = console_lines();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.front(), "sb");
+    EXPECT_EQ(queued.back(), "go");
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+}
+
+TEST_F(Reader, QuitClosesTheOutputAndTellsTheConsoleProgramToEnd) {
+    go("position startpos");
+    st.adapter_state = adapter::gui_pondering;
+    begin_quit(st);
+    EXPECT_EQ(console_lines(), lines{"end"});
+    EXPECT_TRUE(st.stop_requested);
+    EXPECT_EQ(st.adapter_state, adapter::idle);
+    gui("isready");
+    engine(" my move    1. ... e5");
+    EXPECT_TRUE(gui_lines().empty());
+}
+
+}  // namespace
+}  // namespace dv::test
