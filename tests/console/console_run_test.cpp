@@ -62,6 +62,15 @@ TEST(ConsoleRun, ExitCodeSetupAndASecondRunInTheSameDirectory) {
     EXPECT_EQ(run.file("missing"), "");
 }
 
+TEST(ConsoleRun, EachLineTakesTheLineDelay) {
+    console_run run(echo_program);
+    const auto t = run.run({"one", "two"}, [] {
+        testhooks::set_clock(100);
+        testhooks::set_line_delay(250);
+    });
+    EXPECT_EQ(t.lines(), (std::vector<std::string>{"   350 one", "   600 two"}));
+}
+
 TEST(ConsoleRun, ARunThatHangsIsKilled) {
     console_run run(echo_program);
     EXPECT_EQ(run.run({"spin"}, {}, 1).status, 128 + SIGALRM);
