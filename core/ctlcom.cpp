@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "core/sqtables.h"
+#include "core/wordpk.h"
+
 namespace dv {
 
 void make_ctlini(ctlcom_t& c) {
@@ -26,6 +29,10 @@ void make_ctlini(ctlcom_t& c) {
     c.sgn(2) = -1;
     c.castyp(1) = 1;
     c.castyp(2) = 2;
+    c.statlvl = 9;
+    c.mattab = mattab_table();
+    c.cmdline.fill(charword(' '));
+    c.beepch = charword('\a');
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

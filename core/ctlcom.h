@@ -18,6 +18,16 @@ struct ctlcom_t {
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
     arr3<std::uint64_t, 1, 100, 1, 100, -6, 6> blkmsk;
+    // Status display level: gates the search reports and the position messages.
+    word statlvl;
+    // Position derivation: the mating table in use, the opening counters, development.
+    arr<word, 1, 100> mattab;    // starts as the general table; K+B+N v K copies kbnka or kbnkb
+    word dopen;                  // queen's-pawn opening counter
+    word eopen;                  // king's-pawn opening counter
+    word devdone;                // development counter; 0 while development is incomplete
+    // Operator input: the console line and the beep that follows a refused move.
+    arr<word, 1, 80> cmdline;    // one character word per column
+    word beepch;                 // the bell character word, or 0 when the beep is off
 };
 
 inline ctlcom_t ctlcom;
@@ -37,5 +47,12 @@ inline auto& castyp = ctlcom.castyp;
 inline auto& bitsq = ctlcom.bitsq;
 inline auto& nbitsq = ctlcom.nbitsq;
 inline auto& blkmsk = ctlcom.blkmsk;
+inline auto& statlvl = ctlcom.statlvl;
+inline auto& mattab = ctlcom.mattab;
+inline auto& dopen = ctlcom.dopen;
+inline auto& eopen = ctlcom.eopen;
+inline auto& devdone = ctlcom.devdone;
+inline auto& cmdline = ctlcom.cmdline;
+inline auto& beepch = ctlcom.beepch;
 
 }  // namespace dv

@@ -9,6 +9,8 @@ void make_gamini(gamcom_t& g) {
     const word values[7] = {0, 1000, 3250, 3250, 5000, 9000, 4000000};
     for (long t = 0; t <= 6; ++t) g.pcval(t) = g.pcval(-t) = values[t];
     g.xseed = 88172645463325252ULL;
+    g.rootpos(10) = 4;
+    g.nulldepth = 1;
 }
 
 void gamreset() { make_gamini(gamcom); }

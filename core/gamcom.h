@@ -8,6 +8,14 @@ struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
     std::uint64_t xseed;                            // state of the key generator
+    // Position derivation: 8 minus the distance to the opponent's king / to the program's king.
+    arr<word, 1, 100> kdist1;
+    arr<word, 1, 100> kdist2;
+    // Root position record: words 4-6 the program's last game move (from, to, type), 7-9 the
+    // opponent's, word 10 holds 4, words 11-12 the castling rights before the last game move.
+    arr<word, 1, 12> rootpos;
+    // Null-move depth reduction (0 switches the null move off).
+    word nulldepth;
 };
 
 inline gamcom_t gamcom;
@@ -18,5 +26,9 @@ void gamreset();
 inline auto& pcval = gamcom.pcval;
 inline auto& keytab = gamcom.keytab;
 inline auto& xseed = gamcom.xseed;
+inline auto& kdist1 = gamcom.kdist1;
+inline auto& kdist2 = gamcom.kdist2;
+inline auto& rootpos = gamcom.rootpos;
+inline auto& nulldepth = gamcom.nulldepth;
 
 }  // namespace dv

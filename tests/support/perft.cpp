@@ -1,0 +1,37 @@
+#include "tests/support/perft.h"
+
+#include "core/attack.h"
+#include "core/engcom.h"
+#include "core/movegen.h"
+#include "tests/support/play.h"
+
+namespace dv::testsupport {
+namespace {
+
+std::uint64_t count(int depth) {
+    enter_node();
+    movgen();
+    const word p = ply;
+    std::uint64_t leaves = 0;
+    for (word i = lstart(p); i <= lend(p); ++i) {
+        unpack(mvlist(i));
+        if (ilegal(side) != 0) continue;
+        if (depth == 1) {
+            ++leaves;
+            continue;
+        }
+        play(mvlist(i));
+        leaves += count(depth - 1);
+        take_back();
+    }
+    return leaves;
+}
+
+}  // namespace
+
+std::uint64_t perft(int depth) {
+    plylim = maxply;
+    return depth <= 0 ? 1 : count(depth);
+}
+
+}  // namespace dv::testsupport

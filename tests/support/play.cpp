@@ -1,0 +1,68 @@
+#include "tests/support/play.h"
+
+#include "core/attack.h"
+#include "core/engcom.h"
+#include "core/makemove.h"
+#include "core/movegen.h"
+#include "core/splitcom.h"
+
+namespace dv::testsupport {
+
+void unpack(word move) {
+    mtype = (move >> 14) & 7;
+    mcapt = (move >> 17) & 7;
+    mto = (move >> 7) & 127;
+    mpiece = move >> 20;
+    mpromo = mtype >= 4 ? mtype - 2 : 0;
+    mfrom = move & 127;
+    if (mto >= 100) {
+        mtype = 8;
+        mcapt = mpiece = mpromo = mto = mfrom = 0;
+    }
+}
+
+void enter_node() {
+    castrt(ply + 2) = castrt(ply);
+    word attacker = -sign;
+    inchk(ply) = attack(attacker, ksq(side));
+    extflag(ply) = 0;
+}
+
+std::vector<word> generate() {
+    enter_node();
+    movgen();
+    std::vector<word> list;
+    for (word i = lstart(ply); i <= lend(ply); ++i) list.push_back(mvlist(i));
+    return list;
+}
+
+word find_move(word from, word to, word type) {
+    for (word m : generate())
+        if ((m & 127) == from && ((m >> 7) & 127) == to && ((m >> 14) & 7) == type) return m;
+    return 0;
+}
+
+void play(word move) {
+    const word p = ply;
+    pathmv(p, pid) = move;
+    unpack(move);
+    castrt(p + 2) = castrt(p);
+    makemv();
+    pfrom(p) = mfrom;
+    pto(p) = mto;
+    ptype(p) = mtype;
+    ply = p + 1;
+    side = 3 - side;
+    sign = -sign;
+    lstart(p + 1) = lend(p) + 1;
+}
+
+void take_back() {
+    ply -= 1;
+    side = 3 - side;
+    sign = -sign;
+    unpack(pathmv(ply, pid));
+    unmakemv();
+}
+
+}  // namespace dv::testsupport
