@@ -16,6 +16,11 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
+    // Game moves and draw claims: what the last game move can be taken back to, and the first
+    // two earlier occurrences of a repeated position.
+    arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
+    word fiftysv;                        // hlen before the last game move
+    arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
 };
 
 inline gamcom_t gamcom;
@@ -30,5 +35,8 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
+inline auto& repsave = gamcom.repsave;
+inline auto& fiftysv = gamcom.fiftysv;
+inline auto& repidx = gamcom.repidx;
 
 }  // namespace dv
