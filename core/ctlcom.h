@@ -28,6 +28,14 @@ struct ctlcom_t {
     // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
     word beepch;                 // the bell character word, or 0 when the beep is off
+    // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
+    // htgeom (core/htable.h). 0 until the start-up sets the defaults.
+    word htsize;                 // tree entries per side to move
+    word psize;                  // pawn entries
+    word ksize;                  // king-safety entries per side
+    // Draw value and debug switches, read by the tree table among others.
+    word drawscore;              // value of a draw for the program, thousandths of a pawn
+    word dbgbits;                // debug bits; value 4 stops every tree-table store
 };
 
 inline ctlcom_t ctlcom;
@@ -54,5 +62,10 @@ inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
+inline auto& htsize = ctlcom.htsize;
+inline auto& psize = ctlcom.psize;
+inline auto& ksize = ctlcom.ksize;
+inline auto& drawscore = ctlcom.drawscore;
+inline auto& dbgbits = ctlcom.dbgbits;
 
 }  // namespace dv

@@ -21,6 +21,12 @@ struct gamcom_t {
     arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
     word fiftysv;                        // hlen before the last game move
     arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
+    // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
+    word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
+    word htoffb;                                    // offset of the tree B words
+    word htoff2;                                    // offset of the tree A words of side 2
+    word koff1, koff2;                              // first king-safety word of each side
+    word poffa, poffb;                              // first pawn A word, first pawn B word
 };
 
 inline gamcom_t gamcom;
@@ -38,5 +44,14 @@ inline auto& nulldepth = gamcom.nulldepth;
 inline auto& repsave = gamcom.repsave;
 inline auto& fiftysv = gamcom.fiftysv;
 inline auto& repidx = gamcom.repidx;
+inline auto& htmask = gamcom.htmask;
+inline auto& pmask = gamcom.pmask;
+inline auto& kmask = gamcom.kmask;
+inline auto& htoffb = gamcom.htoffb;
+inline auto& htoff2 = gamcom.htoff2;
+inline auto& koff1 = gamcom.koff1;
+inline auto& koff2 = gamcom.koff2;
+inline auto& poffa = gamcom.poffa;
+inline auto& poffb = gamcom.poffb;
 
 }  // namespace dv

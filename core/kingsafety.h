@@ -1,0 +1,19 @@
+#pragma once
+// King safety of both kings through the king-safety table, and the castling-status terms.
+
+namespace dv {
+
+// Program's king: probe, kingpx on a miss, then the castling-status term. Sets ksafe1.
+void kingp();
+// Opponent's king: the same for ksafe2, subtracted.
+void kingn();
+
+// The computations on a miss, right after the probe of kingp / kingn (they use kkey and kslot).
+void kingpx();
+void kingnx();
+
+// Castling-status terms of the program and of the opponent, without the test of the root rights.
+void castlp();
+void castln();
+
+}  // namespace dv
