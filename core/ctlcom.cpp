@@ -33,6 +33,10 @@ void make_ctlini(ctlcom_t& c) {
     c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
+    // Search settings.
+    c.svbound = 4000000;
+    c.dlimit = 49;
+    c.usecpu = 1;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

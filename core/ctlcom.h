@@ -36,6 +36,22 @@ struct ctlcom_t {
     // Draw value and debug switches, read by the tree table among others.
     word drawscore;              // value of a draw for the program, thousandths of a pawn
     word dbgbits;                // debug bits; value 4 stops every tree-table store
+    // Search settings and the flags of a running search.
+    word statnodes;  // nodes of a move before the search reports appear
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
 };
 
 inline ctlcom_t ctlcom;
@@ -67,5 +83,20 @@ inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& statnodes = ctlcom.statnodes;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
+inline auto& svbound = ctlcom.svbound;
+inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& vtype = ctlcom.vtype;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& ctlreach = ctlcom.ctlreach;
+inline auto& eval = ctlcom.eval;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& ponmatch = ctlcom.ponmatch;
 
 }  // namespace dv

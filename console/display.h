@@ -1,0 +1,8 @@
+#pragma once
+// Board displays.
+
+namespace dv {
+
+void dcmnd();
+
+}  // namespace dv
