@@ -37,6 +37,7 @@ void make_ctlini(ctlcom_t& c) {
     c.svbound = 4000000;
     c.dlimit = 49;
     c.usecpu = 1;
+    c.bookmargin = 100;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

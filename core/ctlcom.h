@@ -52,6 +52,10 @@ struct ctlcom_t {
     word stopflg;    // typed input asks the search to stop
     word intflg;     // -1 while a console line waits during the search
     word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
 };
 
 inline ctlcom_t ctlcom;
@@ -98,5 +102,8 @@ inline auto& eval = ctlcom.eval;
 inline auto& stopflg = ctlcom.stopflg;
 inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& inbook = ctlcom.inbook;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

@@ -28,6 +28,10 @@ struct splitcom_t {
     arr<word, 1, maxproc> idletm;            // idle time per processor in this move
     word spltime, tottime;                   // time spent splitting, and in all split work
     arr<word, 1, maxproc> pidlbl;            // two-character processor labels of the fail lines
+    // Statistics of the move, cleared before each move.
+    word nsplits;                            // help requests passed on for want of a ply
+    arr<word, 1, maxply> plysplt, plyasgn, plystop, plyxtra, plyfals;  // split counts by ply
+    word ctltime, mrgtime, unsptime;         // time spent in control, merging, unsplitting
 };
 
 inline splitcom_t splitcom;
@@ -55,5 +59,14 @@ inline auto& idletm = splitcom.idletm;
 inline auto& spltime = splitcom.spltime;
 inline auto& tottime = splitcom.tottime;
 inline auto& pidlbl = splitcom.pidlbl;
+inline auto& nsplits = splitcom.nsplits;
+inline auto& plysplt = splitcom.plysplt;
+inline auto& plyasgn = splitcom.plyasgn;
+inline auto& plystop = splitcom.plystop;
+inline auto& plyxtra = splitcom.plyxtra;
+inline auto& plyfals = splitcom.plyfals;
+inline auto& ctltime = splitcom.ctltime;
+inline auto& mrgtime = splitcom.mrgtime;
+inline auto& unsptime = splitcom.unsptime;
 
 }  // namespace dv
