@@ -34,6 +34,10 @@ struct gamcom_t {
     word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
     ponlist_t ponlist;         // the opponent's moves where the predicted move is due
     arr<word, 1, 30> savline;  // text of the predicted move
+    // Game moves and draw claims: what the last game move can be taken back to, and the first
+    // two earlier occurrences of a repeated position.
+    arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
+    arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -91,6 +95,8 @@ inline auto& predto = gamcom.predto;
 inline auto& predtyp = gamcom.predtyp;
 inline auto& ponlist = gamcom.ponlist;
 inline auto& savline = gamcom.savline;
+inline auto& repsave = gamcom.repsave;
+inline auto& repidx = gamcom.repidx;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;
