@@ -33,6 +33,14 @@ void make_ctlini(ctlcom_t& c) {
     c.mattab = mattab_table();
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
+    // Search settings.
+    c.svbound = 4000000;
+    c.dlimit = 49;
+    c.inunit = 5;
+    c.cmdfile.fill(' ');
+    c.asybuf.fill(charword(' '));
+    c.usecpu = 1;
+    c.bookmargin = 100;
 }
 
 void ctlreset() { make_ctlini(ctlcom); }

@@ -36,6 +36,33 @@ struct ctlcom_t {
     // Draw value and debug switches, read by the tree table among others.
     word drawscore;              // value of a draw for the program, thousandths of a pawn
     word dbgbits;                // debug bits; value 4 stops every tree-table store
+    // Search settings and the flags of a running search.
+    word statnodes;  // nodes of a move before the search reports appear
+    word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
+    word stime;      // fixed seconds per move; 0 none
+    word svbound;    // target score; 4000000 none
+    word dlimit;     // deepest ply of the tree
+    word fixflag;    // 1 when the target score is a mate target
+    word trdepth;    // node trace depth
+    word vtype;      // video device type
+    word usecpu;     // 1: the clock used is the running maximum of the readings
+    word simulmode;  // simultaneous mode
+    word ctlreach;   // time controls reached
+    word eval;       // root value of the last accepted iteration
+    word stopflg;    // typed input asks the search to stop
+    word intflg;     // -1 while a console line waits during the search
+    word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
+    // Console input: where the lines come from, the command-file name, the interrupt words.
+    word inunit;                 // 5 the console, 11 a command file
+    arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
+    word asyrun;                 // run word of the asynchronous reader
+    arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
+    // Clock setting that the play modes switch.
+    word clkqry;                 // clock query on
 };
 
 inline ctlcom_t ctlcom;
@@ -67,5 +94,28 @@ inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& inunit = ctlcom.inunit;
+inline auto& cmdfile = ctlcom.cmdfile;
+inline auto& asyrun = ctlcom.asyrun;
+inline auto& asybuf = ctlcom.asybuf;
+inline auto& statnodes = ctlcom.statnodes;
+inline auto& sdepth = ctlcom.sdepth;
+inline auto& stime = ctlcom.stime;
+inline auto& svbound = ctlcom.svbound;
+inline auto& dlimit = ctlcom.dlimit;
+inline auto& fixflag = ctlcom.fixflag;
+inline auto& trdepth = ctlcom.trdepth;
+inline auto& vtype = ctlcom.vtype;
+inline auto& usecpu = ctlcom.usecpu;
+inline auto& simulmode = ctlcom.simulmode;
+inline auto& ctlreach = ctlcom.ctlreach;
+inline auto& eval = ctlcom.eval;
+inline auto& stopflg = ctlcom.stopflg;
+inline auto& intflg = ctlcom.intflg;
+inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& inbook = ctlcom.inbook;
+inline auto& clkqry = ctlcom.clkqry;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/wordpk.h"
+
 namespace dv {
 
 void make_gamini(gamcom_t& g) {
@@ -10,7 +12,11 @@ void make_gamini(gamcom_t& g) {
     for (long t = 0; t <= 6; ++t) g.pcval(t) = g.pcval(-t) = values[t];
     g.xseed = 88172645463325252ULL;
     g.rootpos(10) = 4;
+    // Average mode: 30 s a move for 1800 s, then 15 s a move for 1800 s, then 5 s.
+    const word timing[5] = {30, 1800, 15, 1800, 5};
+    for (long i = 1; i <= 5; ++i) g.timeparm(i) = timing[i - 1];
     g.nulldepth = 1;
+    g.progcmd.fill(charword(' '));
 }
 
 void gamreset() { make_gamini(gamcom); }

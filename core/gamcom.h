@@ -22,6 +22,33 @@ struct gamcom_t {
     word htoff2;                                    // offset of the tree A words of side 2
     word koff1, koff2;                              // first king-safety word of each side
     word poffa, poffb;                              // first pawn A word, first pawn B word
+    // Time control and the program's clock.
+    arr<word, 1, 5> timeparm;  // the five timing parameters
+    word timedmode;            // the program thinks on the opponent's time
+    word myclock;              // seconds the program has used
+    word mymoves;              // program moves made
+    word surplus;              // clock surplus in seconds
+    word bookleft;             // program move at which the book was left
+    // The search of the current move.
+    word abortflg;             // the search must unwind (time up, stop request)
+    word truevalue;            // true-value search: full window, no re-search
+    word prevval;              // root value of the program's previous move
+    word pondering;            // the search runs on the opponent's time
+    word tlimit;               // time target of the move, centiseconds
+    word mvstart, srchstart;   // clock at the start of the move and of the search
+    word clocknow;             // last clock reading
+    word easy;                 // easy-move flag
+    word clktick;              // elapsed seconds of the last live clock line
+    arr<word, 1, 2> window;    // root window: lower and upper bound
+    word raised, lowered;      // fail-high and fail-low widening steps
+    arr<word, 1, 200> rootnod; // root move searched in this iteration
+    arr<word, 1, 200> roothis; // word moved along with each root move
+    arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
+    // Search totals of the move, summed after each search.
+    word hhitstot, khitstot, nodestot, pprobestot, phitstot;
+    // The opponent's move count and the programmed commands of the console.
+    word oppmoves;                                  // moves made by the opponent
+    arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
 };
 
 inline gamcom_t gamcom;
@@ -45,5 +72,34 @@ inline auto& koff1 = gamcom.koff1;
 inline auto& koff2 = gamcom.koff2;
 inline auto& poffa = gamcom.poffa;
 inline auto& poffb = gamcom.poffb;
+inline auto& timeparm = gamcom.timeparm;
+inline auto& timedmode = gamcom.timedmode;
+inline auto& myclock = gamcom.myclock;
+inline auto& mymoves = gamcom.mymoves;
+inline auto& surplus = gamcom.surplus;
+inline auto& bookleft = gamcom.bookleft;
+inline auto& abortflg = gamcom.abortflg;
+inline auto& truevalue = gamcom.truevalue;
+inline auto& prevval = gamcom.prevval;
+inline auto& pondering = gamcom.pondering;
+inline auto& tlimit = gamcom.tlimit;
+inline auto& mvstart = gamcom.mvstart;
+inline auto& srchstart = gamcom.srchstart;
+inline auto& clocknow = gamcom.clocknow;
+inline auto& easy = gamcom.easy;
+inline auto& clktick = gamcom.clktick;
+inline auto& window = gamcom.window;
+inline auto& raised = gamcom.raised;
+inline auto& lowered = gamcom.lowered;
+inline auto& rootnod = gamcom.rootnod;
+inline auto& roothis = gamcom.roothis;
+inline auto& rootrec = gamcom.rootrec;
+inline auto& hhitstot = gamcom.hhitstot;
+inline auto& khitstot = gamcom.khitstot;
+inline auto& nodestot = gamcom.nodestot;
+inline auto& pprobestot = gamcom.pprobestot;
+inline auto& phitstot = gamcom.phitstot;
+inline auto& oppmoves = gamcom.oppmoves;
+inline auto& progcmd = gamcom.progcmd;
 
 }  // namespace dv

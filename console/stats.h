@@ -1,0 +1,8 @@
+#pragma once
+// Typed input during a search.
+
+namespace dv {
+
+void stats();
+
+}  // namespace dv

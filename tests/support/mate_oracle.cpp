@@ -1,0 +1,53 @@
+#include "tests/support/mate_oracle.h"
+
+#include <vector>
+
+#include "core/attack.h"
+#include "core/engcom.h"
+#include "tests/support/play.h"
+
+namespace dv::testsupport {
+namespace {
+
+std::vector<word> legal_moves() {
+    std::vector<word> legal;
+    for (word m : generate()) {
+        unpack(m);
+        if (ilegal(side) == 0) legal.push_back(m);
+    }
+    return legal;
+}
+
+bool checkmated() {
+    if (!legal_moves().empty()) return false;
+    word attacker = -sign;
+    return attack(attacker, ksq(side)) != 0;
+}
+
+}  // namespace
+
+bool mates_within(int n) {
+    plylim = maxply;  // every ply generates all its moves
+    for (word m : legal_moves()) {
+        play(m);
+        const bool mate = checkmated() || (n > 1 && mated_within(n - 1));
+        take_back();
+        if (mate) return true;
+    }
+    return false;
+}
+
+bool mated_within(int n) {
+    plylim = maxply;
+    const auto moves = legal_moves();
+    if (moves.empty()) return false;
+    for (word m : moves) {
+        play(m);
+        const bool mate = mates_within(n);
+        take_back();
+        if (!mate) return false;
+    }
+    return true;
+}
+
+}  // namespace dv::testsupport

@@ -1,0 +1,24 @@
+#pragma once
+// Searching a set-up position the way one iteration of iterative deepening does, for tests that
+// run the tree search before the iteration routine is there.
+#include "core/array.h"
+
+namespace dv::testsupport {
+
+// After the position is placed with the program to move: the split words, the clock readings and
+// the tree, pawn and king tables start fresh at their default sizes; the time checks are off.
+void fresh_search();
+
+// The program's legal moves as the root list, in generation order, with their root records
+// (the list the root-list builder sorts). False when the position is illegal (a king capturable).
+bool rootlist();
+
+// One search pass to `depth` over the root list, with the root window (lower, upper).
+void search_pass(word depth, word lower, word upper);
+
+// The search of one iteration to `depth` from the full window: a root move that fails high is
+// searched again with the window widened as iterative deepening widens it. value(1) and pv(., 1)
+// hold the result.
+void search_depth(word depth);
+
+}  // namespace dv::testsupport
