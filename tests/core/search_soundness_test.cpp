@@ -13,6 +13,7 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
+#include "core/movetext.h"
 #include "core/search.h"
 #include "core/splitcom.h"
 #include "core/swapoff.h"
@@ -58,7 +59,7 @@ private:
     // Makes m at ply p and returns the value of the position after it.
     word after_move(word m, word p) {
         pathmv(p, pid) = m;
-        testsupport::unpack(m);
+        mfrom = extrct(m);
         pfrom(p) = mfrom;
         pto(p) = mto;
         ptype(p) = mtype;
@@ -72,7 +73,7 @@ private:
             v = node();
             setply(p);
         }
-        testsupport::unpack(m);
+        mfrom = extrct(m);
         unmakemv();
         return v;
     }
@@ -190,7 +191,7 @@ private:
         std::vector<word> searched;
         word replies = 0;
         for (word m : moves) {
-            testsupport::unpack(m);
+            mfrom = extrct(m);
             if (inchk(p) < 0) {
                 if (ilegal(side) != 0) continue;
                 ++replies;
@@ -199,7 +200,7 @@ private:
         }
         if (extflag(p) != 0)
             for (word m : moves) {
-                testsupport::unpack(m);
+                mfrom = extrct(m);
                 if (std::find(searched.begin(), searched.end(), m) == searched.end() && !worth_a_capture(p) &&
                     givchk(side) != 0)
                     searched.push_back(m);
