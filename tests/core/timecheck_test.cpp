@@ -19,7 +19,7 @@ namespace {
 
 class TimeTest : public ::testing::Test {
 protected:
-    testsupport::temp_dir dir;
+    testsupport::in_temp_dir dir;
     void SetUp() override {
         cominit();
         ctlreset();

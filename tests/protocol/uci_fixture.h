@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "protocol/ucistate.h"
+#include "tests/support/temp_dir.h"
 
 namespace dv::test {
 
-// A temporary directory removed with everything in it at the end of the test.
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::temp_dir;
 
 std::vector<std::string> file_lines(const std::filesystem::path& file);
 
