@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,11 @@
 #include "core/splitcom.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/lines.h"
 #include "tests/support/think.h"
 
 namespace dv {
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 std::vector<word> rootlist() { return {mvlist.at(1), mvlist.at(1) + lend(1)}; }
 
@@ -102,7 +95,7 @@ TEST_F(RootList, ANegativeNodeThresholdShowsTheShortSearch) {
         sortply1();
         out = cap.text();
     }
-    const auto l = lines(out);
+    const auto l = testsupport::lines_of(out);
     std::vector<std::string> iterations;
     for (const auto& line : l)
         if (line.size() >= 22 && line.substr(20, 2) == "->") iterations.push_back(line.substr(0, 22));
@@ -207,7 +200,7 @@ TEST_F(RootList, ListingShowsEveryRecord) {
         sortply1();
         out = cap.text();
     }
-    const auto l = lines(out);
+    const auto l = testsupport::lines_of(out);
     ASSERT_EQ(l.size(), 3u + 4u);
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], "                  --------score--------");

@@ -1,8 +1,9 @@
 #include "tests/harness/engine_session.h"
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
+
+#include "tests/support/lines.h"
 
 namespace dv::test {
 
@@ -29,12 +30,7 @@ bool engine_session::scratch_dirs_left() const {
     return false;
 }
 
-text_lines engine_session::journal_lines() const {
-    text_lines out;
-    std::ifstream in(tmp_.path() / "journal");
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+text_lines engine_session::journal_lines() const { return testsupport::file_lines(tmp_.path() / "journal"); }
 
 bool engine_session::journal_has(std::string_view line) const {
     text_lines j = journal_lines();

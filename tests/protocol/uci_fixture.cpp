@@ -5,20 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "protocol/output.h"
 #include "protocol/reader.h"
 
 namespace dv::test {
-
-std::vector<std::string> file_lines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::string progress_line(int depth, const char* marker, double score, const char* moves) {
     char line[200];

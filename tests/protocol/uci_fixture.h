@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "protocol/ucistate.h"
+#include "tests/support/lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace dv::test {
 
+using testsupport::file_lines;
 using testsupport::temp_dir;
-
-std::vector<std::string> file_lines(const std::filesystem::path& file);
 
 // A progress line as the engine prints it: depth in columns 18-20, the two-character marker,
 // the time, the score in pawns in columns 30-38 and the moves from column 41.
