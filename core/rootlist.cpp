@@ -130,7 +130,7 @@ void easymove() {
 
 }  // namespace
 
-void sortply1() {
+void rootmoves() {
     lstart(1) = 1;
     ply = 1;
     side = 1;
@@ -142,12 +142,17 @@ void sortply1() {
     extflag(1) = 0;
     castrt(3) = castrt(1);
     movgen();
-    if (retflag == 1) return;  // a king can be taken: not a position to think about
+    if (retflag == 1) return;
     legalmoves();
     for (long k = 1; k <= maxroot; ++k) {
         rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
         for (long w = 2; w <= 7; ++w) rootrec(w, k) = 0;
     }
+}
+
+void sortply1() {
+    rootmoves();
+    if (retflag == 1) return;  // a king can be taken: not a position to think about
     shorttarget();
     reducedsearch();
     staticscores();
