@@ -14,6 +14,7 @@
 #include "core/makemove.h"
 #include "core/movetext.h"
 #include "core/position.h"
+#include "core/setply.h"
 #include "core/split.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
@@ -22,12 +23,6 @@ namespace dv {
 namespace {
 
 constexpr word infinity = 1999999;
-
-void setply(word p) {
-    ply = p;
-    side = p % 2 != 0 ? 1 : 2;
-    sign = p % 2 != 0 ? 1 : -1;
-}
 
 // The root move in curmove as text, with its check mark, for the fail lines.
 void rootmovetext(word mv) {

@@ -11,6 +11,7 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "core/setply.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
@@ -23,12 +24,6 @@ namespace dv {
 namespace {
 
 constexpr const char* italian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
-
-void setply(word p) {
-    ply = p;
-    side = p % 2 != 0 ? 1 : 2;
-    sign = p % 2 != 0 ? 1 : -1;
-}
 
 // Plays the root line move by move, each one checked against the legal moves of its position,
 // then takes it back. Returns the number of legal moves met in a row.

@@ -15,6 +15,7 @@
 #include "core/movegen.h"
 #include "core/movetext.h"
 #include "core/search.h"
+#include "core/setply.h"
 #include "core/splitcom.h"
 #include "core/swapoff.h"
 #include "tests/support/fen.h"
@@ -49,11 +50,6 @@ private:
     static constexpr word illegal = 5000000;  // the move before left a king capturable
     word depth_;
 
-    static void setply(word p) {
-        ply = p;
-        side = p % 2 != 0 ? 1 : 2;
-        sign = sgn(side);
-    }
     static bool better(word a, word b) { return sign * a > sign * b; }
 
     // Makes m at ply p and returns the value of the position after it.
