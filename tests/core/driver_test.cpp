@@ -13,9 +13,9 @@
 #include "core/movetext.h"
 #include "core/setply.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/lines.h"
+#include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
@@ -55,11 +55,7 @@ void ready(const char* fen, word colour) {
     bookmargin = -1;
 }
 
-std::string think() {
-    testsupport::capture_stdout cap;
-    driver();
-    return cap.text();
-}
+std::string think() { return testsupport::printed(driver); }
 
 TEST(Driver, FixedDepthGivesALegalLineAndItsReport) {
     ready(italian, 1);
