@@ -42,7 +42,7 @@ protected:
         return s.substr(0, s.find_last_not_of(' ') + 1);
     }
 
-    testsupport::in_temp_dir dir_;
+    testsupport::temp_dir dir_;
 };
 
 TEST_F(Units, SequentialWriteRewindReadAndEnd) {

@@ -47,7 +47,7 @@ struct bookimage {
 
 class Book : public testing::Test {
 protected:
-    testsupport::in_temp_dir dir;
+    testsupport::temp_dir dir;
 
     void SetUp() override { reset_units(); }
     void TearDown() override { reset_units(); }

@@ -70,7 +70,7 @@ TEST(BookImage, FormatAndFigures) {
 
 class BuiltinBook : public testing::Test {
 protected:
-    testsupport::in_temp_dir dir;
+    testsupport::temp_dir dir;
     void SetUp() override {
         reset_units();
         testsupport::open_book_files(image(), image(), image());

@@ -195,7 +195,7 @@ TEST(Driver, AStoppedPonderingSearchShowsNoStatistics) {
 
 class DriverBook : public testing::Test {
 protected:
-    testsupport::in_temp_dir dir;
+    testsupport::temp_dir dir;
     void SetUp() override { reset_units(); }
     void TearDown() override { reset_units(); }
 };

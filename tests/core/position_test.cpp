@@ -64,7 +64,7 @@ protected:
         plylim = maxply;
     }
 
-    testsupport::in_temp_dir dir_;
+    testsupport::temp_dir dir_;
 };
 
 TEST_F(Position, NewbrdBoard) {

@@ -19,7 +19,7 @@ namespace {
 
 class TimeTest : public ::testing::Test {
 protected:
-    testsupport::in_temp_dir dir;
+    testsupport::temp_dir dir;
     void SetUp() override {
         cominit();
         ctlreset();

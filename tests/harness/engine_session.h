@@ -41,7 +41,7 @@ public:
 
 private:
     std::string binary_;
-    testsupport::temp_dir tmp_;
+    testsupport::plain_temp_dir tmp_;
     std::unique_ptr<child_process> child_;  // after tmp_: the program ends before its directory goes
 };
 

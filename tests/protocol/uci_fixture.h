@@ -16,7 +16,7 @@
 namespace dv::test {
 
 using testsupport::file_lines;
-using testsupport::temp_dir;
+using temp_dir = testsupport::plain_temp_dir;  // the current directory stays
 
 // A progress line as the engine prints it: depth in columns 18-20, the two-character marker,
 // the time, the score in pawns in columns 30-38 and the moves from column 41.

@@ -10,19 +10,19 @@
 namespace dv::testsupport {
 
 // A fresh temporary directory, removed with everything in it when the object goes.
-class temp_dir {
+class plain_temp_dir {
 public:
-    temp_dir() {
+    plain_temp_dir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "dv_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("temp_dir: mkdtemp failed");
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("plain_temp_dir: mkdtemp failed");
         dir_ = pattern;
     }
-    ~temp_dir() {
+    ~plain_temp_dir() {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
+    plain_temp_dir(const plain_temp_dir&) = delete;
+    plain_temp_dir& operator=(const plain_temp_dir&) = delete;
 
     const std::filesystem::path& path() const { return dir_; }
 
@@ -30,22 +30,22 @@ private:
     std::filesystem::path dir_;
 };
 
-// A temp_dir made the current directory while the object lives.
-class in_temp_dir {
+// A plain_temp_dir made the current directory while the object lives.
+class temp_dir {
 public:
-    in_temp_dir() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
-    ~in_temp_dir() {
+    temp_dir() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+    ~temp_dir() {
         std::error_code ec;
         std::filesystem::current_path(previous_, ec);
     }
-    in_temp_dir(const in_temp_dir&) = delete;
-    in_temp_dir& operator=(const in_temp_dir&) = delete;
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
 
     const std::filesystem::path& path() const { return dir_.path(); }
 
 private:
     std::filesystem::path previous_;
-    temp_dir dir_;
+    plain_temp_dir dir_;
 };
 
 }  // namespace dv::testsupport
