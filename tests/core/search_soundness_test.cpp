@@ -250,17 +250,24 @@ std::vector<word> reference_values(const position_case& c) {
     return values;
 }
 
-class Soundness : public ::testing::TestWithParam<position_case> {};
+// The position placed for a search that must agree exactly with the minimax: the lazy bounds wide
+// open, no null move, no table stores.
+class Soundness : public ::testing::TestWithParam<position_case> {
+protected:
+    void SetUp() override {
+        expected = reference_values(GetParam());
+        place(GetParam().fen);
+        open_lazy_bounds();
+        nulldepth = 0;
+        dbgbits = 4;
+    }
+    std::vector<word> expected;
+};
 
-// Each root move searched with the full window (true-value mode), no null move, no table stores:
-// the exact value of every root move equals the minimax value.
+// Each root move searched with the full window (true-value mode): the exact value of every root
+// move equals the minimax value.
 TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
     const auto c = GetParam();
-    const auto expected = reference_values(c);
-    place(c.fen);
-    open_lazy_bounds();
-    nulldepth = 0;
-    dbgbits = 4;
     truevalue = 1;
     testsupport::search_pass(c.depth, -1999999, 1999999);
     for (word k = 1; k <= lend(1); ++k) {
@@ -273,14 +280,8 @@ TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
 // The normal search (aspiration of the closed root window, fail-high re-searches) gives the
 // minimax root value.
 TEST_P(Soundness, RootValueMatchesTheMinimax) {
-    const auto c = GetParam();
-    const auto expected = reference_values(c);
-    place(c.fen);
-    open_lazy_bounds();
-    nulldepth = 0;
-    dbgbits = 4;
     prevval = 999999;
-    testsupport::search_depth(c.depth);
+    testsupport::search_depth(GetParam().depth);
     EXPECT_EQ(value(1), *std::max_element(expected.begin(), expected.end()));
 }
 
