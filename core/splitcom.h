@@ -19,6 +19,7 @@ struct splitcom_t {
     arr<word, 0, maxproc> splitply;          // split ply per processor; element 0: root-list flag
     arr2<word, 1, maxply, 1, maxproc> plyblk;  // block in use at each ply of a processor's path
     arr2<word, 1, maxply, 1, maxproc> pathmv;  // move being searched at each ply of the path
+    arr<word, 1, maxproc> blkspl;            // split ply of each split block
     arr<word, 1, maxproc> blkuse;            // 0 free, 1 in use, -1 root result for the parent
     arr<word, 1, maxproc> blkproc;           // processors attached to each block
     arr<word, 1, maxproc> blkflag;           // a cutoff was found at the block's split ply
@@ -49,6 +50,7 @@ inline auto& pidstat = splitcom.pidstat;
 inline auto& splitply = splitcom.splitply;
 inline auto& plyblk = splitcom.plyblk;
 inline auto& pathmv = splitcom.pathmv;
+inline auto& blkspl = splitcom.blkspl;
 inline auto& blkuse = splitcom.blkuse;
 inline auto& blkproc = splitcom.blkproc;
 inline auto& blkflag = splitcom.blkflag;

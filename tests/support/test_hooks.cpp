@@ -63,6 +63,8 @@ void engine_getline(char* buffer, word& status, word length) {
 word engine_clock() { return clock_cs; }
 word engine_poll(word&, word&, word&) {
     ++poll_count;
+    // As in the product, a waiting line is reported only while one is queued.
+    if (poll_answer == 1 && queued.empty()) return 0;
     return poll_answer;
 }
 void engine_time_target(word& t) {
