@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <sys/mman.h>
+
 #include "core/treeentry.h"
 
 namespace dv {
@@ -35,6 +37,11 @@ void htage() {
     }
 }
 
-void htclear() { std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0}); }
+void htclear() {
+#ifdef MADV_HUGEPAGE
+    madvise(htable.data(), sizeof htable, MADV_HUGEPAGE);  // only advice: small pages work as well
+#endif
+    std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0});
+}
 
 }  // namespace dv

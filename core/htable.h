@@ -26,7 +26,9 @@ constexpr word htdefault = word{1} << 18;
 constexpr word pdefault = word{1} << 16;
 constexpr word kdefault = word{1} << 15;
 
-inline arr<std::uint64_t, 1, htwords> htable;
+// Aligned to the large page size, so the whole table can sit on large pages (see htclear).
+constexpr std::size_t largepage = 2 * 1024 * 1024;
+alignas(largepage) inline arr<std::uint64_t, 1, htwords> htable;
 
 // Last word in use for the sizes e (tree), f (pawn), g (king): 3e + 2g + f + f/2 + 21505.
 word htextent(word e, word f, word g);
@@ -38,7 +40,9 @@ bool htgeom(word e, word f, word g);
 // Marks every tree word A of both sides as aged (before each search).
 void htage();
 
-// Zeroes every word in use, the tree, king-safety and pawn tables.
+// Zeroes every word in use, the tree, king-safety and pawn tables. The table is first offered to
+// the system for large pages: the probes jump all over it, and on small pages nearly every probe
+// would also miss the address translation caches.
 void htclear();
 
 // Tree-table probe at the node entry of ply > 1; retflag 0 nothing usable, 1 a value to back up

@@ -32,6 +32,7 @@ void lookup() {
     const word p = ply;
     hmove(p) = 0;
     const probe pr = begin();
+    prefetch_slots(pr, pr.aoff);
     word index = pr.home;
     int k = 1;
     for (;; ++k, index += pr.step) {
