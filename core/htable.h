@@ -26,9 +26,7 @@ constexpr word htdefault = word{1} << 18;
 constexpr word pdefault = word{1} << 16;
 constexpr word kdefault = word{1} << 15;
 
-// Aligned to the large page size, so the whole table can sit on large pages (see htclear).
-constexpr std::size_t largepage = 2 * 1024 * 1024;
-alignas(largepage) inline arr<std::uint64_t, 1, htwords> htable;
+inline arr<std::uint64_t, 1, htwords> htable;
 
 // Last word in use for the sizes e (tree), f (pawn), g (king): 3e + 2g + f + f/2 + 21505.
 word htextent(word e, word f, word g);
