@@ -28,6 +28,10 @@ struct ctlcom_t {
     // Operator input: the console line and the beep that follows a refused move.
     arr<word, 1, 80> cmdline;    // one character word per column
     word beepch;                 // the bell character word, or 0 when the beep is off
+    // Pondering, set-ups and game corrections.
+    word ponhit;                 // a pondering search ended without being abandoned
+    word lastmv;                 // the opponent's last game move, packed
+    word forcemv;                // the program's last game move, packed; 0 none
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
@@ -52,6 +56,17 @@ struct ctlcom_t {
     word stopflg;    // typed input asks the search to stop
     word intflg;     // -1 while a console line waits during the search
     word ponmatch;   // the predicted move was played while pondering
+    // Opening book and the clock face.
+    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;     // the move came from the book
+    word begtime;    // clock-face minutes at the start of the game
+    // Console input: where the lines come from, the command-file name, the interrupt words.
+    word inunit;                 // 5 the console, 11 a command file
+    arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
+    word asyrun;                 // run word of the asynchronous reader
+    arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
+    // Clock setting that the play modes switch.
+    word clkqry;                 // clock query on
 };
 
 inline ctlcom_t ctlcom;
@@ -78,11 +93,18 @@ inline auto& eopen = ctlcom.eopen;
 inline auto& devdone = ctlcom.devdone;
 inline auto& cmdline = ctlcom.cmdline;
 inline auto& beepch = ctlcom.beepch;
+inline auto& ponhit = ctlcom.ponhit;
+inline auto& lastmv = ctlcom.lastmv;
+inline auto& forcemv = ctlcom.forcemv;
 inline auto& htsize = ctlcom.htsize;
 inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& inunit = ctlcom.inunit;
+inline auto& cmdfile = ctlcom.cmdfile;
+inline auto& asyrun = ctlcom.asyrun;
+inline auto& asybuf = ctlcom.asybuf;
 inline auto& statnodes = ctlcom.statnodes;
 inline auto& sdepth = ctlcom.sdepth;
 inline auto& stime = ctlcom.stime;
@@ -98,5 +120,9 @@ inline auto& eval = ctlcom.eval;
 inline auto& stopflg = ctlcom.stopflg;
 inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
+inline auto& bookmargin = ctlcom.bookmargin;
+inline auto& inbook = ctlcom.inbook;
+inline auto& clkqry = ctlcom.clkqry;
+inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

@@ -4,6 +4,14 @@
 
 namespace dv {
 
+// A move list laid out as the operator-input list: packed moves (0 ruled out), their number,
+// their gives-check flags.
+struct ponlist_t {
+    arr<word, 1, 199> moves;
+    word count;
+    arr<word, 1, 199> checks;
+};
+
 struct gamcom_t {
     arr<word, -6, 6> pcval;                         // piece values by code
     arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
@@ -16,6 +24,20 @@ struct gamcom_t {
     arr<word, 1, 12> rootpos;
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
+    // Game state, counters and clocks of both sides.
+    word gameover;             // 1 once the game has ended
+    word oppmoves;             // moves made by the opponent
+    word oppclock;             // its elapsed seconds
+    arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
+    word fiftysv;              // fifty-move count before the last game move
+    // Thinking on the opponent's time: the predicted move and what the pondering keeps.
+    word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
+    ponlist_t ponlist;         // the opponent's moves where the predicted move is due
+    arr<word, 1, 30> savline;  // text of the predicted move
+    // Game moves and draw claims: what the last game move can be taken back to, and the first
+    // two earlier occurrences of a repeated position.
+    arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
+    arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -46,6 +68,8 @@ struct gamcom_t {
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
+    // The programmed commands of the console.
+    arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
 };
 
 inline gamcom_t gamcom;
@@ -60,6 +84,19 @@ inline auto& kdist1 = gamcom.kdist1;
 inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
+inline auto& gameover = gamcom.gameover;
+inline auto& oppmoves = gamcom.oppmoves;
+inline auto& oppclock = gamcom.oppclock;
+inline auto& stamps = gamcom.stamps;
+inline auto& fiftysv = gamcom.fiftysv;
+inline auto& predfrom = gamcom.predfrom;
+inline auto& predpk = gamcom.predpk;
+inline auto& predto = gamcom.predto;
+inline auto& predtyp = gamcom.predtyp;
+inline auto& ponlist = gamcom.ponlist;
+inline auto& savline = gamcom.savline;
+inline auto& repsave = gamcom.repsave;
+inline auto& repidx = gamcom.repidx;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;
@@ -96,5 +133,6 @@ inline auto& khitstot = gamcom.khitstot;
 inline auto& nodestot = gamcom.nodestot;
 inline auto& pprobestot = gamcom.pprobestot;
 inline auto& phitstot = gamcom.phitstot;
+inline auto& progcmd = gamcom.progcmd;
 
 }  // namespace dv

@@ -19,6 +19,7 @@ struct splitcom_t {
     arr<word, 0, maxproc> splitply;          // split ply per processor; element 0: root-list flag
     arr2<word, 1, maxply, 1, maxproc> plyblk;  // block in use at each ply of a processor's path
     arr2<word, 1, maxply, 1, maxproc> pathmv;  // move being searched at each ply of the path
+    arr<word, 1, maxproc> blkspl;            // split ply of each split block
     arr<word, 1, maxproc> blkuse;            // 0 free, 1 in use, -1 root result for the parent
     arr<word, 1, maxproc> blkproc;           // processors attached to each block
     arr<word, 1, maxproc> blkflag;           // a cutoff was found at the block's split ply
@@ -28,6 +29,10 @@ struct splitcom_t {
     arr<word, 1, maxproc> idletm;            // idle time per processor in this move
     word spltime, tottime;                   // time spent splitting, and in all split work
     arr<word, 1, maxproc> pidlbl;            // two-character processor labels of the fail lines
+    // Statistics of the move, cleared before each move.
+    word nsplits;                            // help requests passed on for want of a ply
+    arr<word, 1, maxply> plysplt, plyasgn, plystop, plyxtra, plyfals;  // split counts by ply
+    word ctltime, mrgtime, unsptime;         // time spent in control, merging, unsplitting
 };
 
 inline splitcom_t splitcom;
@@ -45,6 +50,7 @@ inline auto& pidstat = splitcom.pidstat;
 inline auto& splitply = splitcom.splitply;
 inline auto& plyblk = splitcom.plyblk;
 inline auto& pathmv = splitcom.pathmv;
+inline auto& blkspl = splitcom.blkspl;
 inline auto& blkuse = splitcom.blkuse;
 inline auto& blkproc = splitcom.blkproc;
 inline auto& blkflag = splitcom.blkflag;
@@ -55,5 +61,14 @@ inline auto& idletm = splitcom.idletm;
 inline auto& spltime = splitcom.spltime;
 inline auto& tottime = splitcom.tottime;
 inline auto& pidlbl = splitcom.pidlbl;
+inline auto& nsplits = splitcom.nsplits;
+inline auto& plysplt = splitcom.plysplt;
+inline auto& plyasgn = splitcom.plyasgn;
+inline auto& plystop = splitcom.plystop;
+inline auto& plyxtra = splitcom.plyxtra;
+inline auto& plyfals = splitcom.plyfals;
+inline auto& ctltime = splitcom.ctltime;
+inline auto& mrgtime = splitcom.mrgtime;
+inline auto& unsptime = splitcom.unsptime;
 
 }  // namespace dv

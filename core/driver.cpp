@@ -1,0 +1,114 @@
+#include "core/driver.h"
+
+#include <algorithm>
+
+#include "core/book.h"
+#include "core/ctlcom.h"
+#include "core/engcom.h"
+#include "core/gamcom.h"
+#include "core/htable.h"
+#include "core/inform.h"
+#include "core/iterate.h"
+#include "core/makemove.h"
+#include "core/movetext.h"
+#include "core/rootlist.h"
+#include "core/splitcom.h"
+#include "core/timecheck.h"
+
+namespace dv {
+namespace {
+
+// Clock outputs at the start of the move (t1, m1) and after its search (t2, m2).
+word t1 = 0, m1 = 0, t2 = 0, m2 = 0;
+
+void clearstats() {
+    stopflg = 0;
+    nsplits = 0;
+    nodestot = 0;
+    hhitstot = 0;
+    khitstot = 0;
+    pprobestot = 0;
+    phitstot = 0;
+    plysplt.fill(0);
+    plyasgn.fill(0);
+    plystop.fill(0);
+    plyxtra.fill(0);
+    plyfals.fill(0);
+    tottime = ctltime = mrgtime = unsptime = spltime = 0;
+    pidnodes.fill(0);
+    idletm.fill(0);
+}
+
+void rootply() {
+    ply = 1;
+    side = 1;
+    sign = 1;
+}
+
+// The book move is made only to print it with its predicted reply.
+void showbookmove() {
+    mfrom = extrct(pv(1, 1));
+    rootply();
+    makemv();
+    inform("  ", 2);
+    rootply();
+    mfrom = extrct(pv(1, 1));
+    unmakemv();
+}
+
+// Nodes per centisecond of the clock span d, times 100, in single precision.
+word noderate(word d) {
+    return static_cast<word>(static_cast<float>(nodestot) / static_cast<float>(std::max<word>(d, 1)) * 100.0f);
+}
+
+void statistics() {
+    if (statlvl < 2) return;
+    statline s;
+    s.movesecs = (clocknow - mvstart) / 100;
+    s.clocksecs = begtime * 60 + (clocknow - srchstart) / 100 + myclock;
+    s.ratio = static_cast<float>(m2 - m1) / static_cast<float>(std::max<word>(t2 - t1, 1));
+    s.nodes = nodestot;
+    s.treehits = hhitstot * 100 / std::max<word>(nodestot, 1);
+    s.pawnhits = phitstot * 100 / std::max<word>(pprobestot, 1);
+    s.kinghits = khitstot * 100 / std::max<word>(2 * pprobestot, 1);
+    if (timedmode == 1) {
+        s.rate = noderate(t2 - t1);
+    } else {
+        s.rate = noderate(m2 - m1);
+        if (timedmode == 0 && nproc >= 2)
+            s.rate = static_cast<word>(static_cast<float>(s.rate) * std::max(1.0f, s.ratio));
+    }
+    statistics_line(s);
+}
+
+}  // namespace
+
+void driver() {
+    clearstats();
+    cptime(t1, m1);
+    srchstart = usecpu != 0 ? m1 : t1;
+    mvstart = srchstart;
+    htage();
+    abortflg = 0;
+    sortply1();
+    timetarget();
+    if (statlvl >= 2 && simulmode == 0) timelimit_line();
+    if (statlvl >= 2) header_line();
+    abortflg = 0;
+    const bool consulted = mymoves - bookleft <= 5;
+    if (consulted) book();
+    if (consulted && inbook != 0) {
+        bookleft = mymoves + 1;
+        showbookmove();
+    } else {
+        depth = 0;
+        iterate();
+        cptime(t2, m2);
+        clocknow = usecpu != 0 ? m2 : t2;
+    }
+    if ((abortflg != 0 || stopflg != 0) && pondering != 0 && ponmatch == 0) return;
+    if (pv(52, 1) == 0) return;
+    statistics();
+}
+
+}  // namespace dv

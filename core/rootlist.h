@@ -1,0 +1,11 @@
+#pragma once
+// The root move list: legal moves of the program, scored by a short true-value search and put in
+// the order in which the search tries them.
+
+namespace dv {
+
+// Builds mvlist(1..lend(1)) best first with its root records rootrec, sets easy, and leaves
+// tlimit at the target of the short search. Needs the root position with the program to move.
+void sortply1();
+
+}  // namespace dv

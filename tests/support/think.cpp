@@ -1,0 +1,36 @@
+#include "tests/support/think.h"
+
+#include "core/attack.h"
+#include "core/ctlcom.h"
+#include "core/engcom.h"
+#include "core/evalcom.h"
+#include "core/movetext.h"
+#include "tests/support/fen.h"
+#include "tests/support/play.h"
+#include "tests/support/search_root.h"
+
+namespace dv::testsupport {
+
+void think_setup(std::string_view fen, word colour) {
+    evalreset();
+    place_fen(fen, colour);
+    fresh_search();
+    sdepth = 0;
+}
+
+std::vector<word> legal_moves() {
+    lstart(ply) = ply == 1 ? 1 : lend(ply - 1) + 1;
+    const word keptlim = plylim;
+    plylim = ply + 1;  // within the nominal depth: every move, not only captures
+    const auto all = generate();
+    plylim = keptlim;
+    std::vector<word> moves;
+    word mover = side;
+    for (word mv : all) {
+        mfrom = extrct(mv);
+        if (ilegal(mover) == 0) moves.push_back(mv);
+    }
+    return moves;
+}
+
+}  // namespace dv::testsupport
