@@ -1,0 +1,308 @@
+// The engine binary driven over UCI as a chess GUI drives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "protocol/board.h"
+#include "tests/harness/engine_session.h"
+
+namespace dv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string start_line = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/ w KQkq";
+
+class Uci : public ::testing::Test {
+protected:
+    Uci() { engine.start(); }
+
+    // Sends a go and waits for its bestmove; gives the move (and the ponder move, if any).
+    std::string bestmove(std::string_view go, text_lines* seen = nullptr) {
+        engine.send(go);
+        auto line = engine.reply("bestmove", 60s, seen);
+        EXPECT_TRUE(line) << go;
+        return line ? line->substr(9) : "";
+    }
+    static std::string first_word(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+    // The console lines queued so far.
+    text_lines queued() const {
+        text_lines out;
+        for (const std::string& l : engine.journal_lines())
+            if (l.starts_with(">dv ")) out.push_back(l.substr(4));
+        return out;
+    }
+    text_lines queued_since(std::size_t count) const {
+        text_lines all = queued();
+        return text_lines(all.begin() + static_cast<long>(std::min(count, all.size())), all.end());
+    }
+    engine_session engine{DV_ENGINE_BINARY};
+};
+
+uci_board board_of(std::string_view fen, const std::vector<std::string>& moves) {
+    uci_board b;
+    EXPECT_TRUE(board_from_fen(b, fen));
+    for (const std::string& text : moves) {
+        uci_move m;
+        EXPECT_TRUE(find_coord_move(b, text, m)) << text;
+        board_make_move(b, m);
+    }
+    return b;
+}
+
+TEST_F(Uci, UciIsAnsweredWithSixLines) {
+    engine.send("uci");
+    text_lines seen;
+    ASSERT_TRUE(engine.reply("uciok", 30s, &seen));
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], "id name Dorn Vimbo R-VW Marrowfen QX UCI");
+    EXPECT_EQ(seen[4], "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
+}
+
+TEST_F(Uci, UnknownLinesAreIgnored) {
+    engine.send("xyzzy");
+    engine.send("uci please");
+    engine.send("isready");
+    text_lines seen;
+    ASSERT_TRUE(engine.reply("readyok", 30s, &seen));
+    EXPECT_EQ(seen, text_lines{"readyok"});
+}
+
+bool is_legal(const uci_board& board, const std::string& text) {
+    uci_move m;
+    return find_coord_move(board, text, m);
+}
+
+// A book move is played at once, even for an infinite go: searches that must run go without it.
+TEST_F(Uci, InfiniteGoAnswersIsreadyAndOnlyStopEndsIt) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos");
+    engine.send("go infinite");
+    text_lines seen;
+    ASSERT_TRUE(engine.reply("info depth", 30s, &seen)) << "the search runs";
+    engine.send("isready");
+    ASSERT_TRUE(engine.reply("readyok", 30s, &seen));
+    ASSERT_TRUE(engine.reply("info depth 5", 60s, &seen)) << "still searching past the first depths";
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("bestmove"); }));
+    engine.send("stop");
+    auto best = engine.reply("bestmove", 30s);
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(is_legal(board_of(start_fen, {}), first_word(best->substr(9))));
+}
+
+TEST_F(Uci, MovetimeIsKept) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos moves e2e4 c7c5 g1f3");
+    engine.send("go movetime 500");
+    auto best = engine.reply("bestmove", 5500ms);  // the go's time and a generous margin
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(is_legal(board_of(start_fen, {"e2e4", "c7c5", "g1f3"}), first_word(best->substr(9)))) << *best;
+}
+
+TEST_F(Uci, FirstGoMakesAFullSetUp) {
+    engine.send("position startpos");
+    bestmove("go depth 2");
+    text_lines q = queued();
+    ASSERT_GE(q.size(), 6u);
+    EXPECT_EQ(text_lines(q.begin(), q.begin() + 6), (text_lines{"dv", "no", "no", "sb", start_line, "go"}));
+}
+
+TEST_F(Uci, PonderOnBeforeTheFirstGo) {
+    engine.send("setoption name Ponder value true");
+    engine.send("position startpos");
+    bestmove("go depth 2");
+    text_lines q = queued();
+    ASSERT_GE(q.size(), 11u);
+    EXPECT_EQ(text_lines(q.begin() + 3, q.begin() + 11),
+              (text_lines{"tm", "so=100", "tm", "sb", start_line, "tm", "so=100", "go"}));
+}
+
+TEST_F(Uci, TheGuisReplyReachesTheConsoleProgramAsOneMove) {
+    engine.send("position startpos");
+    std::string m = first_word(bestmove("go depth 2"));
+    std::string reply = first_legal_move(board_of(start_fen, {m}));
+    std::size_t before = queued().size();
+    engine.send("position startpos moves " + m + " " + reply);
+    std::string answer = first_word(bestmove("go depth 2"));
+    uci_move played;
+    EXPECT_TRUE(find_coord_move(board_of(start_fen, {m, reply}), answer, played)) << answer;
+    EXPECT_EQ(queued_since(before), text_lines{reply});
+}
+
+TEST_F(Uci, UcinewgameForcesAFullSetUp) {
+    engine.send("position startpos");
+    std::string m = first_word(bestmove("go depth 1"));
+    std::string reply = first_legal_move(board_of(start_fen, {m}));
+    engine.send("ucinewgame");
+    std::size_t before = queued().size();
+    engine.send("position startpos moves " + m + " " + reply);
+    bestmove("go depth 1");
+    text_lines q = queued_since(before);
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q.front(), "sb");
+    EXPECT_EQ(q.back(), "go");
+}
+
+TEST_F(Uci, PromotionAndCastlingRepliesInConsoleNotation) {
+    struct {
+        const char* fen;
+        const char* reply;
+        const char* console;
+    } cases[] = {{"k7/4P3/8/8/8/8/8/K7 b - - 0 1", "e7e8q", "e7e8=Q"},
+                 {"k7/8/8/8/8/8/8/4K2R b K - 0 1", "e1g1", "o-o"}};
+    for (auto c : cases) {
+        engine.send(std::string("position fen ") + c.fen);
+        std::string m = first_word(bestmove("go depth 1"));
+        std::size_t before = queued().size();
+        engine.send(std::string("position fen ") + c.fen + " moves " + m + " " + c.reply);
+        bestmove("go depth 1");
+        EXPECT_EQ(queued_since(before), text_lines{c.console}) << c.fen;
+    }
+}
+
+TEST_F(Uci, ClockLimitsGiveTheMoveTime) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos");
+    bestmove("go wtime 60000 btime 60000");  // a target of 162 cs
+    text_lines j = engine.journal_lines();
+    EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) {
+        return l.starts_with("<dv") && l.find("time limit 0:01") != std::string::npos;
+    }));
+}
+
+TEST_F(Uci, InfoLinesAreCoordinateVariations) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos");
+    text_lines seen;
+    std::string best = first_word(bestmove("go depth 4", &seen));
+    EXPECT_TRUE(is_legal(board_of(start_fen, {}), best)) << best;
+    std::regex info("info depth (\\d+) score (cp -?\\d+|mate -?\\d+) time \\d+ nodes \\d+ nps \\d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+");
+    int deepest = 0;
+    std::string previous;
+    for (const std::string& line : seen) {
+        if (!line.starts_with("info depth")) continue;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, info)) << line;
+        deepest = std::max(deepest, std::stoi(m[1]));
+        EXPECT_NE(line, previous) << "the same line is not sent twice";
+        previous = line;
+    }
+    EXPECT_GE(deepest, 4) << "the search reached the go's depth";
+}
+
+TEST_F(Uci, MateScores) {
+    engine.send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    text_lines seen;
+    EXPECT_EQ(first_word(bestmove("go depth 3", &seen)), "a1a8");
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [](const std::string& l) { return l.find(" score mate 1 ") != std::string::npos; }));
+}
+
+TEST_F(Uci, PositionsWithoutAnAnswer) {
+    struct {
+        const char* position;
+        text_lines reply;
+    } cases[] = {{"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", {"info string position illisible", "bestmove 0000"}},
+                 {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}},
+                 {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}}};
+    for (auto& c : cases) {
+        engine.send(c.position);
+        text_lines seen;
+        bestmove("go depth 2", &seen);
+        EXPECT_EQ(seen, c.reply) << c.position;
+    }
+}
+
+TEST_F(Uci, PonderhitAndStopWhilePondering) {
+    engine.send("setoption name Ponder value true");
+    engine.send("position startpos");
+    std::string answer = bestmove("go wtime 5000 btime 5000");
+    std::string m = first_word(answer);
+    std::string p = answer.find(" ponder ") != std::string::npos ? answer.substr(answer.rfind(' ') + 1)
+                                                                  : first_legal_move(board_of(start_fen, {m}));
+    engine.send("position startpos moves " + m + " " + p);
+    engine.send("go ponder wtime 5000 btime 5000");
+    std::string second = first_word(bestmove("ponderhit"));
+    uci_move move;
+    EXPECT_TRUE(find_coord_move(board_of(start_fen, {m, p}), second, move)) << second;
+
+    std::string reply = first_legal_move(board_of(start_fen, {m, p, second}));
+    engine.send("position startpos moves " + m + " " + p + " " + second + " " + reply);
+    engine.send("go ponder wtime 5000 btime 5000");
+    std::size_t before = queued().size();
+    std::string stopped = first_word(bestmove("stop"));
+    EXPECT_TRUE(find_coord_move(board_of(start_fen, {m, p, second, reply}), stopped, move)) << stopped;
+    engine.send("isready");
+    ASSERT_TRUE(engine.reply("readyok", 30s));
+    EXPECT_EQ(queued().size(), before) << "the protocol layer answered on its own";
+}
+
+// The engine against itself: a second process plays white, this fixture's plays black.
+TEST_F(Uci, PlaysAWholeGameAgainstItself) {
+    engine_session white{DV_ENGINE_BINARY};
+    white.start();
+    engine_session* players[2] = {&white, &engine};
+    std::vector<std::string> moves;
+    uci_board b = board_of(start_fen, {});
+    std::string outcome = "the ply limit was reached";
+    text_lines seen;
+    while (moves.size() < 200) {
+        if (board_legal_moves(b).empty()) {
+            outcome = "the game ended on the board";
+            break;
+        }
+        engine_session& player = *players[moves.size() % 2];
+        std::string line = "position startpos";
+        if (!moves.empty()) line += " moves";
+        for (const std::string& m : moves) line += " " + m;
+        player.send(line);
+        player.send("go wtime 1000 btime 1000 winc 20 binc 20");
+        auto answer = player.reply("bestmove", 60s, &seen);
+        ASSERT_TRUE(answer) << line;
+        std::string best = first_word(answer->substr(9));
+        if (best == "0000") {  // a draw claimed by the console program
+            outcome = "a draw was claimed";
+            break;
+        }
+        uci_move m;
+        ASSERT_TRUE(find_coord_move(b, best, m)) << line << " -> " << best;
+        board_make_move(b, m);
+        moves.push_back(best);
+    }
+    EXPECT_GE(moves.size(), 60u) << outcome;
+    for (const std::string& l : seen) EXPECT_FALSE(l.starts_with("info string")) << l;
+    for (engine_session* player : players) {
+        player->send("isready");
+        EXPECT_TRUE(player->reply("readyok", 30s)) << "healthy at the end";
+        player->send("quit");
+        EXPECT_EQ(player->process().wait_exit(5s), 0);
+    }
+}
+
+TEST_F(Uci, QuitDuringASearchExitsAndRemovesTheScratchDirectory) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos");
+    engine.send("go infinite");
+    ASSERT_TRUE(engine.reply("info depth", 30s));
+    engine.send("quit");
+    EXPECT_EQ(engine.process().wait_exit(5s), 0);
+    EXPECT_FALSE(engine.scratch_dirs_left());
+}
+
+TEST_F(Uci, EndOfInputExitsAndRemovesTheScratchDirectory) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos");
+    engine.send("go infinite");
+    ASSERT_TRUE(engine.reply("info depth", 30s));
+    engine.process().close_input();
+    EXPECT_EQ(engine.process().wait_exit(5s), 0);
+    EXPECT_FALSE(engine.scratch_dirs_left());
+}
+
+}  // namespace
+}  // namespace dv::test
