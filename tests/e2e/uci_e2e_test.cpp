@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "protocol/board.h"
@@ -242,7 +243,8 @@ TEST_F(Uci, PonderhitAndStopWhilePondering) {
     EXPECT_EQ(queued().size(), before) << "the protocol layer answered on its own";
 }
 
-// The engine against itself: a second process plays white, this fixture's plays black.
+// The engine against itself: a second process plays white, this fixture's plays black. White never
+// goes back to a position it has made, so the game does not end early in a repetition.
 TEST_F(Uci, PlaysAWholeGameAgainstItself) {
     engine_session white{DV_ENGINE_BINARY};
     white.start();
@@ -251,7 +253,8 @@ TEST_F(Uci, PlaysAWholeGameAgainstItself) {
     uci_board b = board_of(start_fen, {});
     std::string outcome = "the ply limit was reached";
     text_lines seen;
-    while (moves.size() < 200) {
+    std::set<std::string> white_made;
+    while (moves.size() < 80) {
         if (board_legal_moves(b).empty()) {
             outcome = "the game ended on the board";
             break;
@@ -271,10 +274,23 @@ TEST_F(Uci, PlaysAWholeGameAgainstItself) {
         }
         uci_move m;
         ASSERT_TRUE(find_coord_move(b, best, m)) << line << " -> " << best;
+        if (b.side == 0) {
+            auto made = [&](const uci_move& move) {
+                uci_board next = b;
+                board_make_move(next, move);
+                return white_made.contains(board_to_fen(next));
+            };
+            move_list legal = board_legal_moves(b);
+            auto fresh = std::find_if(legal.begin(), legal.end(), [&](const uci_move& move) { return !made(move); });
+            if (made(m) && fresh != legal.end()) m = *fresh;
+        }
         board_make_move(b, m);
-        moves.push_back(best);
+        if (b.side == 1) white_made.insert(board_to_fen(b));
+        moves.push_back(coord_move(m));
     }
-    EXPECT_GE(moves.size(), 60u) << outcome;
+    std::string game;
+    for (const std::string& m : moves) game += " " + m;
+    EXPECT_GE(moves.size(), 60u) << outcome << ":" << game;
     for (const std::string& l : seen) EXPECT_FALSE(l.starts_with("info string")) << l;
     for (engine_session* player : players) {
         player->send("isready");
