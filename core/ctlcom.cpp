@@ -36,6 +36,9 @@ void make_ctlini(ctlcom_t& c) {
     // Search settings.
     c.svbound = 4000000;
     c.dlimit = 49;
+    c.inunit = 5;
+    c.cmdfile.fill(' ');
+    c.asybuf.fill(charword(' '));
     c.usecpu = 1;
     c.bookmargin = 100;
 }

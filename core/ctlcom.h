@@ -60,6 +60,13 @@ struct ctlcom_t {
     word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
     word inbook;     // the move came from the book
     word begtime;    // clock-face minutes at the start of the game
+    // Console input: where the lines come from, the command-file name, the interrupt words.
+    word inunit;                 // 5 the console, 11 a command file
+    arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
+    word asyrun;                 // run word of the asynchronous reader
+    arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
+    // Clock setting that the play modes switch.
+    word clkqry;                 // clock query on
 };
 
 inline ctlcom_t ctlcom;
@@ -94,6 +101,10 @@ inline auto& psize = ctlcom.psize;
 inline auto& ksize = ctlcom.ksize;
 inline auto& drawscore = ctlcom.drawscore;
 inline auto& dbgbits = ctlcom.dbgbits;
+inline auto& inunit = ctlcom.inunit;
+inline auto& cmdfile = ctlcom.cmdfile;
+inline auto& asyrun = ctlcom.asyrun;
+inline auto& asybuf = ctlcom.asybuf;
 inline auto& statnodes = ctlcom.statnodes;
 inline auto& sdepth = ctlcom.sdepth;
 inline auto& stime = ctlcom.stime;
@@ -111,6 +122,7 @@ inline auto& intflg = ctlcom.intflg;
 inline auto& ponmatch = ctlcom.ponmatch;
 inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& inbook = ctlcom.inbook;
+inline auto& clkqry = ctlcom.clkqry;
 inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

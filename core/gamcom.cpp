@@ -16,6 +16,7 @@ void make_gamini(gamcom_t& g) {
     const word timing[5] = {30, 1800, 15, 1800, 5};
     for (long i = 1; i <= 5; ++i) g.timeparm(i) = timing[i - 1];
     g.nulldepth = 1;
+    g.progcmd.fill(charword(' '));
     g.savline.fill(charword(' '));
 }
 

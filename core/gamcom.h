@@ -26,7 +26,6 @@ struct gamcom_t {
     word nulldepth;
     // Game state, counters and clocks of both sides.
     word gameover;             // 1 once the game has ended
-    word oppmoves;             // moves made by the opponent
     word oppclock;             // its elapsed seconds
     arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
     word fiftysv;              // fifty-move count before the last game move
@@ -64,6 +63,9 @@ struct gamcom_t {
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
+    // The opponent's move count and the programmed commands of the console.
+    word oppmoves;                                  // moves made by the opponent
+    arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
 };
 
 inline gamcom_t gamcom;
@@ -79,7 +81,6 @@ inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
 inline auto& gameover = gamcom.gameover;
-inline auto& oppmoves = gamcom.oppmoves;
 inline auto& oppclock = gamcom.oppclock;
 inline auto& stamps = gamcom.stamps;
 inline auto& fiftysv = gamcom.fiftysv;
@@ -125,5 +126,7 @@ inline auto& khitstot = gamcom.khitstot;
 inline auto& nodestot = gamcom.nodestot;
 inline auto& pprobestot = gamcom.pprobestot;
 inline auto& phitstot = gamcom.phitstot;
+inline auto& oppmoves = gamcom.oppmoves;
+inline auto& progcmd = gamcom.progcmd;
 
 }  // namespace dv

@@ -8,8 +8,6 @@
 
 namespace dv::testsupport {
 
-void set_cmdline(std::string_view text) { textwords(text, cmdline.data(), 80); }
-
 std::string words_text(const arr<word, 1, 80>& line) {
     std::string s = wordstext(line.data(), 80);
     return s.substr(0, s.find_last_not_of(' ') + 1);

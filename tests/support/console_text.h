@@ -8,9 +8,6 @@
 
 namespace dv::testsupport {
 
-// cmdline := text, blank-filled to 80 columns.
-void set_cmdline(std::string_view text);
-
 // A buffer of character words as text, trailing blanks dropped.
 std::string words_text(const arr<word, 1, 80>& line);
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/conlog.h"
+#include "console/gamelog_commands.h"
+#include "console/options.h"
+#include "console/units.h"
+#include "core/ctlcom.h"
+#include "core/engcom.h"
+#include "core/gamcom.h"
+#include "core/keys.h"
+#include "core/wordpk.h"
+#include "tests/support/console_command.h"
+#include "tests/support/test_hooks.h"
+
+namespace dv {
+namespace {
+
+using lines = std::vector<std::string>;
+using testsupport::file_records;
+using testsupport::trimmed;
+
+std::vector<std::string> trimmed_records(const std::string& name) {
+    std::vector<std::string> r = file_records(name);
+    for (std::string& s : r) s.erase(s.find_last_not_of(' ') + 1);
+    return r;
+}
+
+class GameLogCommands : public testsupport::console_command {
+protected:
+    // A history file with the moves given, white's first; records 1 and those after the moves
+    // as a new game leaves them.
+    void history(const std::vector<std::string>& moves) {
+        ASSERT_EQ(open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80), iostat::ok);
+        for (word r = 1; r <= 20; ++r) fwrite_rec(1, r, "('...',77x)");
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            std::string text = moves[k];
+            text.resize(30, ' ');
+            fwrite_rec(1, static_cast<word>(k) + 2, "(a30,4i6)", {std::string_view(text), 3, 10, 12, 0});
+        }
+    }
+};
+
+TEST_F(GameLogCommands, AnalysisFileForTheProgramBlack) {
+    history({"e4", "e5", "Nf3", "Nc6"});
+    mymoves = oppmoves = 2;
+    board(35) = 0;
+    board(55) = 1;
+    const std::string out = run("ac 2", cmd_ac);
+    EXPECT_EQ(trimmed_records("agame"), (lines{"e4", "f;e5", "Nf3", "f;Nc6"}));
+    const std::string closing =
+        "\n Set program options, then type \"in agame\"\n pondering is now turned off.  DO NOT do\n"
+        " anything that might turn it back on.\n\n";
+    ASSERT_GE(out.size(), closing.size());
+    EXPECT_EQ(out.substr(out.size() - closing.size()), closing);
+    EXPECT_EQ(mymoves, 0);
+    EXPECT_EQ(oppmoves, 0);
+    // The start position again.
+    EXPECT_EQ(board(35), 1);
+    EXPECT_EQ(board(55), 0);
+}
+
+TEST_F(GameLogCommands, AnalysisFileForTheProgramWhite) {
+    mycolor = 1;
+    history({"e4", "e5"});
+    mymoves = oppmoves = 1;
+    run("ac 1", cmd_ac);
+    EXPECT_EQ(trimmed_records("agame"), (lines{"go", "f;e4", "e5"}));
+}
+
+TEST_F(GameLogCommands, AnalysisStopsAtTheLastMovePlayed) {
+    history({"e4", "e5", "Nf3"});
+    mymoves = 1;
+    oppmoves = 2;
+    run("ac 40", cmd_ac);
+    EXPECT_EQ(trimmed_records("agame"), (lines{"e4", "f;e5", "Nf3"}));
+}
+
+TEST_F(GameLogCommands, AnalysisWithoutANumberChangesNothing) {
+    mymoves = oppmoves = 3;
+    EXPECT_EQ(run("ac", cmd_ac), " number of moves missing. (ag 'n')\n");
+    EXPECT_EQ(mymoves, 3);
+    EXPECT_FALSE(std::filesystem::exists("agame"));
+}
+
+TEST_F(GameLogCommands, LogListingEndsWithItsOwnLineAndLeavesTheLogAtItsEnd) {
+    fwrite(game_log, "(1x,'first line')");
+    fwrite(game_log, "(80x)");
+    std::string out;
+    interpret("lg", 0, &out);
+    EXPECT_EQ(out, "  first line\n\n  lg\n");  // a blank record lists as an empty line
+    fwrite(game_log, "(1x,'after')");
+    EXPECT_EQ(log(), (lines{" first line", "", " lg", " after"}));
+}
+
+TEST_F(GameLogCommands, EmptyLogListsOnlyTheListingLine) {
+    std::string out;
+    interpret("lg", 0, &out);
+    EXPECT_EQ(out, "  lg\n");
+}
+
+TEST_F(GameLogCommands, MessagesGoToTheLogInFullColumns) {
+    testhooks::queue_line("first message");
+    testhooks::queue_line("second");
+    testhooks::queue_line("");
+    testhooks::queue_line("after");
+    EXPECT_EQ(run("msg", cmd_ms), " enter message, blank line or <eof> to terminate\n\n");
+    const std::vector<std::string> records = file_records("log");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], "first message" + std::string(67, ' '));
+    EXPECT_EQ(records[1], "second" + std::string(74, ' '));
+    EXPECT_EQ(testhooks::lines_waiting(), 1u);
+}
+
+TEST_F(GameLogCommands, MessagesEndWithTheCommandFile) {
+    testsupport::write_file("msgs", "one\n");
+    interpret("in msgs");
+    run("ms", cmd_ms);
+    EXPECT_EQ(log(), (lines{" in msgs", "one"}));
+    EXPECT_EQ(inunit, 5);
+}
+
+TEST_F(GameLogCommands, ProgrammedCommandEditor) {
+    testhooks::queue_line("3");
+    testhooks::queue_line("go");
+    testhooks::queue_line("10");
+    testhooks::queue_line("pl white");
+    testhooks::queue_line("");
+    const std::string out = run("pr", cmd_pr);
+    EXPECT_EQ(wordstext(&progcmd(1, 3), 5), "go   ");
+    EXPECT_EQ(wordstext(&progcmd(1, 10), 5), "pl wh");
+    EXPECT_EQ(wordstext(&progcmd(1, 1), 5), "     ");
+    // The list and the prompt three times, the last with both slots.
+    std::string list;
+    for (int k = 1; k <= 10; ++k) list += (k < 10 ? "  " : " ") + std::to_string(k) + "\n";
+    const std::string prompt = " enter command number; command[return when done]\n";
+    std::string last = list;
+    last.replace(last.find("  3\n"), 4, "  3  go\n");
+    const std::string after_first = last;
+    last.replace(last.find(" 10\n"), 4, " 10  pl wh\n");
+    EXPECT_EQ(trimmed(out), list + prompt + after_first + prompt + last + prompt);
+}
+
+TEST_F(GameLogCommands, SlotNumbersOutsideTheTableStoreNothing) {
+    testhooks::queue_line("11");
+    testhooks::queue_line("go");
+    testhooks::queue_line("-1");
+    testhooks::queue_line("go");
+    testhooks::queue_line("");
+    run("pr", cmd_pr);
+    for (long k = 1; k <= 10; ++k) EXPECT_EQ(wordstext(&progcmd(1, k), 5), "     ") << k;
+}
+
+}  // namespace
+}  // namespace dv
