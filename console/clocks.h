@@ -1,11 +1,10 @@
 #pragma once
-// Clocks and time controls.
+// Game clocks and time controls.
 
 namespace dv {
 
 // The clock commands ("cl..."), read from cmdline.
 void ccmnd();
-
 // Time-control bookkeeping after a game move.
 void setclk();
 

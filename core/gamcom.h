@@ -26,6 +26,7 @@ struct gamcom_t {
     word nulldepth;
     // Game state, counters and clocks of both sides.
     word gameover;             // 1 once the game has ended
+    word oppmoves;             // moves made by the opponent
     word oppclock;             // its elapsed seconds
     arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
     word fiftysv;              // fifty-move count before the last game move
@@ -33,6 +34,10 @@ struct gamcom_t {
     word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
     ponlist_t ponlist;         // the opponent's moves where the predicted move is due
     arr<word, 1, 30> savline;  // text of the predicted move
+    // Game moves and draw claims: what the last game move can be taken back to, and the first
+    // two earlier occurrences of a repeated position.
+    arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
+    arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -63,8 +68,7 @@ struct gamcom_t {
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
-    // The opponent's move count and the programmed commands of the console.
-    word oppmoves;                                  // moves made by the opponent
+    // The programmed commands of the console.
     arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
 };
 
@@ -81,6 +85,7 @@ inline auto& kdist2 = gamcom.kdist2;
 inline auto& rootpos = gamcom.rootpos;
 inline auto& nulldepth = gamcom.nulldepth;
 inline auto& gameover = gamcom.gameover;
+inline auto& oppmoves = gamcom.oppmoves;
 inline auto& oppclock = gamcom.oppclock;
 inline auto& stamps = gamcom.stamps;
 inline auto& fiftysv = gamcom.fiftysv;
@@ -90,6 +95,8 @@ inline auto& predto = gamcom.predto;
 inline auto& predtyp = gamcom.predtyp;
 inline auto& ponlist = gamcom.ponlist;
 inline auto& savline = gamcom.savline;
+inline auto& repsave = gamcom.repsave;
+inline auto& repidx = gamcom.repidx;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;
@@ -126,7 +133,6 @@ inline auto& khitstot = gamcom.khitstot;
 inline auto& nodestot = gamcom.nodestot;
 inline auto& pprobestot = gamcom.pprobestot;
 inline auto& phitstot = gamcom.phitstot;
-inline auto& oppmoves = gamcom.oppmoves;
 inline auto& progcmd = gamcom.progcmd;
 
 }  // namespace dv

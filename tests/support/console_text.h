@@ -1,10 +1,11 @@
 #pragma once
-// Console texts for tests: the input line cmdline set from a string, printed text cut into lines.
+// Console texts for tests: character-word lines, files and printed text cut into lines.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/array.h"
+#include "tests/support/console_command.h"  // set_cmdline
 
 namespace dv::testsupport {
 

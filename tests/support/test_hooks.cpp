@@ -13,6 +13,7 @@ namespace dv::testhooks {
 namespace {
 std::deque<std::string> queued;
 word clock_cs = 0;
+word line_delay = 0;
 word poll_answer = 0;
 word poll_count = 0;
 word target_override = -1;
@@ -23,6 +24,7 @@ std::string scratch;
 void reset() {
     queued.clear();
     clock_cs = 0;
+    line_delay = 0;
     poll_answer = 0;
     poll_count = 0;
     target_override = limit_override = -1;
@@ -31,6 +33,7 @@ void reset() {
 void queue_line(std::string_view line) { queued.emplace_back(line); }
 std::size_t lines_waiting() { return queued.size(); }
 void set_clock(word centiseconds) { clock_cs = centiseconds; }
+void set_line_delay(word centiseconds) { line_delay = centiseconds; }
 void set_poll_answer(word answer) { poll_answer = answer; }
 word polls() { return poll_count; }
 void set_time_override(word target, word limit) {
@@ -55,6 +58,7 @@ void engine_getline(char* buffer, word& status, word length) {
     for (word i = 0; i < length; ++i)
         buffer[i] = i < static_cast<word>(line.size()) ? line[static_cast<std::size_t>(i)] : ' ';
     status = 0;
+    clock_cs += line_delay;
 }
 word engine_clock() { return clock_cs; }
 word engine_poll(word&, word&, word&) {

@@ -12,6 +12,7 @@ void reset();
 void queue_line(std::string_view line);
 std::size_t lines_waiting();
 void set_clock(word centiseconds);   // engine_clock returns this value from now on
+void set_line_delay(word centiseconds);  // each line taken by engine_getline moves the clock on so much
 void set_poll_answer(word answer);   // engine_poll returns this value from now on (1 only
                                      // while a line is queued, 0 otherwise)
 word polls();                        // number of engine_poll calls since reset
