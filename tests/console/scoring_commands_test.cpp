@@ -138,9 +138,9 @@ TEST_F(ScoringCommands, ParameterListingInNinePages) {
             const std::string& line = out[at];
             EXPECT_EQ(std::stol(line.substr(0, 3)), i);
             const std::string_view name = scorename(i);
-            std::string shown_name(1, ' ');
-            shown_name += name.empty() ? std::string(40, ' ') : std::string(name);
-            EXPECT_EQ(line.substr(3, 41), shown_name) << i;
+            std::string expected(1, ' ');
+            expected.append(name.empty() ? std::string(40, ' ') : std::string(name));
+            EXPECT_EQ(line.substr(3, 41), expected) << i;
             EXPECT_EQ(std::stol(line.substr(44)), scoreprm(i)) << i;
         }
         EXPECT_EQ(out[at++], " press return for more....");
