@@ -3,6 +3,7 @@
 // to the move concerned.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,16 +48,20 @@ void expect_the_game(const lines_t& shown, std::size_t n) {
 // One line of the "h" listing, laid out as (1x,i3,1x,Wa1,1x,a5,t25,Ba1,1x,a5).
 std::string listed(int j, const std::string& w, const std::string& wtime, const std::string& b,
                    const std::string& btime) {
-    std::string line = std::string(j < 10 ? "   " : "  ") + std::to_string(j) + " " + w + " " + wtime;
+    char text[96];
+    std::snprintf(text, sizeof text, " %3d %s %s", j, w.c_str(), wtime.c_str());
+    std::string line = text;
     line.resize(24, ' ');
-    return line + b + " " + btime;
+    std::snprintf(text, sizeof text, "%s %s", b.c_str(), btime.c_str());
+    return line.append(text);
 }
 
-// The seconds a history record holds, as the listing shows them.
+// The seconds a history record holds, as the listing shows them (below an hour).
 std::string shown_time(const std::string& record) {
     const int secs = std::stoi(record.substr(30, 6));
-    const std::string s = std::to_string(secs % 60);
-    return (secs / 60 < 10 ? " " : "") + std::to_string(secs / 60) + ":" + (secs % 60 < 10 ? "0" : "") + s;
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d:%02d", secs / 60, secs % 60);
+    return text;
 }
 
 const std::string listing_header = "    white               black+";
