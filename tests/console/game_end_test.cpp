@@ -2,6 +2,7 @@
 // claims, mate by the program, mate and stalemate against it, and the lines ignored afterwards.
 #include <gtest/gtest.h>
 
+#include "console/main_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/position_game.h"
 #include "tests/support/transcript.h"
@@ -85,6 +86,19 @@ TEST(GameEnd, ProgramMates) {
     EXPECT_EQ(count_lines(l, "     Dorn Vimbo will mate in"), 0u);
     expect_over(l, mine + 1, 1);
     EXPECT_EQ(run.records("adv")[2], move_record(text, 0, 0, 0, 0));
+}
+
+TEST(GameEnd, ProgramMatesAfterASetUp) {
+    console_run run(runmain);
+    // "sb" makes the program black and to move; a move after the mate is ignored.
+    const console_transcript t =
+        run.run({"dv", "no", "no", "sd=3", "sb", "8/8/4q3/8/8/P7/5k2/7K b", "go", "a4", "go"});
+    EXPECT_EQ(t.status, 3);
+    const lines_t l = t.lines();
+    const std::size_t mine = find_line(l, " my move    1. ...  ");
+    ASSERT_LT(mine, l.size());
+    EXPECT_TRUE(l[mine].ends_with("++")) << l[mine];
+    expect_over(l, mine + 1, 2);
 }
 
 TEST(GameEnd, MateAndStalemateAgainstTheProgram) {
