@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/cmdchar.h"
 #include "core/ctlcom.h"
 #include "core/hooks.h"
 #include "core/wordpk.h"
@@ -11,8 +12,6 @@ namespace dv {
 namespace {
 
 constexpr word console_input = 5;
-
-bool is_blank(word w) { return w == charword(' '); }
 
 // The title of an "in" line: from the first non-blank column at or after `from` to the last
 // non-blank column; empty when the rest of the line is blank.
@@ -79,13 +78,13 @@ std::string_view cmdfile_name() {
 
 void set_cmdfile(long from, long length) {
     cmdfile.fill(' ');
-    for (long k = 0; k < length && k < 30 && from + k <= 80; ++k) cmdfile(k + 1) = wordchar(cmdline(from + k));
+    for (long k = 0; k < length && k < 30 && from + k <= 80; ++k) cmdfile(k + 1) = cmdchar(from + k);
 }
 
 void cmd_in() {
     // The name runs from column 4 to the first blank at or after column 5, at most 30 characters.
     long end = 5;
-    while (end <= 33 && !is_blank(cmdline(end))) ++end;
+    while (end <= 33 && cmdchar(end) != ' ') ++end;
     set_cmdfile(4, end - 4);
     if (reopen_cmdunit(cmdfile_name(), fstatus::old_file, err_branch) != iostat::ok) {
         fwrite(6, "(1x,'file does not exist, check name')");

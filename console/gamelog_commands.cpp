@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "console/boardline.h"
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/conlog.h"
 #include "console/listings.h"
@@ -21,18 +22,16 @@ namespace {
 constexpr word history_file = 1;
 constexpr word board_file = 12;
 
-bool column_blank(long col) { return cmdline(col) == charword(' '); }
-
 }  // namespace
 
 void cmd_ac() {
-    if (column_blank(4)) {
+    if (cmdchar(4) == ' ') {
         fwrite(console_unit, "(1x,'number of moves missing. (ag ''n'')')");
         return;
     }
     word col = 4;
     word halfmoves = 2 * scan(col);
-    if (cmdline(2) == charword('g')) {
+    if (cmdchar(2) == 'g') {
         // "ag n" keys in the first n moves as "rk n" does, rebuilding the history file.
         cmdline(2) = charword('k');
         rcmnd();
@@ -65,7 +64,7 @@ void cmd_lg() {
     for (;;) {
         if (fread(game_log, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) break;
         long last = 80;
-        while (last > 0 && column_blank(last)) --last;
+        while (last > 0 && cmdchar(last) == ' ') --last;
         fwrite(console_unit, "(1x,80a1)", {words{cmdline.at(1), static_cast<std::size_t>(last)}});
     }
     // Back before the end of the file: the next record written follows the last one.
@@ -77,7 +76,7 @@ void cmd_ms() {
     for (;;) {
         word endflag = 0;
         command(endflag);
-        if (endflag != 0 || column_blank(1)) return;
+        if (endflag != 0 || cmdchar(1) == ' ') return;
         fwrite(game_log, "(80a1)", {words{cmdline.at(1), 80}});
     }
 }

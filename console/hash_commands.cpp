@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "console/cmdchar.h"
 #include "console/conlog.h"
 #include "console/options.h"
 #include "core/ctlcom.h"
@@ -13,11 +14,6 @@
 
 namespace dv {
 namespace {
-
-bool column_is(long col, char c) { return cmdline(col) == charword(c); }
-bool value_given() { return !column_is(3, ' '); }
-
-word number_from(word col) { return scan(col); }
 
 // The tables of the exponents t, p, k fit into the hash array (sizes beyond 2**30 never do).
 bool fits(word t, word p, word k) {
@@ -82,7 +78,7 @@ void cmd_hs() {
 void cmd_mp() {
     const word old = nproc;
     if (value_given()) {
-        const word n = number_from(4);
+        const word n = scan_at(4);
         // The processor words have room for 16.
         if (n < 1 || n > maxproc) {
             fwrite(console_unit, "(1x,'legal range is 1-16.')");
@@ -103,19 +99,19 @@ void cmd_mp() {
 }
 
 void cmd_dp() {
-    if (value_given()) minsplit = number_from(4);
+    if (value_given()) minsplit = scan_at(4);
     minsplit = std::max<word>(minsplit, 2);
     fwrite(console_unit, "(1x,'parallel division not below ply ',i2)", {minsplit});
 }
 
 void cmd_tn() {
-    if (value_given()) splnodes = number_from(4);
+    if (value_given()) splnodes = scan_at(4);
     fwrite(console_unit, "(1x,'minimum nodes between splits is ',i5,'.')", {splnodes});
 }
 
 void cmd_dm() {
     // '*' in column 3: the game log only.
-    const bool log_only = column_is(3, '*');
+    const bool log_only = cmdchar(3) == '*';
     const auto out = [log_only](std::string_view tmpl, out_list items) {
         if (!log_only) fwrite(console_unit, tmpl, items);
         fwrite(game_log, tmpl, items);
@@ -137,7 +133,7 @@ void cmd_dm() {
         "'stopped early=',i7,1x,'false starts=',i7)",
         {secs(ctltime), secs(mrgtime), secs(spltime), secs(unsptime), secs(tottime), sum(plysplt) + nsplits,
          sum(plysplt), sum(plyasgn), sum(plystop), sum(plyfals)});
-    if (!column_is(3, 'p')) return;
+    if (cmdchar(3) != 'p') return;
     const auto per_ply = [&out](std::string_view tmpl, const arr<word, 1, maxply>& a) {
         long last = maxply;
         while (last > 0 && a(last) == 0) --last;

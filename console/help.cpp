@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/format.h"
 #include "core/ctlcom.h"
@@ -86,7 +87,7 @@ bool next_page() {
     fwrite(6, more);
     word endflag = 0;
     command(endflag);
-    return endflag == 0 && cmdline(1) == charword(' ');
+    return endflag == 0 && cmdchar(1) == ' ';
 }
 
 }  // namespace

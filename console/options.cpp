@@ -5,6 +5,7 @@
 #include "console/boardline.h"
 #include "console/clocks.h"
 #include "console/clocktext.h"
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/conlog.h"
 #include "console/display.h"
@@ -109,7 +110,7 @@ bool columns_hold(std::string_view form) {
 // '/' or '='.
 bool numeric_line() {
     for (long col = 1; col <= 3; ++col) {
-        const char c = wordchar(cmdline(col));
+        const char c = cmdchar(col);
         if (c == ' ' || c == '/' || c == '=') return false;
         if (c >= '1' && c <= '9') return true;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/clocktext.h"
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/conlog.h"
 #include "console/options.h"
@@ -14,11 +15,6 @@
 
 namespace dv {
 namespace {
-
-bool column_is(long col, char c) { return cmdline(col) == charword(c); }
-bool value_given() { return !column_is(3, ' '); }
-
-word number_from(word col) { return scan(col); }
 
 void set_timeparm(word a, word b, word c, word d, word e) {
     timeparm(1) = a;
@@ -35,7 +31,7 @@ bool offer_mode_file(std::string_view name, std::string_view question) {
     fwrite(console_unit, question);
     word endflag = 0;
     command(endflag);
-    if (column_is(1, 'y')) {
+    if (cmdchar(1) == 'y') {
         inunit = cmdunit;
         return true;
     }
@@ -52,7 +48,7 @@ word clock_text(word seconds) {
 
 void cmd_bm() {
     simulmode = 0;
-    if (column_is(3, 's')) statlvl = 2;
+    if (cmdchar(3) == 's') statlvl = 2;
     set_timeparm(5, 999999999, 5, 999999999, 5);
     usecpu = 0;
     clkqry = 0;
@@ -67,7 +63,7 @@ void cmd_bm() {
 
 void cmd_tm() {
     simulmode = 0;
-    if (column_is(3, 's')) statlvl = 3;
+    if (cmdchar(3) == 's') statlvl = 3;
     set_timeparm(40, 7200, 20, 3600, 0);
     clkqry = 1;
     usecpu = 0;
@@ -85,7 +81,7 @@ void cmd_tm() {
 
 void cmd_sm() {
     timedmode = 0;
-    if (column_is(3, 's')) statlvl = 3;
+    if (cmdchar(3) == 's') statlvl = 3;
     if (simulmode == 1) {
         sdepth = 0;
         simulmode = 0;
@@ -99,7 +95,7 @@ void cmd_sm() {
 void cmd_sd() {
     if (!value_given()) return;
     // sd=+s gives a time in seconds, kept in centiseconds.
-    sdepth = column_is(4, '+') ? 100 * number_from(5) : number_from(4);
+    sdepth = cmdchar(4) == '+' ? 100 * scan_at(5) : scan_at(4);
     if (sdepth < 60) {
         conlog("(1x,'search depth set to ',i2)", {sdepth});
     } else {
@@ -113,7 +109,7 @@ void cmd_sd() {
 
 void cmd_st() {
     if (value_given()) {
-        stime = number_from(4);
+        stime = scan_at(4);
         if (stime < 1) {
             fwrite(console_unit, "(1x,'time limit may not be zero/negative.')");
             stime = 0;
@@ -124,8 +120,8 @@ void cmd_st() {
 
 void cmd_sv() {
     if (value_given()) {
-        fixflag = column_is(4, 'm') ? 1 : 0;
-        const word n = number_from(fixflag ? 5 : 4);
+        fixflag = cmdchar(4) == 'm' ? 1 : 0;
+        const word n = scan_at(fixflag ? 5 : 4);
         svbound = n;
         if (fixflag) {
             dlimit = 2 * n + 1;
@@ -136,24 +132,24 @@ void cmd_sv() {
 }
 
 void cmd_sl() {
-    if (value_given()) statlvl = number_from(4);
+    if (value_given()) statlvl = scan_at(4);
     fwrite(console_unit, "(1x,'status level is',i2,'.')", {statlvl});
 }
 
 void cmd_sn() {
-    if (value_given()) statnodes = number_from(4);
+    if (value_given()) statnodes = scan_at(4);
     fwrite(console_unit, "(1x,'minimum nodes before stats display is ',i5,'.')", {statnodes});
 }
 
 void cmd_so() {
-    if (value_given()) bookmargin = number_from(4);
+    if (value_given()) bookmargin = scan_at(4);
     fwrite(console_unit, "(1x,'book score margin is',i5,'.')", {bookmargin});
     if (bookmargin < 0) fwrite(console_unit, "(1x,'book is now disabled.')");
 }
 
 void cmd_nm() {
     if (value_given()) {
-        nulldepth = number_from(4);
+        nulldepth = scan_at(4);
         if (nulldepth < 0 || nulldepth > 2) {
             fwrite(console_unit, "(1x,'legal range is 0-2.')");
             nulldepth = 0;
@@ -181,15 +177,15 @@ void cmd_db() {
         "(1x,'(1024)  display information about node types')",
         "(1x,'(2048)  display information about thrashing',' control')",
     };
-    if (value_given()) dbgbits = number_from(4);
+    if (value_given()) dbgbits = scan_at(4);
     for (std::size_t bit = 0; bit < std::size(bitlines); ++bit) {
         if ((static_cast<std::uint64_t>(dbgbits) >> bit) & 1) fwrite(console_unit, bitlines[bit]);
     }
 }
 
-void cmd_tr() { trdepth = number_from(4); }
+void cmd_tr() { trdepth = scan_at(4); }
 
-void cmd_vt() { vtype = std::clamp<word>(number_from(4), 1, 3); }
+void cmd_vt() { vtype = std::clamp<word>(scan_at(4), 1, 3); }
 
 void cmd_tv() {
     truevalue = 1 - truevalue;

@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "console/cmdchar.h"
 #include "console/format.h"
 #include "console/options.h"
 #include "core/ctlcom.h"
-#include "core/wordpk.h"
 
 namespace dv {
 
@@ -15,7 +15,7 @@ word scan(word& col) {
     std::uint64_t s = 1;
     const auto result = [&] { return static_cast<word>(s * (60 * groups + v)); };
     for (; col <= 80; ++col) {
-        const char c = wordchar(cmdline(col));
+        const char c = cmdchar(col);
         if (c == ' ' || c == ',') return result();
         if (c >= '0' && c <= '9') {
             v = 10 * v + static_cast<std::uint64_t>(c - '0');
@@ -33,6 +33,10 @@ word scan(word& col) {
     }
     return result();
 }
+
+bool value_given() { return cmdchar(3) != ' '; }
+
+word scan_at(word col) { return scan(col); }
 
 word log2up(word& n) {
     for (word i = 1; i <= 30; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cmdchar.h"
 #include "console/command.h"
 #include "console/conlog.h"
 #include "console/options.h"
@@ -17,7 +18,6 @@
 #include "core/pawns.h"
 #include "core/position.h"
 #include "core/scoreprm.h"
-#include "core/wordpk.h"
 
 namespace dv {
 namespace {
@@ -68,8 +68,6 @@ void write_page(word unit, int page) {
     fwrite(unit, page_template(page), {words{items.data(), n}});
 }
 
-bool column_blank(long col) { return cmdline(col) == charword(' '); }
-
 // A score in pawns, through the real scratch word.
 float pawns_of(word score) {
     fscore = static_cast<float>(score) / 1000.0f;
@@ -98,7 +96,7 @@ void score_display() {
 // "scm i v" and the number pair after a piece letter of "scd": i from column 5, v from the
 // column after the character that ended i.
 void parameter_change() {
-    if (column_blank(5)) return;
+    if (cmdchar(5) == ' ') return;
     word col = 5;
     const word i = scan(col);
     ++col;
@@ -172,12 +170,12 @@ void listings() {
     evprep();
     pscore = 0;
     pawns();
-    if (column_blank(4)) {
+    if (cmdchar(4) == ' ') {
         parameter_listing();
         return;
     }
     for (const piece_board& b : piece_boards) {
-        if (cmdline(4) == charword(b.letter)) piece_tables(b);
+        if (cmdchar(4) == b.letter) piece_tables(b);
     }
     parameter_change();
 }
@@ -187,9 +185,9 @@ void listings() {
 void cmd_sc() {
     ply = 0;
     locate();
-    if (cmdline(3) == charword('d')) {
+    if (cmdchar(3) == 'd') {
         listings();
-    } else if (cmdline(3) == charword('m')) {
+    } else if (cmdchar(3) == 'm') {
         parameter_change();
     } else {
         score_display();

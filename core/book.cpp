@@ -9,6 +9,7 @@
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
+#include "core/setply.h"
 #include "core/timecheck.h"
 
 namespace dv {
@@ -33,12 +34,6 @@ long findpair(word k, word h, bool withvalue = false, word v = 0) {
     for (long j = 1; j <= 50; ++j)
         if (bookrec(2 * j - 1) == k && (!withvalue || bookrec(2 * j) == v)) return j;
     return 0;
-}
-
-void rootply() {
-    ply = 1;
-    side = 1;
-    sign = 1;
 }
 
 // The key of the position after the move in curmove at the current ply.
@@ -100,7 +95,7 @@ void choose(word count) {
 // The first opponent reply whose position the book scores as the negated value of the move.
 void predict() {
     mfrom = extrct(pv(1, 1));
-    rootply();
+    setply(1);
     makemv();
     ply = 2;
     side = 2;
@@ -123,7 +118,7 @@ void predict() {
         break;
     }
     mfrom = extrct(pv(1, 1));
-    rootply();
+    setply(1);
     unmakemv();
 }
 
@@ -143,7 +138,7 @@ void book() {
         inbook = 0;
         return;
     }
-    rootply();
+    setply(1);
     word count = 0;
     for (;;) {
         read_raw(unit, 1, bookrec.data(), 100);

@@ -67,6 +67,8 @@ struct ctlcom_t {
     arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
     // Clock setting that the play modes switch.
     word clkqry;                 // clock query on
+    // Main program: the machine type code of the banner.
+    word machtype;
 };
 
 inline ctlcom_t ctlcom;
@@ -123,6 +125,7 @@ inline auto& ponmatch = ctlcom.ponmatch;
 inline auto& bookmargin = ctlcom.bookmargin;
 inline auto& inbook = ctlcom.inbook;
 inline auto& clkqry = ctlcom.clkqry;
+inline auto& machtype = ctlcom.machtype;
 inline auto& begtime = ctlcom.begtime;
 
 }  // namespace dv

@@ -12,6 +12,7 @@
 #include "core/makemove.h"
 #include "core/movetext.h"
 #include "core/rootlist.h"
+#include "core/setply.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
 
@@ -39,19 +40,13 @@ void clearstats() {
     idletm.fill(0);
 }
 
-void rootply() {
-    ply = 1;
-    side = 1;
-    sign = 1;
-}
-
 // The book move is made only to print it with its predicted reply.
 void showbookmove() {
     mfrom = extrct(pv(1, 1));
-    rootply();
+    setply(1);
     makemv();
     inform("  ", 2);
-    rootply();
+    setply(1);
     mfrom = extrct(pv(1, 1));
     unmakemv();
 }

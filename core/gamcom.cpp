@@ -18,6 +18,8 @@ void make_gamini(gamcom_t& g) {
     g.nulldepth = 1;
     g.progcmd.fill(charword(' '));
     g.savline.fill(charword(' '));
+    g.myrate = 2500;
+    g.opprate = 2000;
 }
 
 void gamreset() { make_gamini(gamcom); }

@@ -34,10 +34,13 @@ struct gamcom_t {
     word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
     ponlist_t ponlist;         // the opponent's moves where the predicted move is due
     arr<word, 1, 30> savline;  // text of the predicted move
-    // Game moves and draw claims: what the last game move can be taken back to, and the first
+    // Game moves and draw claims: the repetition list before the last game move, and the first
     // two earlier occurrences of a repeated position.
     arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
     arr<word, 1, 2> repidx;              // replist indices, then move numbers of the claim
+    word myrate, opprate;                // ratings of the program and the opponent ("sr")
+    // Clocks: the average-mode phase announced last, 0..3 (only setclk uses it).
+    word tcphase;
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
@@ -97,6 +100,9 @@ inline auto& ponlist = gamcom.ponlist;
 inline auto& savline = gamcom.savline;
 inline auto& repsave = gamcom.repsave;
 inline auto& repidx = gamcom.repidx;
+inline auto& myrate = gamcom.myrate;
+inline auto& opprate = gamcom.opprate;
+inline auto& tcphase = gamcom.tcphase;
 inline auto& htmask = gamcom.htmask;
 inline auto& pmask = gamcom.pmask;
 inline auto& kmask = gamcom.kmask;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/treeentry.h"
 
@@ -35,6 +39,23 @@ void htage() {
     }
 }
 
-void htclear() { std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0}); }
+namespace {
+
+// Only advice: where the system has no large pages for it, the table works on small ones.
+void advise_large_pages() {
+#ifdef MADV_HUGEPAGE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(htable.data()) + page - 1) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(htable.data() + htable.size);
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+void htclear() {
+    advise_large_pages();
+    std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0});
+}
 
 }  // namespace dv

@@ -38,12 +38,19 @@ bool htgeom(word e, word f, word g);
 // Marks every tree word A of both sides as aged (before each search).
 void htage();
 
-// Zeroes every word in use, the tree, king-safety and pawn tables.
+// Zeroes every word in use, the tree, king-safety and pawn tables. The table is first offered to
+// the system for large pages: the probes jump all over it, and on small pages nearly every probe
+// would also miss the address translation caches.
 void htclear();
 
 // Tree-table probe at the node entry of ply > 1; retflag 0 nothing usable, 1 a value to back up
 // (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
 void lookup();
+
+// Starts loading the words of the first slot that the lookup and the store at the next ply will
+// read, right after the move to it is made: the lookup would otherwise wait for the table at
+// nearly every node.
+void htprefetch();
 
 // Store at a node's normal exit: value(ply) as exact inside the node's window, else as a bound.
 void hstore();

@@ -14,6 +14,7 @@
 #include "core/makemove.h"
 #include "core/movetext.h"
 #include "core/position.h"
+#include "core/setply.h"
 #include "core/split.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
@@ -22,12 +23,6 @@ namespace dv {
 namespace {
 
 constexpr word infinity = 1999999;
-
-void setply(word p) {
-    ply = p;
-    side = p % 2 != 0 ? 1 : 2;
-    sign = p % 2 != 0 ? 1 : -1;
-}
 
 // The root move in curmove as text, with its check mark, for the fail lines.
 void rootmovetext(word mv) {
@@ -90,21 +85,6 @@ void replay() {
     dbgbits = savedbits;
 }
 
-// One search pass at the current depth.
-void searchpass() {
-    ply = 0;
-    sign = -1;
-    side = 2;
-    plyblk.fill(0);
-    blkuse.fill(0);
-    blkflag.fill(0);
-    pidstat.fill(0);
-    blkproc.fill(0);
-    nodechk = nodeint;
-    word parent = 1;
-    control(parent);
-}
-
 // The finished iteration's line, "->" marked (true-value mode: depth and time only).
 void report() {
     setply(1);
@@ -152,13 +132,58 @@ void setwindow() {
     if (e <= d && window(2) > d) window(2) += 100;
 }
 
-void iterate() {
+void rootprep() {
     clktick = 0;
     intflg = 0;
     abortflg = 0;
     nodechk = nodeint;
     locate();
     evprep();
+}
+
+void searchpass() {
+    ply = 0;
+    sign = -1;
+    side = 2;
+    plyblk.fill(0);
+    blkuse.fill(0);
+    blkflag.fill(0);
+    pidstat.fill(0);
+    blkproc.fill(0);
+    nodechk = nodeint;
+    word parent = 1;
+    control(parent);
+}
+
+void iteration() {
+    bool fresh = true;
+    for (;;) {
+        if (fresh) {
+            listix(1) = 0;
+            rootnod.fill(0);
+            roothis.fill(0);
+        }
+        searchpass();
+        if (abortflg != 0 || stopflg != 0 || truevalue != 0) break;
+        // A bound that is already fully open cannot be widened: searching again would give
+        // the same value for ever.
+        if (value(1) <= window(1)) {
+            if (raised != 0 || lowered == infinity) break;
+            faillo();
+            fresh = true;
+        } else if (value(1) >= window(2)) {
+            if (raised == infinity) break;
+            failhi();
+            if (retflag != 0) break;
+            fresh = false;
+        } else {
+            break;
+        }
+    }
+}
+
+void iterate() {
+    rootprep();
     window(1) = -infinity;
     window(2) = infinity;
     for (;;) {
@@ -173,32 +198,7 @@ void iterate() {
         }
         if (depth != 1 && truevalue == 0) setwindow();
         legal(1) = 1;
-        // Search passes until the result is accepted: a fail low starts the root list afresh,
-        // a fail high searches on from the failing move.
-        bool fresh = true;
-        for (;;) {
-            if (fresh) {
-                listix(1) = 0;
-                rootnod.fill(0);
-                roothis.fill(0);
-            }
-            searchpass();
-            if (abortflg != 0 || stopflg != 0 || truevalue != 0) break;
-            // A bound that is already fully open cannot be widened: searching again would give
-            // the same value for ever.
-            if (value(1) <= window(1)) {
-                if (raised != 0 || lowered == infinity) break;
-                faillo();
-                fresh = true;
-            } else if (value(1) >= window(2)) {
-                if (raised == infinity) break;
-                failhi();
-                if (retflag != 0) break;
-                fresh = false;
-            } else {
-                break;
-            }
-        }
+        iteration();
         if (value(1) > window(1)) eval = value(1);
         report();
         clocknow = readclock();

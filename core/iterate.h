@@ -8,6 +8,18 @@ namespace dv {
 // and the root position on the board.
 void iterate();
 
+// Clears the stop flags and readies the root position for a search: its piece lists and the
+// evaluation's tables.
+void rootprep();
+
+// One search pass at the current depth and root window over the root list, from listix(1) on
+// with the root marks as they stand.
+void searchpass();
+
+// The search passes of one iteration at the current depth and root window, until the result is
+// accepted: a fail low starts the root list afresh, a fail high searches on from the failing move.
+void iteration();
+
 // The aspiration window around eval for the next iteration, kept clear of the draw band.
 void setwindow();
 

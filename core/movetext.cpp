@@ -17,10 +17,6 @@ constexpr std::string_view pieceletters = "PNBRQK";
 
 const word blank = charword(' ');
 
-word field(word w, int shift, std::uint64_t mask) {
-    return static_cast<word>((static_cast<std::uint64_t>(w) >> shift) & mask);
-}
-
 void put(long k, char c) { movetext(k) = charword(c); }
 
 void put_text(std::string_view text) {
@@ -54,18 +50,6 @@ constexpr std::string_view pawn_move[] = {"1234", "234", "34", "24"};  // d4, th
 constexpr std::string_view piece_move[] = {"234", "34", "24"};         // Nf3, Nbd2, N1d2
 
 }  // namespace
-
-word extrct(word w) {
-    mtype = field(w, 14, 7);
-    mcapt = field(w, 17, 7);
-    mto = field(w, 7, 127);
-    mpiece = field(w, 20, ~std::uint64_t{0});
-    mpromo = mtype >= 4 ? mtype - 2 : 0;
-    if (mto < 100) return field(w, 0, 127);
-    mtype = 8;
-    mcapt = mpiece = mpromo = mto = 0;
-    return 0;
-}
 
 word extrc2(word w) { return extrct(w); }
 

@@ -14,6 +14,7 @@
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
+#include "core/setply.h"
 #include "core/splitcom.h"
 #include "core/swapoff.h"
 
@@ -72,9 +73,7 @@ void reducedsearch() {
 // Static score (evaluation after the move less what the opponent wins back on the arrival square)
 // and exchange score (the piece taken less the same).
 void staticscores() {
-    ply = 1;
-    side = 1;
-    sign = 1;
+    setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
         makemv();
@@ -105,9 +104,7 @@ void sortrecords() {
 
 void listing() {
     fwrite(6, "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
-    ply = 1;
-    side = 1;
-    sign = 1;
+    setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
         word mark = 0;
@@ -130,11 +127,9 @@ void easymove() {
 
 }  // namespace
 
-void sortply1() {
+void rootmoves() {
     lstart(1) = 1;
-    ply = 1;
-    side = 1;
-    sign = 1;
+    setply(1);
     plylim = 2;
     word opponent = -1;
     word king = ksq(1);
@@ -142,12 +137,17 @@ void sortply1() {
     extflag(1) = 0;
     castrt(3) = castrt(1);
     movgen();
-    if (retflag == 1) return;  // a king can be taken: not a position to think about
+    if (retflag == 1) return;
     legalmoves();
     for (long k = 1; k <= maxroot; ++k) {
         rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
         for (long w = 2; w <= 7; ++w) rootrec(w, k) = 0;
     }
+}
+
+void sortply1() {
+    rootmoves();
+    if (retflag == 1) return;  // a king can be taken: not a position to think about
     shorttarget();
     reducedsearch();
     staticscores();

@@ -8,4 +8,9 @@ namespace dv {
 // tlimit at the target of the short search. Needs the root position with the program to move.
 void sortply1();
 
+// The first step of sortply1: the program's legal moves as mvlist(1..lend(1)) in generation
+// order, each with a root record holding only the move. retflag 1 (and no list) when a king can
+// be taken.
+void rootmoves();
+
 }  // namespace dv

@@ -132,6 +132,7 @@ struct walker {
         }
         if (p <= trdepth) trace();
         makemv();
+        htprefetch();
         word unused = 0;
         if (repeat(unused) != 0) {
             iwork = 2;

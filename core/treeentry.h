@@ -50,6 +50,12 @@ struct probe {
 // Computes the probe key into hashbd, the side's work words hwork and the slots.
 probe begin();
 
+// Starts the loads of every slot of the probe in the area at offset `area` together: the table is
+// far larger than the caches, and the slot loops would otherwise wait for one slot after another.
+inline void prefetch_slots(const probe& pr, word area) {
+    for (int k = 0; k < slots; ++k) __builtin_prefetch(htable.at(pr.home + k * pr.step + area));
+}
+
 // This side's half of a B word.
 inline std::uint64_t half(std::uint64_t b, int shift) { return (b >> shift) & halfmask; }
 

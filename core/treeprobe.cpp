@@ -8,23 +8,42 @@
 
 namespace dv {
 
-tree::probe tree::begin() {
-    const word p = ply;
+namespace {
+
+// The probe key of the position at ply p, the side of sign sg to move.
+std::uint64_t probekey(word p, word sg) {
     std::uint64_t key = hash ^ castlekey(castrt(p), castrt(p + 1));
     // En passant is possible after the other side's double pawn step beside a pawn of ours.
     // The root has no move of its own before it in the tree.
     if (p > 1) {
         const word to = pto(p - 1);
-        if (pfrom(p - 1) - to == 20 * sign && board(to) == -sign &&
-            (board(to - 1) == sign || board(to + 1) == sign))
+        if (pfrom(p - 1) - to == 20 * sg && board(to) == -sg &&
+            (board(to - 1) == sg || board(to + 1) == sg))
             key ^= epkey(fileof(to));
     }
+    return key;
+}
+
+word homeslot(std::uint64_t key) { return static_cast<word>(key & static_cast<std::uint64_t>(htmask)) + 1; }
+
+word area(word sg) { return sg > 0 ? 0 : htoff2; }
+
+}  // namespace
+
+tree::probe tree::begin() {
+    const std::uint64_t key = probekey(ply, sign);
     hashbd = key;
     const int shift = side == 1 ? 0 : 32;
     hwork(1) = ~(halfmask << shift);
     hwork(2) = static_cast<std::uint64_t>(shift);
-    return {key >> 24, static_cast<word>(key & static_cast<std::uint64_t>(htmask)) + 1,
-            2 * static_cast<word>((key >> 25) & 511) + 1, side == 1 ? 0 : htoff2, shift};
+    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sign), shift};
+}
+
+void htprefetch() {
+    const word next = -sign;
+    const word home = homeslot(probekey(ply + 1, next));
+    __builtin_prefetch(htable.at(home + area(next)));
+    __builtin_prefetch(htable.at(home + htoffb));
 }
 
 void lookup() {
@@ -32,6 +51,8 @@ void lookup() {
     const word p = ply;
     hmove(p) = 0;
     const probe pr = begin();
+    prefetch_slots(pr, pr.aoff);
+    prefetch_slots(pr, htoffb);  // for the store at the node's exit
     word index = pr.home;
     int k = 1;
     for (;; ++k, index += pr.step) {

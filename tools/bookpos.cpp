@@ -4,6 +4,7 @@
 #include "core/engcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "core/setply.h"
 #include "tests/support/think.h"
 
 namespace dv::bookbuild {
@@ -11,21 +12,15 @@ namespace {
 
 constexpr word keymask = 0xFFFFFFFFFF;
 
-void atply(word p) {
-    ply = p;
-    side = p % 2 != 0 ? 1 : 2;
-    sign = p % 2 != 0 ? 1 : -1;
-}
-
 void make_at(word p, word move) {
-    atply(p);
+    setply(p);
     castrt(p + 2) = castrt(p);
     mfrom = extrct(move);
     makemv();
 }
 
 void unmake_at(word p, word move) {
-    atply(p);
+    setply(p);
     mfrom = extrct(move);
     unmakemv();
 }
@@ -67,7 +62,7 @@ word whitetomove(const std::string& fen) { return fen.find(" w ") != std::string
 
 void setup(const std::string& fen) {
     testsupport::think_setup(fen, whitetomove(fen) != 0 ? 1 : 2);
-    atply(1);
+    setply(1);
 }
 
 word bookkey() { return static_cast<word>(hash & keymask); }

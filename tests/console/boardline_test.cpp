@@ -9,6 +9,7 @@
 #include "core/evalcom.h"
 #include "core/gamcom.h"
 #include "core/htable.h"
+#include "tests/support/console_command.h"
 #include "tests/support/console_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/position_check.h"

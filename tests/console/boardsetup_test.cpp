@@ -12,6 +12,7 @@
 #include "core/movegen.h"
 #include "core/wordpk.h"
 #include "tests/support/capture_stdout.h"
+#include "tests/support/console_command.h"
 #include "tests/support/console_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"

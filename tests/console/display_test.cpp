@@ -9,6 +9,7 @@
 #include "core/engcom.h"
 #include "core/wordpk.h"
 #include "tests/support/capture_stdout.h"
+#include "tests/support/console_command.h"
 #include "tests/support/console_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"

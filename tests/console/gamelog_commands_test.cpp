@@ -11,6 +11,10 @@
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "core/keys.h"
+#include "core/position.h"
+#include "core/splitcom.h"
+#include "console/boardline.h"
+#include "console/command.h"
 #include "core/wordpk.h"
 #include "tests/support/console_command.h"
 #include "tests/support/test_hooks.h"
@@ -151,6 +155,72 @@ TEST_F(GameLogCommands, SlotNumbersOutsideTheTableStoreNothing) {
     testhooks::queue_line("");
     run("pr", cmd_pr);
     for (long k = 1; k <= 10; ++k) EXPECT_EQ(wordstext(&progcmd(1, k), 5), "     ") << k;
+}
+
+constexpr const char* start_black = "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ b kq KQ";
+
+class SavedPosition : public GameLogCommands {
+protected:
+    void SetUp() override {
+        GameLogCommands::SetUp();
+        history({});
+        statlvl = 0;
+        word flag = 1;
+        newbrd(flag);
+    }
+    static std::string board_line() {
+        arr<word, 1, 80> line;
+        genfen(line);
+        std::string text = wordstext(line.at(1), 80);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+};
+
+TEST_F(SavedPosition, FileHoldsTheSetUpCommandAndTheBoardLine) {
+    EXPECT_EQ(run("sp saved", cmd_sp), "");
+    EXPECT_EQ(trimmed_records("saved"), (lines{"sb", start_black}));
+    EXPECT_EQ(file_records("saved")[1].size(), 80u);
+}
+
+TEST_F(SavedPosition, AnExistingFileIsLeftAlone) {
+    testsupport::write_file("saved", "keep\n");
+    EXPECT_EQ(run("sp saved", cmd_sp), "  -- error --  file already exists\n");
+    EXPECT_EQ(file_records("saved"), lines{"keep"});
+}
+
+TEST_F(SavedPosition, ReadingTheFileBackRestoresThePosition) {
+    // The program black with its d-pawn on d5.
+    board(35) = 0;
+    board(55) = 1;
+    locate();
+    const std::string saved = board_line();
+    ASSERT_NE(saved, start_black);
+    run("sp saved", cmd_sp);
+    word flag = 1;
+    newbrd(flag);
+    ASSERT_EQ(board_line(), start_black);
+    // The lines of the file run as the main loop runs typed lines.
+    interpret("in saved");
+    word endflag = 0;
+    command(endflag);
+    EXPECT_EQ(testsupport::cmdline_text(), "sb");
+    EXPECT_EQ(interpret("sb"), cmddone);
+    EXPECT_EQ(board_line(), saved);
+    EXPECT_EQ(board(55), 1);
+    EXPECT_EQ(board(35), 0);
+}
+
+TEST_F(SavedPosition, EndListsTheGameIntoTheLogAndExitsWithZero) {
+    history({"e4", "e5"});
+    mymoves = oppmoves = 1;
+    nproc = 3;
+    EXPECT_EXIT(interpret("end"), testing::ExitedWithCode(0), "");
+    const lines logged = log();
+    ASSERT_GE(logged.size(), 3u);
+    EXPECT_EQ(logged[0], " end");
+    EXPECT_EQ(logged[1], "    white               black+");
+    EXPECT_EQ(logged[2].substr(0, 6), "   1 e");
 }
 
 }  // namespace

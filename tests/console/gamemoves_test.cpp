@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
+#include "core/wordpk.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/temp_dir.h"
 
 namespace dv {
 namespace {
@@ -199,6 +203,40 @@ TEST(GameMove, TheMoversRightsBecomeTheGamePosition) {
     castrt(1) = 2;
     castsv2();
     EXPECT_EQ(rootpos(11), 2);
+}
+
+class Ratings : public testing::Test {
+protected:
+    void SetUp() override {
+        reset_units();
+        place_fen("8/8/4k3/8/8/3K4/8/8 w - -", 1);
+        open_unit(3, "log");
+    }
+    void TearDown() override { reset_units(); }
+
+    std::string run(std::string_view line) {
+        textwords(line, cmdline.at(1), 80);
+        testsupport::capture_stdout out;
+        srcmnd();
+        return out.text();
+    }
+    testsupport::temp_dir dir_;
+};
+
+TEST_F(Ratings, TheOpponentsRatingSetsTheDrawScore) {
+    EXPECT_EQ(run("sr 2200"), " vimbo: 2500   opponent: 2200\n draw is  -1.5 pawns.\n");
+    EXPECT_EQ(opprate, 2200);
+    EXPECT_EQ(drawscore, -1500);
+    EXPECT_EQ(run("sr=2600"), " vimbo: 2500   opponent: 2600\n draw is   0.5 pawns.\n");
+    EXPECT_EQ(drawscore, 500);
+}
+
+TEST_F(Ratings, SrdOrNoNumberOnlyShows) {
+    for (const char* line : {"srd 1800", "sr 0", "sr"}) {
+        EXPECT_EQ(run(line), " vimbo: 2500   opponent: 2000\n draw is   0.0 pawns.\n") << line;
+        EXPECT_EQ(opprate, 2000);
+        EXPECT_EQ(drawscore, 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "tests/support/capture_stdout.h"
+#include "tests/support/console_command.h"
 #include "tests/support/console_text.h"
 #include "tests/support/fen.h"
 

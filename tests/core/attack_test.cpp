@@ -4,6 +4,7 @@
 
 #include "core/attack.h"
 #include "core/engcom.h"
+#include "core/movetext.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 
@@ -14,7 +15,6 @@ using testsupport::find_move;
 using testsupport::mirror_fen;
 using testsupport::place_fen;
 using testsupport::square;
-using testsupport::unpack;
 
 TEST(Attack, StartPosition) {
     place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
@@ -99,7 +99,7 @@ TEST(Attack, GivesCheckAndLeavesKingAttacked) {
                 // squares the king crosses, would not offer it.
                 const word m = c.type == 1 || c.type == 2 ? c.type << 14 : find_move(f, t, c.type);
                 ASSERT_NE(m, 0) << c.name << " " << fen << " colour " << colour;
-                unpack(m);
+                mfrom = extrct(m);
                 const posblk_t before = engcom.posblk;
                 EXPECT_EQ(givchk(side), c.checks) << c.name << " " << fen << " colour " << colour;
                 EXPECT_EQ(ilegal(side), c.illegal) << c.name << " " << fen << " colour " << colour;

@@ -11,8 +11,8 @@
 #include "core/makemove.h"
 #include "core/movetext.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/printed.h"
 #include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
@@ -331,12 +331,7 @@ TEST_F(Book, TraceListsTheCandidates) {
     white.put(keyafter(e4), -12, false);
     open_books(all, white, black);
     trdepth = 1;
-    std::string out;
-    {
-        testsupport::capture_stdout cap;
-        book();
-        out = cap.text();
-    }
+    const std::string out = testsupport::printed(book);
     EXPECT_EQ(out.substr(0, 12), "      -12  P");
 }
 

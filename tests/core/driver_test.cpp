@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,11 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "core/setply.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/lines.h"
+#include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
@@ -23,19 +24,6 @@ namespace dv {
 namespace {
 
 constexpr const char* italian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-void setply(word p) {
-    ply = p;
-    side = p % 2 != 0 ? 1 : 2;
-    sign = p % 2 != 0 ? 1 : -1;
-}
 
 // Plays the root line move by move, each one checked against the legal moves of its position,
 // then takes it back. Returns the number of legal moves met in a row.
@@ -67,18 +55,14 @@ void ready(const char* fen, word colour) {
     bookmargin = -1;
 }
 
-std::string think() {
-    testsupport::capture_stdout cap;
-    driver();
-    return cap.text();
-}
+std::string think() { return testsupport::printed(driver); }
 
 TEST(Driver, FixedDepthGivesALegalLineAndItsReport) {
     ready(italian, 1);
     statlvl = 3;  // every line of the search, none of the position messages
     sdepth = 3;
     const std::uint64_t root = hash;
-    const auto out = lines(think());
+    const auto out = testsupport::lines_of(think());
     EXPECT_EQ(hash, root);
     const word len = pv(51, 1) & 65535;
     ASSERT_GE(len, 1);
@@ -146,7 +130,7 @@ TEST(Driver, StatusLevelOneShowsOnlyTheProgressLines) {
     ready(italian, 1);
     statlvl = 1;
     sdepth = 2;
-    const auto out = lines(think());
+    const auto out = testsupport::lines_of(think());
     ASSERT_FALSE(out.empty());
     for (const auto& l : out) {
         EXPECT_EQ(l.find("time limit"), std::string::npos);
@@ -160,7 +144,7 @@ TEST(Driver, SimultaneousModeShowsNoTimeLimit) {
     statlvl = 2;
     simulmode = 1;
     sdepth = 2;
-    const auto out = lines(think());
+    const auto out = testsupport::lines_of(think());
     ASSERT_GE(out.size(), 2u);
     EXPECT_EQ(out[0], std::string(17, ' ') + "depth   time     eval  variation");
     EXPECT_NE(out.back().find("nodes:"), std::string::npos);
@@ -171,7 +155,7 @@ TEST(Driver, EasyMoveShowsInTheTimeLimitLine) {
     ready(fen, 1);
     statlvl = 2;
     sdepth = 1;
-    auto out = lines(think());
+    auto out = testsupport::lines_of(think());
     EXPECT_EQ(easy, 0);  // far from the previous move's value
     EXPECT_EQ(out[0], std::string(17, ' ') + "time limit 0:30.");
     const word best = rootrec(5, 1);
@@ -179,7 +163,7 @@ TEST(Driver, EasyMoveShowsInTheTimeLimitLine) {
     statlvl = 2;
     sdepth = 1;
     prevval = best;
-    out = lines(think());
+    out = testsupport::lines_of(think());
     EXPECT_EQ(easy, 1);
     EXPECT_EQ(out[0], std::string(17, ' ') + "time limit 0:30 (easy move).");
 }
@@ -189,7 +173,7 @@ TEST(Driver, TheGuiTargetReplacesTheMoveTarget) {
     testhooks::set_time_override(4500, -1);
     statlvl = 2;
     sdepth = 1;
-    const auto out = lines(think());
+    const auto out = testsupport::lines_of(think());
     EXPECT_EQ(tlimit, 4500);
     EXPECT_EQ(out[0], std::string(17, ' ') + "time limit 0:45.");
 }
@@ -201,7 +185,7 @@ TEST(Driver, AStoppedPonderingSearchShowsNoStatistics) {
         pondering = 1;
         ponmatch = match;
         testhooks::set_poll_answer(2);
-        const auto out = lines(think());
+        const auto out = testsupport::lines_of(think());
         EXPECT_EQ(abortflg, 1);
         ASSERT_NE(pv(52, 1), 0);
         const bool stats = !out.empty() && out.back().find("nodes:") != std::string::npos;
@@ -240,7 +224,7 @@ TEST_F(DriverBook, ABookMovePrintsTheBookLineAndNoStatistics) {
     statlvl = 9;
     mymoves = 0;
     bookleft = 0;
-    const auto out = lines(think());
+    const auto out = testsupport::lines_of(think());
     EXPECT_EQ(inbook, 1);
     EXPECT_EQ(pv(1, 1), e4);
     EXPECT_EQ(bookleft, 1);

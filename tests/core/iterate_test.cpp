@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,9 @@
 #include "core/htable.h"
 #include "core/iterate.h"
 #include "core/rootlist.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/lines.h"
+#include "tests/support/printed.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
 
@@ -20,13 +20,6 @@ namespace {
 
 constexpr word infinity = 1999999;
 constexpr const char* italian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 // The root list built, ready for iterate from depth 0.
 void ready(const char* fen, word colour) {
@@ -70,11 +63,6 @@ protected:
         lowered = 0;
         pv(1, 1) = mvlist(3);
     }
-    static std::string run(void (*routine)()) {
-        testsupport::capture_stdout cap;
-        routine();
-        return cap.text();
-    }
 };
 
 TEST_F(Fails, ThreeFailHighsWidenTheUpperBound) {
@@ -84,7 +72,7 @@ TEST_F(Fails, ThreeFailHighsWidenTheUpperBound) {
     for (const auto& s : steps) {
         rootnod(3) = 1;
         easy = 1;
-        const auto out = lines(run(failhi));
+        const auto out = testsupport::lines_of(testsupport::printed(failhi));
         EXPECT_EQ(retflag, 0);
         EXPECT_EQ(window(1), s.a);
         EXPECT_EQ(window(2), s.b);
@@ -105,7 +93,7 @@ TEST_F(Fails, ThreeFailHighsWidenTheUpperBound) {
 TEST_F(Fails, NearAMateTheUpperBoundOpensAtOnce) {
     window(1) = 899000;
     window(2) = 900000;
-    run(failhi);
+    testsupport::printed(failhi);
     EXPECT_EQ(window(1), 899000);
     EXPECT_EQ(window(2), infinity);
     EXPECT_EQ(raised, infinity);
@@ -115,7 +103,7 @@ TEST_F(Fails, AFailHighOfAMoveOutsideTheRootListIsAccepted) {
     pv(1, 1) = 12345;  // no such root move
     window(1) = 400;
     window(2) = 901;
-    EXPECT_EQ(run(failhi), "");
+    EXPECT_EQ(testsupport::printed(failhi), "");
     EXPECT_EQ(retflag, 1);
     EXPECT_EQ(window(2), 901);
 }
@@ -127,7 +115,7 @@ TEST_F(Fails, ThreeFailLowsWidenTheLowerBoundAndShowTheLimit) {
     const struct { word a; char digit; const char* limit; } steps[] = {
         {-600, '0', " 1:30"}, {-8600, '1', " 2:30"}, {-infinity, '9', " 3:00"}};
     for (const auto& s : steps) {
-        const auto out = lines(run(faillo));
+        const auto out = testsupport::lines_of(testsupport::printed(faillo));
         EXPECT_EQ(window(1), s.a);
         EXPECT_EQ(window(2), 901);
         ASSERT_EQ(out.size(), 1u);
@@ -143,13 +131,13 @@ TEST_F(Fails, ThreeFailLowsWidenTheLowerBoundAndShowTheLimit) {
 TEST_F(Fails, TheFailLowLimitIsCappedByTheHardLimit) {
     window(1) = 400;
     testhooks::set_time_override(-1, 6000);  // the GUI allows 60 seconds
-    const auto out = lines(run(faillo));
+    const auto out = testsupport::lines_of(testsupport::printed(faillo));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].substr(47, 5), " 1:00");
     // With a fixed depth the hard limit of the last fail low stays.
     testhooks::set_time_override(-1, 2000);
     sdepth = 4;
-    const auto again = lines(run(faillo));
+    const auto again = testsupport::lines_of(testsupport::printed(faillo));
     EXPECT_EQ(again[0].substr(47, 5), " 1:00");
     // In move-count mode it is what is left to the control.
     sdepth = 0;
@@ -159,7 +147,7 @@ TEST_F(Fails, TheFailLowLimitIsCappedByTheHardLimit) {
     timeparm(5) = 0;
     myclock = 7150;
     lowered = 0;
-    const auto counted = lines(run(faillo));
+    const auto counted = testsupport::lines_of(testsupport::printed(faillo));
     EXPECT_EQ(counted[0].substr(47, 5), " 0:50");
 }
 
@@ -167,8 +155,8 @@ TEST_F(Fails, BelowTheNodeThresholdTheFailsAreSilent) {
     statnodes = 1000000000;
     window(1) = 400;
     window(2) = 901;
-    EXPECT_EQ(run(failhi), "");
-    EXPECT_EQ(run(faillo), "");
+    EXPECT_EQ(testsupport::printed(failhi), "");
+    EXPECT_EQ(testsupport::printed(faillo), "");
     EXPECT_EQ(window(1), 900 - 1000);
 }
 
@@ -241,14 +229,9 @@ TEST(Iterate, ProgressLinesOfEachIteration) {
     statlvl = 3;
     statnodes = 0;
     sdepth = 3;
-    std::string out;
-    {
-        testsupport::capture_stdout cap;
-        iterate();
-        out = cap.text();
-    }
+    const std::string out = testsupport::printed(iterate);
     std::vector<std::string> finished;
-    for (const auto& l : lines(out))
+    for (const auto& l : testsupport::lines_of(out))
         if (l.size() >= 41 && l.substr(20, 2) == "->") finished.push_back(l.substr(17, 3));
     EXPECT_EQ(finished, (std::vector<std::string>{"  1", "  2", "  3"}));
 }

@@ -5,6 +5,7 @@
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "core/makemove.h"
+#include "core/movetext.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"
@@ -147,7 +148,7 @@ TEST(Makemv, NullMoveChangesOnlyThePlyLimit) {
     nulldepth = 2;
     plylim = 5;
     const posblk_t before = engcom.posblk;
-    testsupport::unpack(16383);
+    mfrom = extrct(16383);
     EXPECT_EQ(mtype, 8);
     castrt(ply + 2) = castrt(ply);
     makemv();

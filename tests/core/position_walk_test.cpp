@@ -13,6 +13,7 @@
 #include "core/engcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
+#include "core/movetext.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"
@@ -25,7 +26,6 @@ using testsupport::enter_node;
 using testsupport::play;
 using testsupport::take_back;
 using testsupport::posblk_diff;
-using testsupport::unpack;
 
 struct walker {
     std::string fault;  // the first fault found, with the moves that lead to it
@@ -66,7 +66,7 @@ struct walker {
         if (retflag != 0) return fail("king capture in a legal position");
         for (word i = lstart(p); i <= lend(p) && fault.empty(); ++i) {
             const word move = mvlist(i);
-            unpack(move);
+            mfrom = extrct(move);
             const posblk_t before = engcom.posblk;
             const word illegal = ilegal(side);
             const word check = givchk(side);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,19 +10,13 @@
 #include "core/movetext.h"
 #include "core/rootlist.h"
 #include "core/splitcom.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
+#include "tests/support/lines.h"
+#include "tests/support/printed.h"
 #include "tests/support/think.h"
 
 namespace dv {
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 std::vector<word> rootlist() { return {mvlist.at(1), mvlist.at(1) + lend(1)}; }
 
@@ -80,12 +73,7 @@ TEST_F(RootList, ShortSearchRestoresTheSettingsAndPrintsNothing) {
     statlvl = 9;
     statnodes = 0;
     sdepth = 7;
-    std::string out;
-    {
-        testsupport::capture_stdout cap;
-        sortply1();
-        out = cap.text();
-    }
+    const std::string out = testsupport::printed(sortply1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(statnodes, 0);
     EXPECT_EQ(sdepth, 7);
@@ -96,13 +84,8 @@ TEST_F(RootList, ANegativeNodeThresholdShowsTheShortSearch) {
     legal_at_root("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 1);
     statlvl = 3;
     statnodes = -1;
-    std::string out;
-    {
-        testsupport::capture_stdout cap;
-        sortply1();
-        out = cap.text();
-    }
-    const auto l = lines(out);
+    const std::string out = testsupport::printed(sortply1);
+    const auto l = testsupport::lines_of(out);
     std::vector<std::string> iterations;
     for (const auto& line : l)
         if (line.size() >= 22 && line.substr(20, 2) == "->") iterations.push_back(line.substr(0, 22));
@@ -201,13 +184,8 @@ TEST_F(RootList, NoLegalMoveLeavesAnEmptyListAndZeroRecords) {
 TEST_F(RootList, ListingShowsEveryRecord) {
     legal_at_root("4r1k1/8/8/8/8/8/4B3/4K3 w - - 0 1", 1);
     dbgbits = 1;
-    std::string out;
-    {
-        testsupport::capture_stdout cap;
-        sortply1();
-        out = cap.text();
-    }
-    const auto l = lines(out);
+    const std::string out = testsupport::printed(sortply1);
+    const auto l = testsupport::lines_of(out);
     ASSERT_EQ(l.size(), 3u + 4u);
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], "                  --------score--------");

@@ -13,7 +13,9 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
+#include "core/movetext.h"
 #include "core/search.h"
+#include "core/setply.h"
 #include "core/splitcom.h"
 #include "core/swapoff.h"
 #include "tests/support/fen.h"
@@ -48,17 +50,12 @@ private:
     static constexpr word illegal = 5000000;  // the move before left a king capturable
     word depth_;
 
-    static void setply(word p) {
-        ply = p;
-        side = p % 2 != 0 ? 1 : 2;
-        sign = sgn(side);
-    }
     static bool better(word a, word b) { return sign * a > sign * b; }
 
     // Makes m at ply p and returns the value of the position after it.
     word after_move(word m, word p) {
         pathmv(p, pid) = m;
-        testsupport::unpack(m);
+        mfrom = extrct(m);
         pfrom(p) = mfrom;
         pto(p) = mto;
         ptype(p) = mtype;
@@ -72,7 +69,7 @@ private:
             v = node();
             setply(p);
         }
-        testsupport::unpack(m);
+        mfrom = extrct(m);
         unmakemv();
         return v;
     }
@@ -190,7 +187,7 @@ private:
         std::vector<word> searched;
         word replies = 0;
         for (word m : moves) {
-            testsupport::unpack(m);
+            mfrom = extrct(m);
             if (inchk(p) < 0) {
                 if (ilegal(side) != 0) continue;
                 ++replies;
@@ -199,7 +196,7 @@ private:
         }
         if (extflag(p) != 0)
             for (word m : moves) {
-                testsupport::unpack(m);
+                mfrom = extrct(m);
                 if (std::find(searched.begin(), searched.end(), m) == searched.end() && !worth_a_capture(p) &&
                     givchk(side) != 0)
                     searched.push_back(m);
@@ -253,17 +250,24 @@ std::vector<word> reference_values(const position_case& c) {
     return values;
 }
 
-class Soundness : public ::testing::TestWithParam<position_case> {};
+// The position placed for a search that must agree exactly with the minimax: the lazy bounds wide
+// open, no null move, no table stores.
+class Soundness : public ::testing::TestWithParam<position_case> {
+protected:
+    void SetUp() override {
+        expected = reference_values(GetParam());
+        place(GetParam().fen);
+        open_lazy_bounds();
+        nulldepth = 0;
+        dbgbits = 4;
+    }
+    std::vector<word> expected;
+};
 
-// Each root move searched with the full window (true-value mode), no null move, no table stores:
-// the exact value of every root move equals the minimax value.
+// Each root move searched with the full window (true-value mode): the exact value of every root
+// move equals the minimax value.
 TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
     const auto c = GetParam();
-    const auto expected = reference_values(c);
-    place(c.fen);
-    open_lazy_bounds();
-    nulldepth = 0;
-    dbgbits = 4;
     truevalue = 1;
     testsupport::search_pass(c.depth, -1999999, 1999999);
     for (word k = 1; k <= lend(1); ++k) {
@@ -276,14 +280,8 @@ TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
 // The normal search (aspiration of the closed root window, fail-high re-searches) gives the
 // minimax root value.
 TEST_P(Soundness, RootValueMatchesTheMinimax) {
-    const auto c = GetParam();
-    const auto expected = reference_values(c);
-    place(c.fen);
-    open_lazy_bounds();
-    nulldepth = 0;
-    dbgbits = 4;
     prevval = 999999;
-    testsupport::search_depth(c.depth);
+    testsupport::search_depth(GetParam().depth);
     EXPECT_EQ(value(1), *std::max_element(expected.begin(), expected.end()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/gamcom.h"
 #include "core/movetext.h"
 #include "core/select.h"
+#include "core/setply.h"
 #include "core/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
@@ -28,9 +29,7 @@ protected:
     static void node(const char* fen, word p, word limit) {
         testsupport::place_fen(fen, 1);
         testsupport::fresh_search();
-        ply = p;
-        side = p % 2 != 0 ? 1 : 2;
-        sign = sgn(side);
+        setply(p);
         plylim = limit;
         lend(p - 1) = 40;
         listix(p) = listix(p + 1) = 0;

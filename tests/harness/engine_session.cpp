@@ -1,31 +1,19 @@
 #include "tests/harness/engine_session.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
 #include <thread>
+
+#include "tests/support/lines.h"
 
 namespace dv::test {
 
 namespace fs = std::filesystem;
 
-engine_session::engine_session(std::string binary) : binary_(std::move(binary)) {
-    std::string pattern = (fs::temp_directory_path() / "dvsession_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    tmp_ = pattern;
-}
-
-engine_session::~engine_session() {
-    child_.reset();
-    std::error_code ec;
-    fs::remove_all(tmp_, ec);
-}
+engine_session::engine_session(std::string binary) : binary_(std::move(binary)) {}
 
 void engine_session::start(child_process::environment extra) {
-    extra.emplace_back("TMPDIR", tmp_.string());
-    extra.emplace_back("DVUCI_JOURNAL", (tmp_ / "journal").string());
+    extra.emplace_back("TMPDIR", tmp_.path().string());
+    extra.emplace_back("DVUCI_JOURNAL", (tmp_.path() / "journal").string());
     child_ = std::make_unique<child_process>(binary_, extra);
 }
 
@@ -34,20 +22,15 @@ std::optional<std::string> engine_session::reply(std::string_view prefix, std::c
     return child_->read_until([&](const std::string& l) { return l.starts_with(prefix); }, timeout, seen);
 }
 
-fs::path engine_session::scratch_dir() const { return tmp_ / ("dornvimbo_" + std::to_string(child_->pid())); }
+fs::path engine_session::scratch_dir() const { return tmp_.path() / ("dornvimbo_" + std::to_string(child_->pid())); }
 
 bool engine_session::scratch_dirs_left() const {
-    for (const auto& e : fs::directory_iterator(tmp_))
+    for (const auto& e : fs::directory_iterator(tmp_.path()))
         if (e.path().filename().string().starts_with("dornvimbo_")) return true;
     return false;
 }
 
-text_lines engine_session::journal_lines() const {
-    text_lines out;
-    std::ifstream in(tmp_ / "journal");
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+text_lines engine_session::journal_lines() const { return testsupport::file_lines(tmp_.path() / "journal"); }
 
 bool engine_session::journal_has(std::string_view line) const {
     text_lines j = journal_lines();

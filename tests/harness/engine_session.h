@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/harness/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace dv::test {
 
@@ -18,7 +19,6 @@ using text_lines = std::vector<std::string>;
 class engine_session {
 public:
     explicit engine_session(std::string binary);
-    ~engine_session();
     engine_session(const engine_session&) = delete;
     engine_session& operator=(const engine_session&) = delete;
 
@@ -30,7 +30,7 @@ public:
     std::optional<std::string> reply(std::string_view prefix, std::chrono::milliseconds timeout = std::chrono::seconds(30),
                                      text_lines* seen = nullptr);
 
-    const std::filesystem::path& tmp() const { return tmp_; }
+    const std::filesystem::path& tmp() const { return tmp_.path(); }
     std::filesystem::path scratch_dir() const;
     bool scratch_dirs_left() const;
 
@@ -41,8 +41,8 @@ public:
 
 private:
     std::string binary_;
-    std::filesystem::path tmp_;
-    std::unique_ptr<child_process> child_;
+    testsupport::plain_temp_dir tmp_;
+    std::unique_ptr<child_process> child_;  // after tmp_: the program ends before its directory goes
 };
 
 }  // namespace dv::test

@@ -5,30 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <stdexcept>
 
 #include "protocol/output.h"
 #include "protocol/reader.h"
 
 namespace dv::test {
-
-temp_dir::temp_dir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dvtest_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::vector<std::string> file_lines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::string progress_line(int depth, const char* marker, double score, const char* moves) {
     char line[200];

@@ -10,23 +10,13 @@
 #include <vector>
 
 #include "protocol/ucistate.h"
+#include "tests/support/lines.h"
+#include "tests/support/temp_dir.h"
 
 namespace dv::test {
 
-// A temporary directory removed with everything in it at the end of the test.
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::vector<std::string> file_lines(const std::filesystem::path& file);
+using testsupport::file_lines;
+using temp_dir = testsupport::plain_temp_dir;  // the current directory stays
 
 // A progress line as the engine prints it: depth in columns 18-20, the two-character marker,
 // the time, the score in pawns in columns 30-38 and the moves from column 41.

@@ -75,17 +75,7 @@ std::string read_all(int fd) {
 
 std::vector<std::string> console_transcript::lines() const { return split_lines(out); }
 
-console_run::console_run(program entry) : entry_(entry) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dv_console_run_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) give_up("console_run: mkdtemp");
-    dir_ = pattern;
-    write_empty_book(dir_);
-}
-
-console_run::~console_run() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
+console_run::console_run(program entry) : entry_(entry) { write_empty_book(dir_.path()); }
 
 console_transcript console_run::run(const std::vector<std::string>& lines, const std::function<void()>& setup,
                                     unsigned seconds) const {
@@ -97,10 +87,10 @@ console_transcript console_run::run(const std::vector<std::string>& lines, const
     if (child < 0) give_up("console_run: fork");
     if (child == 0) {
         if (dup2(out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(125);
-        if (chdir(dir_.c_str()) != 0) _exit(126);
+        if (chdir(dir_.path().c_str()) != 0) _exit(126);
         reset_units();
         testhooks::reset();
-        testhooks::set_scratch_dir(dir_.string());
+        testhooks::set_scratch_dir(dir_.path().string());
         for (const std::string& line : lines) testhooks::queue_line(line);
         alarm(seconds);
         if (setup) setup();
@@ -120,10 +110,10 @@ console_transcript console_run::run(const std::vector<std::string>& lines, const
     return t;
 }
 
-bool console_run::exists(std::string_view name) const { return std::filesystem::exists(dir_ / name); }
+bool console_run::exists(std::string_view name) const { return std::filesystem::exists(dir_.path() / name); }
 
 std::string console_run::file(std::string_view name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(dir_.path() / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

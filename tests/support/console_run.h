@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace dv::testsupport {
 
 // What one run left behind.
@@ -27,7 +29,6 @@ public:
 
     // `entry` is the console program's entry point (dv::runmain).
     explicit console_run(program entry);
-    ~console_run();
     console_run(const console_run&) = delete;
     console_run& operator=(const console_run&) = delete;
 
@@ -36,7 +37,7 @@ public:
     console_transcript run(const std::vector<std::string>& lines, const std::function<void()>& setup = {},
                            unsigned seconds = 300) const;
 
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
     bool exists(std::string_view name) const;
     // The whole content of a file of the scratch directory ("" when there is none).
     std::string file(std::string_view name) const;
@@ -45,7 +46,7 @@ public:
 
 private:
     program entry_;
-    std::filesystem::path dir_;
+    plain_temp_dir dir_;
 };
 
 }  // namespace dv::testsupport

@@ -4,6 +4,7 @@
 
 #include "core/attack.h"
 #include "core/engcom.h"
+#include "core/movetext.h"
 #include "tests/support/play.h"
 
 namespace dv::testsupport {
@@ -12,7 +13,7 @@ namespace {
 std::vector<word> legal_moves() {
     std::vector<word> legal;
     for (word m : generate()) {
-        unpack(m);
+        mfrom = extrct(m);
         if (ilegal(side) == 0) legal.push_back(m);
     }
     return legal;

@@ -3,6 +3,7 @@
 #include "core/attack.h"
 #include "core/engcom.h"
 #include "core/movegen.h"
+#include "core/movetext.h"
 #include "tests/support/play.h"
 
 namespace dv::testsupport {
@@ -14,7 +15,7 @@ std::uint64_t count(int depth) {
     const word p = ply;
     std::uint64_t leaves = 0;
     for (word i = lstart(p); i <= lend(p); ++i) {
-        unpack(mvlist(i));
+        mfrom = extrct(mvlist(i));
         if (ilegal(side) != 0) continue;
         if (depth == 1) {
             ++leaves;

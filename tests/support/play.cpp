@@ -4,22 +4,10 @@
 #include "core/engcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
+#include "core/movetext.h"
 #include "core/splitcom.h"
 
 namespace dv::testsupport {
-
-void unpack(word move) {
-    mtype = (move >> 14) & 7;
-    mcapt = (move >> 17) & 7;
-    mto = (move >> 7) & 127;
-    mpiece = move >> 20;
-    mpromo = mtype >= 4 ? mtype - 2 : 0;
-    mfrom = move & 127;
-    if (mto >= 100) {
-        mtype = 8;
-        mcapt = mpiece = mpromo = mto = mfrom = 0;
-    }
-}
 
 void enter_node() {
     castrt(ply + 2) = castrt(ply);
@@ -45,7 +33,7 @@ word find_move(word from, word to, word type) {
 void play(word move) {
     const word p = ply;
     pathmv(p, pid) = move;
-    unpack(move);
+    mfrom = extrct(move);
     castrt(p + 2) = castrt(p);
     makemv();
     pfrom(p) = mfrom;
@@ -61,7 +49,7 @@ void take_back() {
     ply -= 1;
     side = 3 - side;
     sign = -sign;
-    unpack(pathmv(ply, pid));
+    mfrom = extrct(pathmv(ply, pid));
     unmakemv();
 }
 

@@ -7,9 +7,6 @@
 
 namespace dv::testsupport {
 
-// Unpacks a packed move into curmove.
-void unpack(word move);
-
 // Prepares the current ply for generation: the mover's castling copy, the check flag, no
 // extension.
 void enter_node();

@@ -1,6 +1,6 @@
 #pragma once
-// Searching a set-up position the way one iteration of iterative deepening does, for tests that
-// run the tree search before the iteration routine is there.
+// Searching a set-up position at a chosen depth the way one iteration of iterative deepening
+// does, for the tests of the tree search.
 #include "core/array.h"
 
 namespace dv::testsupport {
@@ -9,16 +9,15 @@ namespace dv::testsupport {
 // the tree, pawn and king tables start fresh at their default sizes; the time checks are off.
 void fresh_search();
 
-// The program's legal moves as the root list, in generation order, with their root records
-// (the list the root-list builder sorts). False when the position is illegal (a king capturable).
+// rootmoves: the program's legal moves as the root list, in generation order, with their root
+// records (the list sortply1 sorts). False when the position is illegal (a king capturable).
 bool rootlist();
 
 // One search pass to `depth` over the root list, with the root window (lower, upper).
 void search_pass(word depth, word lower, word upper);
 
-// The search of one iteration to `depth` from the full window: a root move that fails high is
-// searched again with the window widened as iterative deepening widens it. value(1) and pv(., 1)
-// hold the result.
+// The search of one iteration to `depth` from the full window, fail highs and lows handled as
+// iterative deepening handles them. value(1) and pv(., 1) hold the result.
 void search_depth(word depth);
 
 }  // namespace dv::testsupport

@@ -1,0 +1,35 @@
+#include "console/main_program.h"
+
+#include "core/ctlcom.h"
+#include "core/engcom.h"
+#include "core/evalcom.h"
+#include "core/gamcom.h"
+#include "core/htable.h"
+#include "core/namcom.h"
+#include "core/splitcom.h"
+#include "core/timecheck.h"
+
+namespace dv {
+
+void initareas() {
+    cominit();
+    ctlreset();
+    gamreset();
+    evalreset();
+    namreset();
+    splitreset();
+    clockreset();
+    htable.fill(0);
+}
+
+void runmain() {
+    initareas();
+    mainprog();
+}
+
+void mainprog() {
+    startup();
+    gameloop();
+}
+
+}  // namespace dv

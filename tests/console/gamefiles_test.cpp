@@ -1,0 +1,261 @@
+#include "console/gamefiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/boardline.h"
+#include "console/format.h"
+#include "console/units.h"
+#include "core/ctlcom.h"
+#include "core/engcom.h"
+#include "core/gamcom.h"
+#include "core/htable.h"
+#include "core/keys.h"
+#include "core/namcom.h"
+#include "core/position.h"
+#include "core/splitcom.h"
+#include "core/wordpk.h"
+#include "tests/support/capture_stdout.h"
+#include "tests/support/console_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_hooks.h"
+
+namespace dv {
+namespace {
+
+void name_opponent(std::string_view name) {
+    oppname.fill(' ');
+    name.copy(oppname.data(), std::min(name.size(), oppname.size));
+}
+
+std::vector<std::string> lines_of(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The last line loadset shows on the console (the replay may show position messages before it).
+std::string load() {
+    std::string shown;
+    {
+        testsupport::capture_stdout out;
+        loadset();
+        shown = out.text();
+    }
+    const std::size_t start = shown.rfind('\n', shown.size() - 2);
+    return start == std::string::npos ? shown : shown.substr(start + 1);
+}
+
+// The program's areas at process start, with the start-up's hash geometry.
+void initial_areas() {
+    cominit();
+    ctlreset();
+    gamreset();
+    namreset();
+    splitreset();
+    htgeom(htdefault, pdefault, kdefault);
+}
+
+class GameFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        reset_units();
+        testhooks::reset();
+        initial_areas();
+        name_opponent("dv");
+    }
+    void TearDown() override { reset_units(); }
+
+    static void new_game() {
+        word no = charword('n');
+        setio(no);
+    }
+    // The same with the start position in history record 1, as the start-up leaves the files:
+    // loadset replays the game from there.
+    static void new_game_from_start() {
+        new_game();
+        initkey();
+        word start = 1;
+        newbrd(start);
+        genfen(movetext);
+        fwrite_rec(1, 1, "(80a1)", {words{movetext.at(1), 80}});
+    }
+
+    testsupport::temp_dir dir_;
+};
+
+TEST_F(GameFiles, ANewGameStartsItsThreeFiles) {
+    retflag = 5;
+    new_game();
+    EXPECT_EQ(retflag, 0);
+    const auto history = lines_of("adv");
+    ASSERT_EQ(history.size(), 400u);
+    for (std::size_t r = 1; r < 400; ++r) EXPECT_EQ(history[r], "..." + std::string(77, ' ')) << r + 1;
+    EXPECT_TRUE(std::filesystem::exists("dv"));
+    EXPECT_EQ(std::filesystem::file_size("dv"), 0u);
+
+    const auto settings = lines_of("bdv");
+    ASSERT_EQ(settings.size(), 46u);
+    EXPECT_EQ(settings[0], " automatic stats" + std::string(13, ' ') + "         9");
+    EXPECT_EQ(settings[3].substr(0, 14), " program color");
+    EXPECT_EQ(settings[3].substr(29), "         2");
+    EXPECT_EQ(settings[11], " opponents name" + std::string(14, ' ') + "dv" + std::string(18, ' '));
+    EXPECT_EQ(settings[13].substr(29), "      2500");
+    EXPECT_EQ(settings[15].substr(29), "        30");
+    EXPECT_EQ(settings[19].substr(29), "         5");
+    EXPECT_EQ(settings[22].substr(29), "         1");
+    EXPECT_EQ(settings[27].substr(29), "         1");
+    EXPECT_EQ(settings[28], " hash table size" + std::string(13, ' ') + "        18");
+    EXPECT_EQ(settings[29].substr(29), "        16");
+    EXPECT_EQ(settings[30], " king safety hash table size         15");
+    EXPECT_EQ(settings[31].substr(29), "         2");
+    EXPECT_EQ(settings[33], "");
+    EXPECT_EQ(settings[34], " programmed commands follow");
+    for (int i = 35; i < 45; ++i) EXPECT_EQ(settings[static_cast<std::size_t>(i)], "     ") << i;
+    EXPECT_EQ(settings[45], "");
+}
+
+TEST_F(GameFiles, AnExistingGameOfTheSameNameIsStartedAfresh) {
+    std::ofstream("bdv") << std::string(100, 'x') << "\n" << std::string(4000, 'y') << "\n";
+    std::ofstream("dv") << "old log\n";
+    new_game();
+    EXPECT_EQ(lines_of("bdv").size(), 46u);
+    // The log is written again from its first line.
+    fwrite(3, "(1x,'new')");
+    EXPECT_EQ(lines_of("dv"), std::vector<std::string>{" new"});
+}
+
+TEST_F(GameFiles, NamesKeepInnerBlanksAndDropTrailingOnes) {
+    name_opponent("jo ann");
+    new_game();
+    for (const char* name : {"ajo ann", "bjo ann", "jo ann"}) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+TEST_F(GameFiles, SettingsComeBackAsSaved) {
+    new_game_from_start();
+    statlvl = 3;
+    bookleft = 4;
+    bookmargin = -1;
+    drawscore = -1500;
+    sdepth = 7;
+    stime = 12;
+    statnodes = 5000;
+    timedmode = 1;
+    predpk = 123456;
+    myrate = 2400;
+    opprate = 2200;
+    const word tp[5] = {40, 7200, 20, 3600, 0};
+    for (long i = 1; i <= 5; ++i) timeparm(i) = tp[i - 1];
+    surplus = 600;
+    ctlreach = 2;
+    usecpu = 0;
+    clkqry = 1;
+    begtime = 240;
+    nproc = 3;
+    minsplit = 4;
+    vtype = 2;
+    textwords("go", &progcmd(1, 1), 5);
+    textwords("sd=5", &progcmd(1, 10), 5);
+    saveset();
+    EXPECT_EQ(lines_of("bdv").size(), 46u);
+
+    const gamcom_t game = gamcom;
+    const ctlcom_t control = ctlcom;
+    initial_areas();
+    name_opponent("someone else");
+    retflag = 0;
+    EXPECT_EQ(load(), " memory request for        0 words.\n");
+    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(oppname_text(), "dv                  ");
+    for (const auto& [now, then] :
+         {std::pair{statlvl, control.statlvl}, {bookmargin, control.bookmargin}, {mycolor, control.mycolor},
+          {drawscore, control.drawscore}, {sdepth, control.sdepth}, {stime, control.stime},
+          {statnodes, control.statnodes}, {ctlreach, control.ctlreach}, {usecpu, control.usecpu},
+          {clkqry, control.clkqry}, {begtime, control.begtime}, {vtype, control.vtype}, {bookleft, game.bookleft},
+          {timedmode, game.timedmode}, {predpk, game.predpk}, {myrate, game.myrate}, {opprate, game.opprate},
+          {surplus, game.surplus}})
+        EXPECT_EQ(now, then);
+    for (long i = 1; i <= 5; ++i) EXPECT_EQ(timeparm(i), tp[i - 1]);
+    EXPECT_EQ(nproc, 3);
+    EXPECT_EQ(minsplit, 4);
+    for (long c = 1; c <= 5; ++c)
+        for (long s = 1; s <= 10; ++s) EXPECT_EQ(progcmd(c, s), game.progcmd(c, s)) << c << "," << s;
+    EXPECT_EQ(htsize, 262144);
+    EXPECT_EQ(psize, 65536);
+    EXPECT_EQ(ksize, 32768);
+}
+
+TEST_F(GameFiles, HashSizesComeBackAsExponents) {
+    new_game_from_start();
+    htgeom(word{1} << 17, word{1} << 15, word{1} << 14);
+    saveset();
+    EXPECT_EQ(lines_of("bdv")[28].substr(29), "        17");
+    initial_areas();
+    // 3 (2^17 - 2^18) + 1.5 (2^15 - 2^16) + 2 (2^14 - 2^15) words.
+    EXPECT_EQ(load(), " memory request for  -475136 words.\n");
+    EXPECT_EQ(htsize, 131072);
+    EXPECT_EQ(htmask, 131071);
+    EXPECT_EQ(psize, 32768);
+    EXPECT_EQ(ksize, 16384);
+    EXPECT_EQ(koff1, 3 * 131072 + 21505);
+    EXPECT_EQ(poffb, 3 * 131072 + 21505 + 2 * 16384 + 1 + 32768);
+}
+
+TEST_F(GameFiles, SizesThatDoNotFitTheHashArrayAreNotInstalled) {
+    new_game_from_start();
+    // A settings file of another build: a tree table of 2^20 entries.
+    auto lines = lines_of("bdv");
+    lines[28] = lines[28].substr(0, 29) + "        20";
+    std::ofstream rewritten("bdv");
+    for (const auto& line : lines) rewritten << line << "\n";
+    rewritten.close();
+    EXPECT_EQ(load(), " memory request for        0 words.\n");
+    EXPECT_EQ(htsize, 262144);
+    EXPECT_EQ(poffb, 939010);
+}
+
+TEST_F(GameFiles, AContinuedGameWritesOnAfterTheLastLogLine) {
+    new_game();
+    fwrite(3, "(1x,'first')");
+    fwrite(3, "(1x,'last')");
+    reset_units();
+    for (char answer : {'y', 'Y'}) {
+        word yes = charword(answer);
+        setio(yes);
+        EXPECT_EQ(retflag, 0);
+        fwrite(3, "(1x,'more')");
+        reset_units();
+    }
+    EXPECT_EQ(lines_of("dv"), (std::vector<std::string>{" first", " last", " more", " more"}));
+    // loadset's backspace: the next line takes the place of the last one.
+    word yes = charword('y');
+    setio(yes);
+    backspace_unit(3);
+    fwrite(3, "(1x,'instead')");
+    EXPECT_EQ(lines_of("dv"), (std::vector<std::string>{" first", " last", " more", " instead"}));
+}
+
+// setio for a continued game of a name that was never played, in a process of its own.
+void continue_unknown_game() {
+    name_opponent("nobody");
+    word yes = charword('y');
+    setio(yes);
+    std::_Exit(9);
+}
+
+TEST(GameFilesMissing, ContinuingAGameThatDoesNotExistStops) {
+    testsupport::console_run run(continue_unknown_game);
+    const auto t = run.run({});
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.out, "\n\n\n  error:  no file with that name exists.\n  please retry.\n\n\n");
+    for (const char* name : {"anobody", "bnobody", "nobody"}) EXPECT_FALSE(run.exists(name)) << name;
+}
+
+}  // namespace
+}  // namespace dv

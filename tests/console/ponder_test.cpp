@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/movepack.h"
+#include "console/ponder.h"
+#include "console/stats.h"
+#include "console/units.h"
+#include "core/ctlcom.h"
+#include "core/driver.h"
+#include "core/engcom.h"
+#include "core/evalcom.h"
+#include "core/gamcom.h"
+#include "core/htable.h"
+#include "core/splitcom.h"
+#include "tests/support/capture_stdout.h"
+#include "tests/support/console_text.h"
+#include "tests/support/fen.h"
+#include "tests/support/position_check.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_hooks.h"
+
+namespace dv {
+namespace {
+
+using testsupport::square;
+using testsupport::text_lines;
+using lines = std::vector<std::string>;
+
+bool has_line(const lines& l, const std::string& wanted) {
+    for (const auto& s : l)
+        if (s == wanted) return true;
+    return false;
+}
+
+bool has_prefix(const lines& l, const std::string& wanted) {
+    for (const auto& s : l)
+        if (s.rfind(wanted, 0) == 0) return true;
+    return false;
+}
+
+// The program (white) has played 1. e4 and predicts 1... e5; tournament mode is on, the search
+// goes two plies deep once it runs on the program's own time.
+class Pondering : public testing::Test {
+protected:
+    void SetUp() override {
+        testhooks::reset();
+        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1);
+        close_unit(3);
+        open_unit(3, "log");
+        evalreset();
+        splitreset();
+        ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
+        htclear();
+        rootpos(4) = square("e2", 1);
+        rootpos(5) = square("e4", 1);
+        rootpos(6) = 0;
+        mymoves = 1;
+        oppmoves = 0;
+        timedmode = 1;
+        bookmargin = -1;
+        sdepth = 2;
+        statlvl = 2;
+        ply = 0;
+        hlen = 1;
+        replist(1) = hash;
+        predpk = square("e7", 1) + 128 * square("e5", 1) + 1048576;
+        testhooks::set_clock(5000);
+        before_ = engcom.posblk;
+    }
+    void TearDown() override { reset_units(); }
+
+    // Ponders with the lines typed during the pondering search; the console text.
+    lines ponder_with(const std::vector<std::string>& typed) {
+        for (const auto& t : typed) testhooks::queue_line(t);
+        testhooks::set_poll_answer(1);
+        testsupport::capture_stdout out;
+        ponder();
+        return text_lines(out.text());
+    }
+    void expect_board_back() {
+        for (word s = 1; s <= 120; ++s) EXPECT_EQ(board(s), before_.board(s)) << s;
+        EXPECT_EQ(hash, before_.hash);
+        EXPECT_EQ(hlen, 1);
+        EXPECT_EQ(oppmoves, 0);
+        EXPECT_EQ(pondering, 0);
+        EXPECT_EQ(testsupport::derivation_faults(), "");
+    }
+    static lines log_lines() {
+        close_unit(3);
+        return text_lines(testsupport::file_text("log"));
+    }
+
+    testsupport::temp_dir dir_;
+    posblk_t before_;
+};
+
+TEST_F(Pondering, NothingToDoWithoutTournamentModeOrPrediction) {
+    timedmode = 0;
+    EXPECT_EQ(ponder_with({}), lines{});
+    EXPECT_EQ(retflag, 0);
+    timedmode = 1;
+    predpk = 0;
+    EXPECT_EQ(ponder_with({}), lines{});
+    EXPECT_EQ(retflag, 0);
+    predpk = 5;
+    ponhit = 1;  // a result already waits for the opponent's move
+    EXPECT_EQ(ponder_with({}), lines{});
+    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(testhooks::polls(), 0);
+}
+
+TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
+    const lines shown = ponder_with({"e5"});
+    EXPECT_EQ(retflag, 2);
+    EXPECT_TRUE(has_line(shown, " pondering  1. ...  e5"));
+    EXPECT_TRUE(has_prefix(shown, " ok.  (done in "));
+    EXPECT_EQ(ponhit, 1);
+    EXPECT_EQ(ponmatch, 1);
+    EXPECT_EQ(stamps(2), 5000);
+    // The opponent's move is the predicted one, in curmove and as text.
+    EXPECT_EQ(mfrom, square("e7", 1));
+    EXPECT_EQ(mto, square("e5", 1));
+    EXPECT_EQ(testsupport::words_text(cmdline).substr(0, 2), "e5");
+    EXPECT_EQ(rootpos(7), square("e7", 1));
+    EXPECT_EQ(rootpos(8), square("e5", 1));
+    expect_board_back();
+    // The search made meanwhile gives the program's reply.
+    keeppv();
+    EXPECT_EQ(retflag, 1);
+    EXPECT_NE(pv(51, 1) & 65535, 0);
+    const lines log = log_lines();
+    EXPECT_TRUE(has_line(log, " pondering  1. ...  e5"));
+    EXPECT_TRUE(has_prefix(log, " ok.  (done in "));
+}
+
+TEST_F(Pondering, TheMoveTypedInLongFormIsThePredictedMoveToo) {
+    ponder_with({"e7e5"});
+    EXPECT_EQ(retflag, 2);
+}
+
+TEST_F(Pondering, AnotherMoveAbandonsThePondering) {
+    const lines shown = ponder_with({"d5"});
+    EXPECT_EQ(retflag, 1);
+    EXPECT_TRUE(has_line(shown, " ok.  (not predicted)"));
+    EXPECT_EQ(ponhit, 0);
+    EXPECT_EQ(ponmatch, 0);
+    EXPECT_EQ(testsupport::words_text(cmdline), "d5");
+    EXPECT_EQ(rootpos(7), 0);
+    EXPECT_EQ(rootpos(9), 0);
+    expect_board_back();
+    keeppv();
+    EXPECT_EQ(retflag, 0);
+    EXPECT_TRUE(has_line(log_lines(), " ok.  (not predicted)"));
+}
+
+TEST_F(Pondering, AnIllegalMoveIsRefusedAndThePonderingGoesOn) {
+    const lines shown = ponder_with({"e4e5", "Zf6", "d5"});
+    EXPECT_TRUE(has_line(shown, " illegal move\a"));
+    EXPECT_TRUE(has_line(shown, " unrecognizable move\a"));
+    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(testsupport::words_text(cmdline), "d5");
+}
+
+TEST_F(Pondering, ACommandNotAllowedDuringASearchEndsThePondering) {
+    const lines shown = ponder_with({"sb"});
+    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(testsupport::words_text(cmdline), "sb");
+    expect_board_back();
+    EXPECT_FALSE(has_line(shown, " command not legal now."));
+}
+
+TEST_F(Pondering, StatusLevelOneLogsThePonderingLineOnly) {
+    statlvl = 1;
+    const lines shown = ponder_with({"d5"});
+    EXPECT_FALSE(has_line(shown, " pondering  1. ...  e5"));
+    EXPECT_TRUE(has_line(log_lines(), " pondering  1. ...  e5"));
+}
+
+TEST_F(Pondering, ABlankLineShowsTheStatisticsAndThePonderingGoesOn) {
+    const lines shown = ponder_with({"", "d5"});
+    EXPECT_TRUE(has_prefix(shown, " depth:"));
+    // After 1. e4 e5 the program has 29 moves at the root.
+    bool remaining = false;
+    for (const auto& s : shown) remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 29)") != std::string::npos);
+    EXPECT_TRUE(remaining);
+    EXPECT_EQ(retflag, 1);
+}
+
+// The program (white) thinks about its first move; lines are typed during its search.
+class OwnSearch : public testing::Test {
+protected:
+    void SetUp() override {
+        testhooks::reset();
+        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+        close_unit(3);
+        open_unit(3, "log");
+        open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+        for (word r = 1; r <= 4; ++r) fwrite_rec(1, r, "('...',77x)");
+        evalreset();
+        splitreset();
+        ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
+        htclear();
+        bookmargin = -1;
+        sdepth = 5;  // deep enough for the search to poll
+        statlvl = 1;
+        ply = 0;
+        hlen = 1;
+        replist(1) = hash;
+    }
+    void TearDown() override { reset_units(); }
+
+    static lines search_with(const std::vector<std::string>& typed) {
+        for (const auto& t : typed) testhooks::queue_line(t);
+        testhooks::set_poll_answer(1);
+        testsupport::capture_stdout out;
+        ply = side = sign = 1;
+        driver();
+        return text_lines(out.text());
+    }
+
+    testsupport::temp_dir dir_;
+};
+
+TEST_F(OwnSearch, ACommandRefusedDuringTheSearch) {
+    const lines shown = search_with({"sb"});
+    EXPECT_TRUE(has_line(shown, " command not legal now."));
+    EXPECT_EQ(testhooks::lines_waiting(), 0u);
+    EXPECT_EQ(stopflg, 0);
+    EXPECT_NE(pv(51, 1) & 65535, 0);
+}
+
+TEST_F(OwnSearch, AMoveTypedIsNoCommand) {
+    EXPECT_TRUE(has_line(search_with({"e4"}), " command not legal now."));
+}
+
+TEST_F(OwnSearch, ACommandAllowedDuringTheSearchRuns) {
+    const lines shown = search_with({"h"});
+    EXPECT_FALSE(has_line(shown, " command not legal now."));
+    // The program is about to make its first move: one record, not played yet.
+    EXPECT_TRUE(has_line(shown, "     white+             black"));
+    EXPECT_TRUE(has_line(shown, "   1 ...  0:00          ....  0:00"));
+}
+
+TEST_F(OwnSearch, AQuestionMarkStopsTheSearch) {
+    search_with({"?"});
+    EXPECT_EQ(stopflg, 1);
+    EXPECT_NE(pv(51, 1) & 65535, 0);
+}
+
+TEST_F(OwnSearch, AFullStopShowsThePaths) {
+    const lines shown = search_with({"."});
+    size_t at = 0;
+    while (at < shown.size() && shown[at].rfind(" depth:", 0) != 0) ++at;
+    ASSERT_LT(at + 3, shown.size());
+    EXPECT_EQ(shown[at - 1], "");
+    EXPECT_EQ(shown[at + 1].rfind(" best:", 0), 0u);
+    // One processor: one path row from ply 1, then the list counts of the path.
+    EXPECT_EQ(shown[at + 2].rfind("  1 ", 0), 0u);
+    bool remaining = false;
+    for (const auto& s : shown) remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 20)") != std::string::npos);
+    EXPECT_TRUE(remaining);
+}
+
+}  // namespace
+}  // namespace dv
