@@ -12,7 +12,6 @@
 #include "core/gamcom.h"
 #include "core/moveinput.h"
 #include "core/timecheck.h"
-#include "core/wordpk.h"
 
 namespace dv {
 namespace {
@@ -43,8 +42,9 @@ void while_pondering() {
     remaining = (remaining < 0 ? 0 : remaining) / 100;
     word busy = 1;
     options(busy);
-    if (retflag == 1) return;
-    if (retflag == 2) {
+    if (retflag == cmddone) return;
+    if (retflag == cmdrefused) {
+        // The pondering search ends and the main program runs the command.
         stopflg = 1;
         return;
     }
@@ -59,7 +59,7 @@ void while_pondering() {
     if (retflag == 2) fwrite(6, "(1x,'illegal move',a1)", {beepch});
     if (retflag == 1) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
     if (retflag != 0) return;
-    const bool castling = mtype == 1 || mtype == 2;
+    const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
         predicted(remaining);
         return;
@@ -78,7 +78,7 @@ void while_searching() {
     }
     word busy = 1;
     options(busy);
-    if (retflag != 1) fwrite(6, "(1x,'command not legal now.')");
+    if (retflag != cmddone) fwrite(6, "(1x,'command not legal now.')");
 }
 
 }  // namespace
