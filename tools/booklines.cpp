@@ -7,116 +7,111 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/moveinput.h"
-#include "core/movetext.h"
-#include "core/rootlist.h"
-#include "core/wordpk.h"
-#include "tests/support/think.h"
+#include "tests/support/named_move.h"
 #include "tools/bookpos.h"
 
 namespace dv::bookbuild {
 namespace {
 
-// The legal move of the root position that the text names.
-word named_move(const std::string& text) {
-    textwords(text, cmdline.at(1), 80);
-    word quiet = 0;
-    input(quiet);
-    if (retflag != 0) return 0;
-    const word from = mfrom, to = mto, type = mtype;
-    for (word mv : testsupport::legal_moves()) {
-        mfrom = extrct(mv);
-        if (mfrom == from && mto == to && mtype == type) return mv;
+struct line {
+    std::string where;  // file and line number, for the messages
+    int row;
+    std::vector<std::string> moves;
+    std::size_t at = 0;  // index of the position the line stands at
+};
+
+// The moves of a text line after its name tag.
+std::vector<std::string> moves_of(const std::string& text, const std::string& where) {
+    std::string rest = text;
+    const auto open = text.find_first_not_of(" \t");
+    if (open != std::string::npos && text[open] == '[') {
+        const auto close = text.find(']', open);
+        if (close == std::string::npos) throw std::runtime_error(where + ": name tag not closed");
+        rest = text.substr(close + 1);
     }
-    return 0;
+    std::istringstream in(rest);
+    std::vector<std::string> moves;
+    for (std::string m; in >> m;) moves.push_back(m);
+    if (moves.empty()) throw std::runtime_error(where + ": no moves");
+    return moves;
+}
+
+std::vector<line> readlines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<line> all;
+    int row = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++row;
+        if (text.find_first_not_of(" \t\r") == std::string::npos || text[0] == '#') continue;
+        const std::string where = path + ":" + std::to_string(row);
+        all.push_back({where, row, moves_of(text, where)});
+    }
+    return all;
 }
 
 class collector {
 public:
-    explicit collector(std::size_t count) : count_(count) {}
-
-    bool full() const { return positions_.size() >= count_; }
-
-    // The position after `move` from `fen`; a new one is recorded. Returns its FEN.
-    std::string reach(const std::string& fen, word move) {
-        setup(fen);
-        const std::string next = fen_after(move);
-        const word key = key_after(move);
-        const word white = whitetomove(next);
-        if (seen_.emplace(std::make_pair(white, key), positions_.size()).second)
-            positions_.push_back({next, key, white, true});
-        return next;
+    collector() {
+        setup(startfen);
+        add({startfen, bookkey(), 1, 0, 0, 0});
     }
 
-    // Marks the position that a line goes on from as no leaf.
-    void goes_on(const std::string& fen) {
-        setup(fen);
-        const auto it = seen_.find({whitetomove(fen), bookkey()});
-        if (it != seen_.end()) positions_[it->second].leaf = false;
+    // The lines standing at position `from` go on by their moves at ply p: the position is set up
+    // once for all of them.
+    void advance(std::size_t from, const std::vector<line*>& lines, std::size_t p) {
+        setup(positions_[from].fen);
+        std::map<std::string, std::size_t> reached;  // by move text
+        for (line* l : lines) {
+            const std::string& text = l->moves[p];
+            auto it = reached.find(text);
+            if (it == reached.end()) {
+                const word mv = testsupport::named_move(text);
+                if (mv == 0)
+                    throw std::runtime_error(l->where + ": no legal move " + text + " at ply " + std::to_string(p + 1));
+                it = reached.emplace(text, reach(from, mv, l->row)).first;
+            }
+            l->at = it->second;
+        }
     }
 
-    std::vector<lineposition>& positions() { return positions_; }
+    std::vector<lineposition> take() { return std::move(positions_); }
 
 private:
-    std::size_t count_;
+    // The position after `move` from the one on the board, added when it is new.
+    std::size_t reach(std::size_t from, word move, int row) {
+        const word key = key_after(move);
+        const word white = 1 - positions_[from].white;
+        const auto it = seen_.find({white, key});
+        if (it != seen_.end()) return it->second;
+        return add({fen_after(move), key, white, from, move, row});
+    }
+
+    std::size_t add(lineposition p) {
+        seen_.emplace(std::make_pair(p.white, p.key), positions_.size());
+        positions_.push_back(std::move(p));
+        return positions_.size() - 1;
+    }
+
     std::vector<lineposition> positions_;
     std::map<std::pair<word, word>, std::size_t> seen_;
 };
 
 }  // namespace
 
-std::vector<lineposition> playlines(const std::string& path, std::size_t count) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    struct line {
-        int row;
-        std::vector<std::string> moves;
-        std::string fen = startfen;  // where the line stands
-    };
-    std::vector<line> all;
-    int number = 0;
-    for (std::string text; std::getline(in, text);) {
-        ++number;
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream moves(text);
-        line l{number, {}};
-        for (std::string m; moves >> m;) l.moves.push_back(m);
-        all.push_back(std::move(l));
+std::vector<lineposition> playlines(const std::string& path) {
+    auto all = readlines(path);
+    collector positions;
+    for (std::size_t p = 0;; ++p) {
+        // The lines still going, by the position they stand at.
+        std::map<std::size_t, std::vector<line*>> at;
+        for (auto& l : all)
+            if (p < l.moves.size()) at[l.at].push_back(&l);
+        if (at.empty()) break;
+        for (const auto& [from, lines] : at) positions.advance(from, lines, p);
     }
-    // Ply by ply over all the lines, so that every opening keeps its first moves when the count
-    // cuts the lines short.
-    collector lines(count);
-    for (std::size_t p = 0; !lines.full(); ++p) {
-        bool any = false;
-        for (auto& l : all) {
-            if (p >= l.moves.size() || lines.full()) continue;
-            any = true;
-            setup(l.fen);
-            const word mv = named_move(l.moves[p]);
-            if (mv == 0) throw std::runtime_error(path + ":" + std::to_string(l.row) + ": no move " + l.moves[p]);
-            lines.goes_on(l.fen);
-            l.fen = lines.reach(l.fen, mv);
-        }
-        if (!any) break;
-    }
-    std::fprintf(stderr, "%zu positions from the lines\n", lines.positions().size());
-    // Short of the count: the leaves go on by the engine's best move, one round at a time.
-    while (!lines.full()) {
-        const std::size_t before = lines.positions().size();
-        for (std::size_t i = 0; i < before && !lines.full(); ++i) {
-            if (!lines.positions()[i].leaf) continue;
-            const std::string fen = lines.positions()[i].fen;
-            setup(fen);
-            sortply1();
-            if (lend(1) == 0) continue;
-            lines.positions()[i].leaf = false;
-            lines.reach(fen, mvlist(1));
-        }
-        if (lines.positions().size() == before) throw std::runtime_error("the lines cannot be continued");
-    }
-    return lines.positions();
+    std::fprintf(stderr, "%zu lines\n", all.size());
+    return positions.take();
 }
 
 }  // namespace dv::bookbuild

@@ -67,11 +67,9 @@ void setup(const std::string& fen) {
 
 word bookkey() { return static_cast<word>(hash & keymask); }
 
-word key_after(word move, word reply) {
+word key_after(word move) {
     make_at(1, move);
-    if (reply != 0) make_at(2, reply);
     const word key = bookkey();
-    if (reply != 0) unmake_at(2, reply);
     unmake_at(1, move);
     return key;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Positions of the book builder: FEN texts set up on the engine board with the side to move as
-// the program, and the book keys of the positions the root moves lead to.
+// the program, and the book keys and FEN texts of the positions the root moves lead to.
 #include <string>
 
 #include "core/array.h"
@@ -18,8 +18,8 @@ void setup(const std::string& fen);
 // Book key (low 40 bits of the position key) of the position on the board.
 word bookkey();
 
-// Book key after the root move and, when given, the opponent's reply to it.
-word key_after(word move, word reply = 0);
+// Book key after the root move.
+word key_after(word move);
 
 // FEN text of the position after the root move.
 std::string fen_after(word move);

@@ -1,6 +1,5 @@
 #pragma once
-// The book's entries before they are laid out: the start position, the line positions, and the
-// positions every root move of a book position leads to, scored by the engine.
+// Values of the book positions from the engine's own search to a fixed depth.
 #include <vector>
 
 #include "core/array.h"
@@ -8,23 +7,14 @@
 
 namespace dv::bookbuild {
 
-enum class origin { start, line, reply, move };
-
-struct candidate {
-    word key;      // book key
-    word white;    // 1 when white is to move in the position
-    word value;    // for the side that made the last move
-    origin from;
-};
-
-inline constexpr word linevalue = 131072;  // a line position: preferred over every other move
-inline constexpr word valuecap = 11964;    // engine scores are kept within this
+inline constexpr word valuecap = 11964;  // engine scores are kept within this
 inline constexpr word startvalue = -50;
 
-// In priority order: the start position, the line positions, then for the start position and each
-// line position the positions after each of its root moves, valued by the root list's short
-// search; after a line's last position also the opponent's expected reply to its best moves, with
-// the negated value, so that the book predicts it.
-std::vector<candidate> candidates(const std::vector<lineposition>& lines);
+// Every position but the start gets the exact value of the line move that first reaches it in a
+// true-value search of its parent to `depth`: the view of the side that made the move, kept within
+// valuecap. Each parent is searched once, on fresh areas and tables, so a value depends on nothing
+// but its parent; `workers` processes share the parents, with the same result for any number.
+// The start position gets startvalue.
+void score(std::vector<lineposition>& positions, word depth, int workers);
 
 }  // namespace dv::bookbuild
