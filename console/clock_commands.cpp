@@ -17,8 +17,7 @@ word number_at(word from) { return scan(from); }
 void beginning_time() {
     const word minutes = number_at(5);
     if (minutes != 0 && cmdchar(4) == '=') {
-        if (minutes < 0) {
-            fwrite(6, "(1x,'beginning time cannot be negative.')");
+        if (!beginning_time_allowed(minutes)) {
             begtime = 0;
             return;
         }
@@ -51,8 +50,7 @@ void show_clocks() {
 void clock_surplus() {
     const word seconds = number_at(5);
     if (cmdchar(4) == '=') {
-        if (seconds < 0) {
-            fwrite(6, "(1x,'time surplus cannot be negative.')");
+        if (!surplus_allowed(seconds)) {
             surplus = 0;
             return;
         }
@@ -106,6 +104,18 @@ void show_time_control() {
 }
 
 }  // namespace
+
+bool beginning_time_allowed(word minutes) {
+    if (minutes >= 0) return true;
+    fwrite(6, "(1x,'beginning time cannot be negative.')");
+    return false;
+}
+
+bool surplus_allowed(word seconds) {
+    if (seconds >= 0) return true;
+    fwrite(6, "(1x,'time surplus cannot be negative.')");
+    return false;
+}
 
 void ccmnd() {
     if (cmdchar(3) == 'b') beginning_time();

@@ -19,4 +19,9 @@ void setclk();
 // The line that asks the operator to check the program's chess clock, on the turns it is due.
 void query();
 
+// The range rules of the clock settings, shared with the settings file; a negative value is
+// reported with the command's message.
+bool beginning_time_allowed(word minutes);
+bool surplus_allowed(word seconds);
+
 }  // namespace dv

@@ -21,11 +21,16 @@ bool fits(word t, word p, word k) {
     return htextent(word{1} << t, word{1} << p, word{1} << k) <= htwords;
 }
 
-// Shrinks (t, p, k) until the tables fit, printing every candidate; false when a candidate has
-// a table below 2 entries, which is refused.
-bool choose_sizes(word t, word p, word k) {
-    if (p == 0) p = t - 3;
-    if (k == 0) k = t - 3;
+template <long N>
+word sum(const arr<word, 1, N>& a) {
+    word s = 0;
+    for (long i = 1; i <= N; ++i) s += a(i);
+    return s;
+}
+
+}  // namespace
+
+bool fit_hash_sizes(word t, word p, word k) {
     int tries = 0;
     for (;;) {
         fwrite(console_unit, "('hs=',i2,',',i2,',',i2)", {t, p, k});
@@ -47,14 +52,17 @@ bool choose_sizes(word t, word p, word k) {
     }
 }
 
-template <long N>
-word sum(const arr<word, 1, N>& a) {
-    word s = 0;
-    for (long i = 1; i <= N; ++i) s += a(i);
-    return s;
+bool processor_count_allowed(word n) {
+    // The processor words have room for 16.
+    if (n >= 1 && n <= maxproc) return true;
+    fwrite(console_unit, "(1x,'legal range is 1-16.')");
+    return false;
 }
 
-}  // namespace
+void raise_split_ply() {
+    minsplit = std::max<word>(minsplit, 2);
+    fwrite(console_unit, "(1x,'parallel division not below ply ',i2)", {minsplit});
+}
 
 void cmd_hs() {
     if (value_given()) {
@@ -64,7 +72,8 @@ void cmd_hs() {
         const word p = scan(col);
         ++col;
         const word k = scan(col);
-        if (!choose_sizes(t, p, k)) return;
+        // A missing pawn or king-safety size is three below the tree's.
+        if (!fit_hash_sizes(t, p == 0 ? t - 3 : p, k == 0 ? t - 3 : k)) return;
     }
     const word need = 3 * (psize / 2 + htsize) + 2 * ksize + 21504;
     conlog("(//1x,'tree search hash table size (3x)     2**',i2,' (',i8,') entries'/"
@@ -79,11 +88,7 @@ void cmd_mp() {
     const word old = nproc;
     if (value_given()) {
         const word n = scan_at(4);
-        // The processor words have room for 16.
-        if (n < 1 || n > maxproc) {
-            fwrite(console_unit, "(1x,'legal range is 1-16.')");
-            return;
-        }
+        if (!processor_count_allowed(n)) return;
         nproc = n;
         fwrite(game_log, "(1x,'multiprocessing using',i3,' processors.')", {nproc});
         if (nproc > 1) usecpu = 0;
@@ -100,8 +105,7 @@ void cmd_mp() {
 
 void cmd_dp() {
     if (value_given()) minsplit = scan_at(4);
-    minsplit = std::max<word>(minsplit, 2);
-    fwrite(console_unit, "(1x,'parallel division not below ply ',i2)", {minsplit});
+    raise_split_ply();
 }
 
 void cmd_tn() {

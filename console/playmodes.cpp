@@ -101,19 +101,13 @@ void cmd_sd() {
     } else {
         conlog("(1x,'search depth set to ',a5)", {clock_text(sdepth / 100)});
     }
-    if (sdepth < 0) {
-        fwrite(console_unit, "(1x,'legal range is 0-45.')");
-        sdepth = 0;
-    }
+    if (!search_depth_allowed(sdepth)) sdepth = 0;
 }
 
 void cmd_st() {
     if (value_given()) {
         stime = scan_at(4);
-        if (stime < 1) {
-            fwrite(console_unit, "(1x,'time limit may not be zero/negative.')");
-            stime = 0;
-        }
+        if (!time_limit_allowed(stime)) stime = 0;
     }
     conlog("(1x,'absolute time per move is ',a5,'.')", {clock_text(stime)});
 }
@@ -185,7 +179,7 @@ void cmd_db() {
 
 void cmd_tr() { trdepth = scan_at(4); }
 
-void cmd_vt() { vtype = std::clamp<word>(scan_at(4), 1, 3); }
+void cmd_vt() { vtype = video_type(scan_at(4)); }
 
 void cmd_tv() {
     truevalue = 1 - truevalue;
@@ -215,5 +209,19 @@ void cmd_dr() {
         fwrite(console_unit, "(/1x,'draw refused, ',a20/)", {oppname_text()});
     }
 }
+
+bool search_depth_allowed(word depth) {
+    if (depth >= 0) return true;
+    fwrite(console_unit, "(1x,'legal range is 0-45.')");
+    return false;
+}
+
+bool time_limit_allowed(word seconds) {
+    if (seconds >= 1) return true;
+    fwrite(console_unit, "(1x,'time limit may not be zero/negative.')");
+    return false;
+}
+
+word video_type(word n) { return std::clamp<word>(n, 1, 3); }
 
 }  // namespace dv

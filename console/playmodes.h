@@ -1,6 +1,7 @@
 #pragma once
 // Play modes and search settings: the commands that switch the play mode or show or set one
 // search or display setting.
+#include "core/array.h"
 
 namespace dv {
 
@@ -20,5 +21,11 @@ void cmd_vt();  // video device type
 void cmd_tv();  // true-value search, toggled
 void cmd_bp();  // beep, toggled
 void cmd_dr();  // draw offer to the program
+
+// The range rules of the settings, shared with the settings file; a refused value is reported
+// with the command's message.
+bool search_depth_allowed(word depth);  // not below 0
+bool time_limit_allowed(word seconds);  // at least 1 second
+word video_type(word n);                // 1 to 3, clamped silently
 
 }  // namespace dv

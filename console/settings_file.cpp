@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/clocks.h"
 #include "console/format.h"
 #include "console/gamefiles.h"
+#include "console/hash_commands.h"
 #include "console/listings.h"
 #include "console/main_program.h"
 #include "console/options.h"
+#include "console/playmodes.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -25,6 +28,25 @@ word memory_need() { return 3 * htsize + 2 * ksize + (3 * psize) / 2 + 21504; }
 
 // 2 to the power e (0 for a negative e); exponents past 62 stand for sizes far too large anyway.
 word size_of_exponent(word e) { return e < 0 ? 0 : word{1} << std::min<word>(e, 62); }
+
+// A file may have been edited or damaged: each setting that a command checks gets the same check
+// and message here, and a refused value gives way as it does for the command.
+void check_read_settings(word processors) {
+    if (!search_depth_allowed(sdepth)) sdepth = 0;
+    if (stime != 0 && !time_limit_allowed(stime)) stime = 0;  // 0: no time per move
+    if (vtype != 0) vtype = video_type(vtype);                  // 0: never set
+    if (!beginning_time_allowed(begtime)) begtime = 0;
+    if (!surplus_allowed(surplus)) surplus = 0;
+    if (processor_count_allowed(processors)) nproc = processors;
+    if (minsplit < 2) raise_split_ply();
+}
+
+// The sizes of the file when they fit; otherwise the rule of "hs" shrinks them, with its lines
+// (31, the exponent written for "no size up to 2**30", is the largest worth starting from).
+void install_read_sizes(word e, word f, word g) {
+    if (htgeom(size_of_exponent(e), size_of_exponent(f), size_of_exponent(g))) return;
+    fit_hash_sizes(std::min<word>(e, 31), std::min<word>(f, 31), std::min<word>(g, 31));
+}
 
 }  // namespace
 
@@ -61,11 +83,12 @@ void loadset() {
     fread(settings_unit, "(11(t30,i10/),t30,a20,3(/t30,i10))",
           {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves,
            oppmoves, in_item(oppname.data(), oppname.size), predpk, myrate, opprate});
-    word e = 0, f = 0, g = 0;  // the hash lines hold base-2 logarithms
+    word processors = 0, e = 0, f = 0, g = 0;  // the hash lines hold base-2 logarithms
     fread(settings_unit, "(30(t30,i10/))",
           {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry,
-           begtime, myclock, oppclock, nproc, e, f, g, minsplit, vtype});
+           begtime, myclock, oppclock, processors, e, f, g, minsplit, vtype});
     fread(settings_unit, "(/10(5a1/))", {words_in{progcmd.data(), progcmd.size}});
+    check_read_settings(processors);
 
     // Replay the history file to the position in which the opponent was to make its next move.
     const word digits = oppmoves + 1;
@@ -77,8 +100,7 @@ void loadset() {
     rcmnd();
     predpk = predicted;
 
-    // Sizes that would not fit into the hash array are not installed: the tables keep theirs.
-    htgeom(size_of_exponent(e), size_of_exponent(f), size_of_exponent(g));
+    install_read_sizes(e, f, g);
     word code = wordpk("UC");
     word change = memory_need() - old_need;
     memreq(code, change);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <system_error>
 #include <thread>
 
 namespace dv::platform {
@@ -16,6 +18,13 @@ namespace {
 
 constexpr std::uint64_t to_100ns(const timespec& t) {
     return static_cast<std::uint64_t>(t.tv_sec) * 10'000'000u + static_cast<std::uint64_t>(t.tv_nsec) / 100u;
+}
+
+sigset_t end_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int n : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, n);
+    return set;
 }
 
 // Reads and closes the directory stream.
@@ -52,10 +61,35 @@ int process_id() { return static_cast<int>(getpid()); }
 
 void ignore_broken_pipe() { signal(SIGPIPE, SIG_IGN); }
 
-std::filesystem::path temp_directory() {
+void hold_end_signals() {
+    const sigset_t set = end_signals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+int wait_end_signal() {
+    const sigset_t set = end_signals();
+    int n = 0;
+    while (sigwait(&set, &n) != 0) {
+    }
+    return n;
+}
+
+bool start_detached_thread(std::function<void()> body) {
+    try {
+        std::thread(std::move(body)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+std::vector<std::filesystem::path> temp_directories() {
+    std::vector<std::filesystem::path> dirs;
     std::error_code ec;
-    auto dir = std::filesystem::temp_directory_path(ec);
-    return ec ? std::filesystem::path() : dir;
+    // An error here means that TMPDIR names no directory.
+    if (auto dir = std::filesystem::temp_directory_path(ec); !ec) dirs.push_back(dir);
+    if (dirs.empty() || dirs.front() != "/tmp") dirs.emplace_back("/tmp");
+    return dirs;
 }
 
 bool make_private_directory(const std::filesystem::path& dir) { return mkdir(dir.c_str(), 0700) == 0; }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,18 @@ int process_id();
 // A broken GUI pipe must end a reply silently, not the process.
 void ignore_broken_pipe();
 
-std::filesystem::path temp_directory();
+// The signals that end the process (SIGTERM, SIGINT, SIGHUP) are held back from every thread
+// started afterwards, so that one thread can take them with wait_end_signal. Called before any
+// thread is started.
+void hold_end_signals();
+// Waits for one of the held signals and gives its number.
+int wait_end_signal();
+
+// Starts `body` on a detached thread; false when the system cannot start one.
+bool start_detached_thread(std::function<void()> body);
+
+// The temporary directories to work in, in order: the system's, when it names one, then "/tmp".
+std::vector<std::filesystem::path> temp_directories();
 // Creates `dir` with mode 0700; false when the name is taken or the directory cannot be made.
 bool make_private_directory(const std::filesystem::path& dir);
 // Creates a new directory of mode 0700 named `prefix` plus a random suffix; "" on failure.

@@ -38,6 +38,15 @@ std::filesystem::path make_scratch_dir(const std::filesystem::path& temp_dir, in
     return platform::make_fresh_private_directory(dir.string() + "_");
 }
 
+std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid) {
+    for (const std::filesystem::path& temp : temp_dirs) {
+        if (!temp.is_absolute()) continue;
+        remove_stale_scratch_dirs(temp);
+        if (std::filesystem::path dir = make_scratch_dir(temp, pid); !dir.empty()) return dir;
+    }
+    return {};
+}
+
 void remove_scratch_directory(const std::filesystem::path& dir) {
     if (dir.empty()) return;
     {

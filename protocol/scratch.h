@@ -6,6 +6,7 @@
 // directory of its own (mode 0700), and its cleaning never follows a symbolic link and touches
 // only directories that the user running the engine owns.
 #include <filesystem>
+#include <vector>
 
 namespace dv {
 
@@ -16,6 +17,11 @@ void remove_stale_scratch_dirs(const std::filesystem::path& temp_dir);
 // Creates the scratch directory of process `pid`; when that name is taken, a fresh one with the
 // same prefix. Gives its path, or "" when no directory could be made.
 std::filesystem::path make_scratch_dir(const std::filesystem::path& temp_dir, int pid);
+// Makes the scratch directory of process `pid` in the first of the temporary directories that
+// allows it, after removing the stale ones there. A relative directory is passed over: the layer
+// changes the current directory, and every path it keeps must still name the same place. Gives
+// "" when no directory could be made.
+std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid);
 // Deletes the directory's files (except names beginning with '.'), leaves it as the current
 // directory and removes it. Failures are ignored.
 void remove_scratch_directory(const std::filesystem::path& dir);

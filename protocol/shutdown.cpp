@@ -26,4 +26,10 @@ void uci_quit(uci_state& st) {
     platform::exit_now(0);
 }
 
+void end_signal_thread(const uci_state& st) {
+    const int signal = platform::wait_end_signal();
+    remove_scratch_directory(st.scratch_dir);
+    platform::exit_now(128 + signal);
+}
+
 }  // namespace dv

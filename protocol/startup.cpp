@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <utility>
 
 #include "core/hooks.h"
 #include "data/book_image.h"
@@ -16,6 +15,7 @@
 #include "protocol/platform.h"
 #include "protocol/reader.h"
 #include "protocol/scratch.h"
+#include "protocol/shutdown.h"
 #include "protocol/ucistate.h"
 
 namespace dv {
@@ -27,35 +27,43 @@ namespace {
 
 constexpr std::size_t pipe_size = 65'536;
 
-// A thread that cannot be started is not reported; the process goes on without it.
-template <typename... Args>
-void start_thread(Args&&... args) {
-    try {
-        std::thread(std::forward<Args>(args)...).detach();
-    } catch (const std::system_error&) {
-    }
+bool start_thread(uci_state& st, std::function<void()> body) {
+    return start_layer_thread(st, platform::start_detached_thread, std::move(body));
 }
 
 }  // namespace
+
+bool start_layer_thread(uci_state& st, const thread_starter& start, std::function<void()> body) {
+    if (start(std::move(body))) return true;
+    gui_send(st, "info string impossible de demarrer un thread du protocole");
+    return false;
+}
 
 int uci_main() {
     uci_state& st = ucistate;
     st.start_time_us = platform::monotonic_us();
     std::atexit(remove_scratch_dir);
+    // Before any thread starts, so that only the signal thread takes them.
+    platform::hold_end_signals();
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     if (const char* path = std::getenv("DVUCI_JOURNAL")) st.journal.open(path);
     platform::ignore_broken_pipe();
 
-    std::filesystem::path temp = platform::temp_directory();
-    remove_stale_scratch_dirs(temp);
-    st.scratch_dir = make_scratch_dir(temp, platform::process_id());
+    // Without a directory of its own the console program could neither open the book nor keep
+    // its game files.
+    st.scratch_dir = prepare_scratch_dir(platform::temp_directories(), platform::process_id());
+    if (st.scratch_dir.empty()) {
+        gui_send(st, "info string impossible de creer un repertoire de travail");
+        return 1;
+    }
+    if (!start_thread(st, [&st] { end_signal_thread(st); })) return 1;
     enter_scratch_dir();
     if (!write_book_files(st.scratch_dir, builtin_book_image()))
         gui_send(st, "info string impossible d'ecrire le livre dans %s", st.scratch_dir.c_str());
 
     st.pipe_fd = platform::redirect_stdout_to_pipe(pipe_size, st.gui_fd);
     if (st.pipe_fd < 0) return 1;
-    start_thread(engine_output_thread, std::ref(st));
+    if (!start_thread(st, [&st] { engine_output_thread(st); })) return 1;
     {
         // The console program's questions: the opponent's name, continue the last game, play white.
         std::lock_guard lock(st.state_lock);
@@ -64,7 +72,7 @@ int uci_main() {
         engine_send(st, "no");
         st.engine_side = 1;
     }
-    start_thread(uci_input_thread, std::ref(st), stdin);
+    if (!start_thread(st, [&st] { uci_input_thread(st, stdin); })) return 1;
     runmain();
     return 0;
 }

@@ -1,6 +1,9 @@
 // A game saved at a wait and continued in a new run of the whole console program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "console/main_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/test_hooks.h"
@@ -48,6 +51,26 @@ TEST(ContinuedGame, ResumesWithThePositionClocksAndSettings) {
     EXPECT_EQ(count_lines(log, " your move  1. e4"), 1u);
     EXPECT_EQ(count_lines(log, " your move  2. Ke2"), 1u);
     EXPECT_EQ(count_lines(log, " Ostra Vimbo version 49h"), 3u);
+}
+
+TEST(ContinuedGame, ASettingsFileWithTooManyProcessorsIsRefusedAndPlaysOn) {
+    console_run run(runmain);
+    ASSERT_EQ(run.run({"dv", "no", "no", "sd=2", "e4"}).status, 3);
+    // The file edited by hand: 99 processors, more than the processor words hold.
+    lines_t settings = run.records("bdv");
+    ASSERT_EQ(settings[27], " number of processors                 1");
+    settings[27] = " number of processors                99";
+    {
+        std::ofstream edited(run.dir() / "bdv");
+        for (const std::string& line : settings) edited << line << "\n";
+    }
+    const console_transcript second = run.run({"dv", "yes", "no", "d4"});
+    EXPECT_EQ(second.status, 3) << second.err;
+    const lines_t shown = second.lines();
+    EXPECT_LT(find_line(shown, " legal range is 1-16."), find_line(shown, " your move, dv"));
+    EXPECT_EQ(count_lines(shown, " your move  2. d4"), 1u);
+    EXPECT_LT(find_line(shown, " my move    2. ...  "), shown.size());
+    EXPECT_EQ(run.records("bdv")[27], " number of processors                 1");
 }
 
 }  // namespace

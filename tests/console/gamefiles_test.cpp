@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,17 +208,85 @@ TEST_F(GameFiles, HashSizesComeBackAsExponents) {
     EXPECT_EQ(poffb, 3 * 131072 + 21505 + 2 * 16384 + 1 + 32768);
 }
 
-TEST_F(GameFiles, SizesThatDoNotFitTheHashArrayAreNotInstalled) {
+// Puts `value` into the i10 field of line `line` (1-based) of the settings file.
+void edit_setting(std::size_t line, word value) {
+    auto lines = lines_of("bdv");
+    char field[16];
+    std::snprintf(field, sizeof field, "%10lld", static_cast<long long>(value));
+    lines[line - 1] = lines[line - 1].substr(0, 29) + field;
+    std::ofstream rewritten("bdv");
+    for (const auto& l : lines) rewritten << l << "\n";
+}
+
+// Everything loadset shows on the console.
+std::string load_all() {
+    testsupport::capture_stdout out;
+    loadset();
+    return out.text();
+}
+
+TEST_F(GameFiles, SizesThatDoNotFitTheHashArrayShrinkAsForTheHashCommand) {
     new_game_from_start();
     // A settings file of another build: a tree table of 2^20 entries.
-    auto lines = lines_of("bdv");
-    lines[28] = lines[28].substr(0, 29) + "        20";
-    std::ofstream rewritten("bdv");
-    for (const auto& line : lines) rewritten << line << "\n";
-    rewritten.close();
-    EXPECT_EQ(load(), " memory request for        0 words.\n");
+    edit_setting(29, 20);
+    const std::string shown = load_all();
+    EXPECT_NE(shown.find("hs=20,16,15\nhs=20,15,15\n"), std::string::npos) << shown;
+    // The first candidate that fits is installed: 1.5 (2^15 - 2^16) words less.
+    EXPECT_NE(shown.find("hs=18,15,15\n memory request for   -49152 words.\n"), std::string::npos) << shown;
     EXPECT_EQ(htsize, 262144);
-    EXPECT_EQ(poffb, 939010);
+    EXPECT_EQ(psize, 32768);
+    EXPECT_EQ(ksize, 32768);
+}
+
+TEST_F(GameFiles, HashExponentsBelowOneAreRefusedAsForTheHashCommand) {
+    for (word e : {word{0}, word{-3}}) {
+        new_game_from_start();
+        edit_setting(31, e);
+        const std::string shown = load_all();
+        EXPECT_NE(shown.find(" hash table sizes below 2**1 are not allowed.\n memory request for        0 words."),
+                  std::string::npos)
+            << shown;
+        EXPECT_EQ(ksize, 32768);
+        EXPECT_EQ(poffb, 939010);
+    }
+}
+
+// Each setting that a command range-checks: an edited file value out of its range gets the
+// command's message and the value the command would leave.
+TEST_F(GameFiles, OutOfRangeSettingsAreRefusedWithTheCommandsMessage) {
+    struct setting_case {
+        std::size_t line;
+        word value;
+        const char* message;  // nullptr: refused silently
+        const word& setting;
+        word expected;
+    };
+    const setting_case cases[] = {
+        {28, 99, " legal range is 1-16.", nproc, 1},
+        {28, 0, " legal range is 1-16.", nproc, 1},
+        {28, 16, nullptr, nproc, 16},
+        {6, -5, " legal range is 0-45.", sdepth, 0},
+        {7, -1, " time limit may not be zero/negative.", stime, 0},
+        {7, 0, nullptr, stime, 0},
+        {32, 1, " parallel division not below ply  2", minsplit, 2},
+        {33, 9, nullptr, vtype, 3},
+        {33, 0, nullptr, vtype, 0},
+        {25, -60, " beginning time cannot be negative.", begtime, 0},
+        {21, -1, " time surplus cannot be negative.", surplus, 0},
+    };
+    new_game_from_start();
+    const std::string unedited = load_all();
+    for (const setting_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << " value " << c.value);
+        initial_areas();
+        name_opponent("dv");
+        new_game_from_start();
+        edit_setting(c.line, c.value);
+        const std::string shown = load_all();
+        if (c.message) EXPECT_NE(shown.find(std::string(c.message) + "\n"), std::string::npos) << shown;
+        else EXPECT_EQ(shown, unedited);
+        EXPECT_EQ(c.setting, c.expected);
+    }
 }
 
 TEST_F(GameFiles, AContinuedGameWritesOnAfterTheLastLogLine) {

@@ -1,8 +1,10 @@
 // The engine binary driven over UCI as a chess GUI drives it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "protocol/board.h"
 #include "tests/harness/engine_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace dv::test {
 namespace {
@@ -327,6 +330,41 @@ TEST_F(Uci, EndOfInputExitsAndRemovesTheScratchDirectory) {
     engine.process().close_input();
     EXPECT_EQ(engine.process().wait_exit(5s), 0);
     EXPECT_FALSE(engine.scratch_dirs_left());
+}
+
+// Each signal that ends a process ends the engine with 128 + its number, its scratch directory gone.
+TEST(UciSignals, EndingSignalsRemoveTheScratchDirectory) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        engine_session engine{DV_ENGINE_BINARY};
+        engine.start();
+        engine.send("isready");
+        ASSERT_TRUE(engine.reply("readyok", 30s));
+        ASSERT_TRUE(std::filesystem::is_directory(engine.scratch_dir()));
+        ASSERT_EQ(kill(engine.process().pid(), signal), 0);
+        EXPECT_EQ(engine.process().wait_exit(10s), 128 + signal);
+        EXPECT_FALSE(engine.scratch_dirs_left());
+    }
+}
+
+// A TMPDIR that names no directory: the engine works in /tmp and leaves nothing anywhere.
+TEST(UciTempDir, ATemporaryDirectoryThatDoesNotExistFallsBackToTmp) {
+    testsupport::temp_dir cwd;  // the engine's current directory at start
+    engine_session engine{DV_ENGINE_BINARY};
+    engine.start({{"TMPDIR", (engine.tmp() / "missing").string()}});
+    const std::filesystem::path scratch = "/tmp/dornvimbo_" + std::to_string(engine.process().pid());
+    engine.send("position startpos moves e2e4");
+    for (const char* go : {"go movetime 100", "go depth 2"}) {
+        text_lines seen;
+        engine.send(go);
+        EXPECT_TRUE(engine.reply("bestmove", 30s, &seen)) << go;
+        for (const std::string& l : seen) EXPECT_FALSE(l.starts_with("info string")) << l;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(scratch));
+    engine.send("quit");
+    EXPECT_EQ(engine.process().wait_exit(10s), 0);
+    EXPECT_FALSE(std::filesystem::exists(scratch));
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
 }
 
 }  // namespace

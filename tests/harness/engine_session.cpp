@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 engine_session::engine_session(std::string binary) : binary_(std::move(binary)) {}
 
 void engine_session::start(child_process::environment extra) {
-    extra.emplace_back("TMPDIR", tmp_.path().string());
-    extra.emplace_back("DVUCI_JOURNAL", (tmp_.path() / "journal").string());
-    child_ = std::make_unique<child_process>(binary_, extra);
+    child_process::environment env{{"TMPDIR", tmp_.path().string()},
+                                   {"DVUCI_JOURNAL", (tmp_.path() / "journal").string()}};
+    env.insert(env.end(), extra.begin(), extra.end());  // set later, so they win
+    child_ = std::make_unique<child_process>(binary_, env);
 }
 
 std::optional<std::string> engine_session::reply(std::string_view prefix, std::chrono::milliseconds timeout,

@@ -22,7 +22,8 @@ public:
     engine_session(const engine_session&) = delete;
     engine_session& operator=(const engine_session&) = delete;
 
-    // Starts the program with TMPDIR and DVUCI_JOURNAL pointing into the test's directory.
+    // Starts the program with TMPDIR and DVUCI_JOURNAL pointing into the test's directory; `extra`
+    // adds variables or replaces those two.
     void start(child_process::environment extra = {});
     child_process& process() { return *child_; }
     void send(std::string_view line) { child_->send(line); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "protocol/scratch.h"
 #include "tests/protocol/uci_fixture.h"
@@ -90,6 +91,25 @@ TEST(Scratch, CreatedPrivateWithAFreshNameWhenTaken) {
     fs::create_directory_symlink(tmp.path(), tmp.path() / "dornvimbo_4343");
     fs::path beside_link = make_scratch_dir(tmp.path(), 4343);
     EXPECT_TRUE(beside_link.filename().string().starts_with("dornvimbo_4343_"));
+}
+
+TEST(Scratch, PreparedInTheFirstAbsoluteTemporaryDirectoryThatTakesIt) {
+    temp_dir tmp;
+    touch(tmp.path() / "plainfile");
+    fs::create_directory(tmp.path() / "good");
+    fs::create_directory(tmp.path() / "relative");
+    fs::path stale = scratch(tmp, "good/dornvimbo_1", -2 * day);
+    // The current directory is tmp: "relative" would be found now, but not after the layer's chdir.
+    const std::vector<fs::path> candidates{"relative", tmp.path() / "missing", tmp.path() / "plainfile",
+                                           tmp.path() / "good"};
+    fs::path dir = prepare_scratch_dir(candidates, 55);
+    EXPECT_EQ(dir, tmp.path() / "good" / "dornvimbo_55");
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "relative"));
+
+    EXPECT_EQ(prepare_scratch_dir({"relative", tmp.path() / "missing", tmp.path() / "plainfile"}, 56), fs::path());
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "relative"));
 }
 
 TEST(Scratch, RemovalDeletesFilesAndTheDirectory) {
