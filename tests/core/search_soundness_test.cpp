@@ -10,6 +10,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/evaluate.h"
+#include "core/evprep.h"
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
@@ -244,6 +245,7 @@ std::vector<word> reference_values(const position_case& c) {
     place(c.fen);
     auto& values = known[{c.fen, c.depth}];
     if (values.empty()) {
+        evprep();  // the evaluation tables of this root, as the search's root preparation builds them
         open_lazy_bounds();
         values = reference(c.depth).root_values();
     }
