@@ -13,6 +13,8 @@ iostat io_fail(iostat st, std::string why) {
     return st;
 }
 
+void io_reset() { last_failure.clear(); }
+
 iostat settle(iostat st, unsigned branches, std::string_view where) {
     if (st == iostat::ok) return st;
     const unsigned needed = st == iostat::end ? end_branch : err_branch;

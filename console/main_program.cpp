@@ -1,25 +1,19 @@
 #include "console/main_program.h"
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/namcom.h"
-#include "core/splitcom.h"
-#include "core/timecheck.h"
+#include "console/io_outcome.h"
+#include "console/units.h"
+#include "core/engreset.h"
 
 namespace dv {
 
+void consreset() {
+    reset_units();
+    io_reset();
+}
+
 void initareas() {
-    cominit();
-    ctlreset();
-    gamreset();
-    evalreset();
-    namreset();
-    splitreset();
-    clockreset();
-    htable.fill(0);
+    engreset();
+    consreset();
 }
 
 void runmain() {

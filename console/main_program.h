@@ -8,7 +8,10 @@ namespace dv {
 // The entry the protocol layer calls on its main thread: gives every global area its initial
 // image (initareas) and runs the program. The program reads no arguments.
 void runmain();
-// Every global area of the engine and the console program as at the start of a process.
+// The console program's own state as at the start of a process: no unit open, no failure noted.
+void consreset();
+// The engine and the console program as at the start of a process: the engine reset, then the
+// console's.
 void initareas();
 // Start-up, then the game loop; it never returns (the process ends through "end", a stop, or
 // the protocol layer).

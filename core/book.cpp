@@ -156,4 +156,9 @@ void book() {
     predict();
 }
 
+void bookreset() {
+    bookrec.fill(0);
+    nrecords = unit = 0;
+}
+
 }  // namespace dv

@@ -9,4 +9,7 @@ namespace dv {
 // or none (pv(51,1) 1), pv(52,1) 0, value(1) = evscore its value, eval the best value, depth 0.
 void book();
 
+// Forgets the record and the file of the last book probe (part of the engine reset).
+void bookreset();
+
 }  // namespace dv

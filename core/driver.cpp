@@ -106,4 +106,6 @@ void driver() {
     statistics();
 }
 
+void drivereset() { t1 = m1 = t2 = m2 = 0; }
+
 }  // namespace dv

@@ -8,4 +8,7 @@ namespace dv {
 // length in pv(51,1) AND 65535 (0: no legal move), its score in eval and value(1), and inbook.
 void driver();
 
+// Forgets the clock readings of the last move (part of the engine reset).
+void drivereset();
+
 }  // namespace dv

@@ -24,6 +24,9 @@ namespace {
 
 constexpr word infinity = 1999999;
 
+// The hard limit a fail low shows is kept from the last fail low that computed it.
+word hardlim = 0;
+
 // The root move in curmove as text, with its check mark, for the fail lines.
 void rootmovetext(word mv) {
     mfrom = extrct(mv);
@@ -237,8 +240,6 @@ void failhi() {
 }
 
 void faillo() {
-    // The hard limit shown is kept from the last fail low that computed it.
-    static word hardlim = 0;
     easy = 0;
     if (nodecnt + nodestot >= statnodes) {
         rootmovetext(mvlist(1));
@@ -263,5 +264,7 @@ void faillo() {
         lowered = infinity;
     }
 }
+
+void iterreset() { hardlim = 0; }
 
 }  // namespace dv

@@ -29,4 +29,7 @@ void failhi();
 // Root fail low: widens the lower bound.
 void faillo();
 
+// Forgets the hard limit of the last fail low (part of the engine reset).
+void iterreset();
+
 }  // namespace dv

@@ -56,4 +56,6 @@ void packer(word& id) {
 
 std::uint64_t packed_word(word id, word k) { return pstore(id, k); }
 
+void packreset() { pstore.fill(0); }
+
 }  // namespace dv

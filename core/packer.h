@@ -12,4 +12,7 @@ void packer(word& id);
 // Word k (1..8) of slot id of the snapshot store.
 std::uint64_t packed_word(word id, word k);
 
+// Empties the snapshot store (part of the engine reset).
+void packreset();
+
 }  // namespace dv

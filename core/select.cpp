@@ -16,7 +16,7 @@
 namespace dv {
 namespace {
 
-word badmoves = 0;  // hash moves that failed the validity test, over the whole run
+word badmoves = 0;  // hash moves that failed the validity test since the engine reset
 
 // The steps of one call, in the order a node runs through them.
 enum class step { null_move, hash_move, generate, captures, killers, remaining, hand_out, done, illegal };
@@ -232,5 +232,7 @@ void phrest() {
     }
     retflag = 1;
 }
+
+void selreset() { badmoves = 0; }
 
 }  // namespace dv

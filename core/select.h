@@ -27,4 +27,7 @@ void kilupdp();
 // Below the horizon: may the side to move go on giving check (sets extflag(ply))?
 void extend();
 
+// Forgets the count of bad hash moves (part of the engine reset).
+void selreset();
+
 }  // namespace dv

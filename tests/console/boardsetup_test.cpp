@@ -36,10 +36,7 @@ class BoardSetup : public testing::Test {
 protected:
     void SetUp() override {
         testhooks::reset();
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 2);
-        close_unit(3);
-        open_unit(3, "log");
-        open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+        place("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 2);
         for (word r = 1; r <= 4; ++r) fwrite_rec(1, r, "('...',77x)");
         gameover = 1;
         inbook = 1;
@@ -48,6 +45,14 @@ protected:
         mymoves = 4, oppmoves = 5, myclock = 40, oppclock = 50;
     }
     void TearDown() override { reset_units(); }
+
+    // The position on fresh areas, which close every unit: the two files are opened again.
+    static void place(const char* fen, word colour) {
+        testsupport::place_fen(fen, colour);
+        close_unit(3);
+        open_unit(3, "log");
+        open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+    }
 
     // Runs "sb" on the queued lines; the console text.
     static lines sb(const std::vector<std::string>& queued) {
@@ -149,7 +154,7 @@ TEST_F(BoardSetup, WrittenLinesReadBackToTheSamePosition) {
                           "4k3/8/8/8/8/8/8/4K3 w - -"};
     for (const char* fen : fens) {
         for (word colour : {1, 2}) {
-            testsupport::place_fen(fen, colour);
+            place(fen, colour);
             const std::uint64_t key = hash;
             const word rights1 = castrt(1), rights2 = castrt(2);
             const std::string written = line_now();

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "console/main_program.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -22,11 +23,8 @@ namespace {
 class Clocks : public testing::Test {
 protected:
     void SetUp() override {
-        reset_units();
+        initareas();
         testhooks::reset();
-        cominit();
-        ctlreset();
-        gamreset();
         open_unit(3, "log");
     }
     void TearDown() override { reset_units(); }

@@ -14,6 +14,7 @@
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
+#include "core/engreset.h"
 #include "core/gamcom.h"
 #include "core/htable.h"
 #include "core/keys.h"
@@ -53,13 +54,10 @@ std::string load() {
     return start == std::string::npos ? shown : shown.substr(start + 1);
 }
 
-// The program's areas at process start, with the start-up's hash geometry.
+// The engine's areas at process start, with the start-up's hash geometry; the game files stay
+// open for the settings to be read back.
 void initial_areas() {
-    cominit();
-    ctlreset();
-    gamreset();
-    namreset();
-    splitreset();
+    engreset();
     htgeom(htdefault, pdefault, kdefault);
 }
 

@@ -55,7 +55,12 @@ void expect_position(const char* fen, word colour) {
     const engcom_t reached = engcom;
     const ctlcom_t control = ctlcom;
     const gamcom_t game = gamcom;
-    testsupport::place_fen(fen, colour);
+    // On the areas as they stand, with the game's keys: the full reset of place_fen would close
+    // the game files.
+    cominit();
+    mycolor = colour;
+    statlvl = 0;
+    testsupport::place_position(fen, colour);
     for (word s = 22; s <= 99; ++s) EXPECT_EQ(reached.posblk.board(s), board(s)) << fen << " square " << s;
     EXPECT_EQ(reached.posblk.hash, hash) << fen;
     EXPECT_EQ(reached.plystack.castrt(1), castrt(1)) << fen;

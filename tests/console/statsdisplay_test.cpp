@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         testhooks::reset();
         testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
-        splitreset();
-        clockreset();
         usecpu = 0;
         testhooks::set_clock(7000);
         srchstart = 500;

@@ -101,16 +101,13 @@ struct linecase {
 class BuiltinBook : public testing::TestWithParam<linecase> {
 protected:
     testsupport::temp_dir dir;  // the book files are written here
-    void SetUp() override {
-        reset_units();
-        testsupport::open_book_files(image(), image(), image());
-    }
     void TearDown() override { reset_units(); }
 };
 
 TEST_P(BuiltinBook, ChoosesAMoveOfTheOpeningLines) {
     const auto& c = GetParam();
     testsupport::think_setup(c.fen, c.colour);
+    testsupport::open_book_files(image(), image(), image());
     std::set<word> allowed;
     for (const auto& text : line_moves(c.after)) {
         const word mv = testsupport::named_move(text);

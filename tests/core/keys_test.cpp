@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/main_program.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
@@ -12,9 +13,7 @@ constexpr std::uint64_t all_ones = ~std::uint64_t{0};
 
 // Sets up the areas for a program of the given colour and places the start position on the board.
 void start_position(word colour) {
-    cominit();
-    ctlreset();
-    gamreset();
+    initareas();
     mycolor = colour;
     initkey();
     const word back[8] = {4, 2, 3, 6, 5, 3, 2, 4};  // h1..a1 as seen from the program's side

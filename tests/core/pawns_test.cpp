@@ -1,7 +1,9 @@
 // Pawn structure and passed pawns: worked cases, the table entry and its hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/engcom.h"
 #include "core/evalcom.h"
@@ -151,15 +153,20 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     }
     ASSERT_FALSE(second.empty());
 
+    // The reset of place_fen empties the hash array; the table of the earlier positions is kept.
+    const auto place_keeping_table = [](const std::string& fen) {
+        const std::vector<std::uint64_t> table(htable.data(), htable.data() + htable.size);
+        testsupport::place_fen(fen, 1);
+        std::copy(table.begin(), table.end(), htable.data());
+        htgeom(htdefault, 2, kdefault);
+    };
     eval_position(first, 1);
     htgeom(htdefault, 2, kdefault);
     pawns();
     const auto passed = passer1, weak = weak2;
-    testsupport::place_fen(second, 1);
-    htgeom(htdefault, 2, kdefault);
+    place_keeping_table(second);
     pawns();
-    testsupport::place_fen(first, 1);
-    htgeom(htdefault, 2, kdefault);
+    place_keeping_table(first);
     const word hits = phits;
     pawns();
     EXPECT_EQ(phits, hits + 1);

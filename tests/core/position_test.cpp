@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "console/main_program.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -24,7 +26,6 @@ namespace {
 
 using testsupport::find_move;
 using testsupport::mirror_fen;
-using testsupport::place_fen;
 using testsupport::play;
 using testsupport::square;
 
@@ -37,10 +38,7 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 // The game log on a file of a scratch directory.
 class Position : public ::testing::Test {
 protected:
-    void SetUp() override {
-        close_unit(3);
-        open_unit(3, "log");
-    }
+    void SetUp() override { log_to_file(); }
     void TearDown() override { close_unit(3); }
 
     // What the game log holds so far (each statement reaches the file when it ends).
@@ -49,11 +47,22 @@ protected:
         return std::string{std::istreambuf_iterator<char>(in), {}};
     }
 
+    // The reset closes every unit: the game log starts again on an empty file.
+    static void log_to_file() {
+        close_unit(3);
+        std::filesystem::remove("log");
+        open_unit(3, "log");
+    }
+
+    static void place_fen(std::string_view fen, word colour) {
+        testsupport::place_fen(fen, colour);
+        log_to_file();
+    }
+
     // The areas as the program has them at start-up, the parameters numbered by themselves.
     static void start(word colour, word flag) {
-        cominit();
-        ctlreset();
-        gamreset();
+        initareas();
+        log_to_file();
         evalcom = evalcom_t{};
         for (long n = 1; n <= 200; ++n) scoreprm(n) = n;
         mycolor = colour;
@@ -251,7 +260,7 @@ TEST_F(Position, OpeningRecognitionOfTheProgramBlack) {
 // The development score is built from p52, p72 and p109; numbered 1, 10000 and 100 here so that
 // the count of each can be read off the sum.
 word development_of(const std::string& fen, word colour, word opening) {
-    place_fen(fen, colour);
+    testsupport::place_fen(fen, colour);
     scoreprm(52) = 1;
     scoreprm(72) = 10000;
     scoreprm(109) = 100;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/main_program.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
@@ -19,10 +20,7 @@ std::string padded(std::string s, std::size_t n) { return s + blanks(n - s.size(
 class ProgressLines : public ::testing::Test {
 protected:
     void SetUp() override {
-        cominit();
-        ctlreset();
-        gamreset();
-        splitreset();
+        initareas();
         depth = 5;
         mvstart = 1000;
         clocknow = 1000 + 1234;  // 12 seconds into the move

@@ -9,11 +9,14 @@
 #include "core/attack.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
+#include "core/evalcom.h"
 #include "core/evaluate.h"
+#include "core/evprep.h"
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
+#include "core/scoreprm.h"
 #include "core/search.h"
 #include "core/setply.h"
 #include "core/splitcom.h"
@@ -231,19 +234,23 @@ void open_lazy_bounds() {
     posmax = 10000000;
 }
 
+// The position on fresh areas: the real scoring parameters and tables, as at start-up.
 void place(const std::string& fen) {
     testsupport::place_fen(fen, colour_to_move(fen));
+    for (long i = 1; i <= nscoreprm; ++i) ASSERT_EQ(scoreprm(i), scoreinitial(i)) << i;
     testsupport::fresh_search();
     ASSERT_TRUE(testsupport::rootlist());
     ASSERT_GE(lend(1), 2);
 }
 
-// The minimax values of the root moves, computed once per position and depth.
+// The minimax values of the root moves, computed once per position and depth, with the evaluation
+// tables built for the root as the search's root preparation builds them.
 std::vector<word> reference_values(const position_case& c) {
     static std::map<std::pair<std::string, word>, std::vector<word>> known;
     place(c.fen);
     auto& values = known[{c.fen, c.depth}];
     if (values.empty()) {
+        evprep();
         open_lazy_bounds();
         values = reference(c.depth).root_values();
     }

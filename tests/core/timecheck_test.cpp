@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "console/main_program.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -21,13 +22,8 @@ class TimeTest : public ::testing::Test {
 protected:
     testsupport::temp_dir dir;
     void SetUp() override {
-        cominit();
-        ctlreset();
-        gamreset();
-        splitreset();
-        clockreset();
+        initareas();
         testhooks::reset();
-        reset_units();
         open_unit(3, "log");
         statlvl = 0;
     }

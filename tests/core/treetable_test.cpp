@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/main_program.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
@@ -18,9 +19,7 @@ constexpr std::uint64_t key = 0x9E3779B97F4A7C15ULL;  // probe key of the positi
 class TreeTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        cominit();
-        ctlreset();
-        gamreset();
+        initareas();
         mycolor = 1;
         initkey();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/main_program.h"
 #include "console/options.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
@@ -55,14 +56,8 @@ void write_file(const std::string& name, std::string_view text) {
 }
 
 void console_command::SetUp() {
-    reset_units();
+    initareas();
     testhooks::reset();
-    cominit();
-    ctlreset();
-    gamreset();
-    namreset();
-    splitreset();
-    evalreset();
     initkey();
     // The default geometry that the start-up sets, with empty tables.
     ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));

@@ -63,7 +63,6 @@ constexpr std::array<std::string_view, 40> fens = {
 void clear_tables() { htclear(); }
 
 void eval_position(std::string_view fen, word colour) {
-    evalreset();
     place_fen(fen, colour);
     evprep();
     castrt(ply + 2) = castrt(ply);

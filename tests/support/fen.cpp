@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/main_program.h"
 #include "console/units.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
@@ -66,18 +67,14 @@ void place_rights(const std::string& rights, word colour) {
 }  // namespace
 
 void fresh_areas(word colour) {
-    cominit();
-    ctlreset();
-    gamreset();
+    initareas();
     mycolor = colour;
     initkey();
     statlvl = 0;
-    if (!unit_open(3)) {
-        // The unit keeps its descriptor; the name can go at once.
-        const auto log = std::filesystem::temp_directory_path() / ("dv_log_" + std::to_string(::getpid()));
-        open_unit(3, log.string());
-        std::filesystem::remove(log);
-    }
+    // The unit keeps its descriptor; the name can go at once.
+    const auto log = std::filesystem::temp_directory_path() / ("dv_log_" + std::to_string(::getpid()));
+    open_unit(3, log.string());
+    std::filesystem::remove(log);
 }
 
 word square(std::string_view name, word colour) {
@@ -86,6 +83,10 @@ word square(std::string_view name, word colour) {
 
 void place_fen(std::string_view fen, word colour) {
     fresh_areas(colour);
+    place_position(fen, colour);
+}
+
+void place_position(std::string_view fen, word colour) {
     std::istringstream in{std::string(fen)};
     std::string placement, to_move, rights, ep;
     in >> placement >> to_move >> rights >> ep;

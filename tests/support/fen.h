@@ -11,13 +11,16 @@
 
 namespace dv::testsupport {
 
-// Fresh areas for a program of colour 1 (white) or 2 (black): engine common, control and game
-// blocks, square masks and keys. The position messages stay off the console (status level 0) and
-// go to a nameless scratch file on the game-log unit 3 unless that unit is open already.
+// Fresh areas for a program of colour 1 (white) or 2 (black): the engine and the console program
+// as at the start of a process (no unit open), then square masks and keys. The position messages
+// stay off the console (status level 0) and go to a nameless scratch file on the game-log unit 3.
 void fresh_areas(word colour);
 
-// fresh_areas, then the position, then locate.
+// fresh_areas, then place_position.
 void place_fen(std::string_view fen, word colour);
+
+// The position on the board of the areas as they stand, then locate.
+void place_position(std::string_view fen, word colour);
 
 // The same position with the colours exchanged and the board turned top to bottom.
 std::string mirror_fen(std::string_view fen);

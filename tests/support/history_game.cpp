@@ -25,7 +25,7 @@ const char* const ruy_lopez_after[7] = {
 
 void write_history(word colour, word halfmoves) {
     place_fen(ruy_lopez_after[0], colour);
-    close_unit(3);
+    close_unit(3);  // the nameless scratch log of place_fen
     open_unit(3, "log");
     open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
     for (word r = 1; r <= 40; ++r) fwrite_rec(1, r, "('...',77x)");

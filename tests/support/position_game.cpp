@@ -46,7 +46,8 @@ void position_game() {
     // The position replaces the start position; the settings of the start-up stay.
     const ctlcom_t control = ctlcom;
     const gamcom_t game = gamcom;
-    place_fen(position, mycolor);
+    cominit();
+    place_position(position, mycolor);
     ctlcom = control;
     gamcom = game;
     locate();

@@ -12,7 +12,6 @@
 namespace dv::testsupport {
 
 void think_setup(std::string_view fen, word colour) {
-    evalreset();
     place_fen(fen, colour);
     fresh_search();
     sdepth = 0;
