@@ -145,7 +145,7 @@ constexpr auto stop_answer_wait = std::chrono::seconds(5);
 // A go that arrives while an earlier go is unanswered first stops that go, whose bestmove is sent,
 // and only then starts its own search: every go gets one bestmove, for its own position, and the
 // console program's game stays the one the layer records. Should the console program not answer
-// the stop, the layer answers for it and forgets the game, so that the next go sets it up afresh.
+// the stop, the layer answers for it and forgets the game, so that this go sets it up afresh.
 void answer_earlier_go(uci_state& st, std::unique_lock<std::mutex>& lock) {
     if (st.adapter_state == adapter::searching) {
         stop_go(st);
