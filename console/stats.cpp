@@ -18,8 +18,17 @@ namespace {
 
 char first() { return cmdchar(1); }
 
-// The ponder hit: the search goes on as the program's own, its time counted from now.
-void predicted(word remaining) {
+// The search time still to go, in seconds.
+word remaining_seconds() {
+    const word target = easy != 0 ? tlimit / 3 : tlimit;
+    const word remaining = target + mvstart - clocknow;
+    return (remaining < 0 ? 0 : remaining) / 100;
+}
+
+// The ponder hit: the search goes on as the program's own. Its time is counted from now, against a
+// target taken anew: under the GUI the go that brought the move sets its limits, not the go
+// answered before the pondering began.
+void predicted() {
     for (long k = 1; k <= 15; ++k) cmdline(k) = savline(k);
     setclk();
     ponmatch = 1;
@@ -28,7 +37,10 @@ void predicted(word remaining) {
     srchstart = reading;
     stamps(2) = reading;
     if (usecpu != 0) srchstart = highest;
+    mvstart = srchstart;
+    timetarget();
     word five = 5;
+    word remaining = remaining_seconds();
     const word left = hms(remaining, five);
     fwrite(6, "(1x,'ok.  (done in ',a5,')')", {left});
     fwrite(3, "(1x,'ok.  (done in ',a5,')')", {left});
@@ -37,9 +49,6 @@ void predicted(word remaining) {
 // A line typed while the program ponders and the predicted move has not been played yet.
 void while_pondering() {
     clocknow = readclock();
-    const word target = easy != 0 ? tlimit / 3 : tlimit;
-    word remaining = target + mvstart - clocknow;
-    remaining = (remaining < 0 ? 0 : remaining) / 100;
     word busy = 1;
     options(busy);
     if (retflag == cmddone) return;
@@ -61,7 +70,7 @@ void while_pondering() {
     if (retflag != 0) return;
     const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
-        predicted(remaining);
+        predicted();
         return;
     }
     fwrite(6, "(1x,'ok.  (not predicted)')");

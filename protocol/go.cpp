@@ -60,6 +60,7 @@ void sync_options(uci_state& st) {
 void start_go(uci_state& st) {
     st.go_start_us = platform::monotonic_us();
     st.stop_requested = false;
+    st.stop_received = false;
     st.pv_length = 0;
     st.node_origin = 0;
     st.last_nodes = 0;
@@ -153,6 +154,10 @@ bool rebuild_gui_position(const uci_state& st, uci_board& board) {
 
 void uci_go(uci_state& st, std::string_view limits, bool ponder) {
     read_limits(st, limits);
+    uci_go_with_stored_limits(st, ponder);
+}
+
+void uci_go_with_stored_limits(uci_state& st, bool ponder) {
     uci_board board;
     if (!rebuild_gui_position(st, board) || !one_king_each(board)) {
         gui_send(st, "info string position illisible");

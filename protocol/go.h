@@ -14,4 +14,7 @@ bool rebuild_gui_position(const uci_state& st, uci_board& board);
 // The caller holds state_lock.
 void uci_go(uci_state& st, std::string_view limits, bool ponder);
 
+// The same with the limits the last go read: a ponderhit keeps those of its go ponder.
+void uci_go_with_stored_limits(uci_state& st, bool ponder);
+
 }  // namespace dv

@@ -58,13 +58,19 @@ private:
 };
 
 void send_bestmove(uci_state& st, const std::string& move) {
-    if (st.pv_length >= 2 && st.pv_moves[0] == move && !st.pv_moves[1].empty())
-        gui_send(st, "bestmove %s ponder %s", move.c_str(), st.pv_moves[1].c_str());
-    else
-        gui_send(st, "bestmove %s", move.c_str());
-    st.adapter_state = adapter::idle;
+    std::string reply = "bestmove " + move;
+    if (st.pv_length >= 2 && st.pv_moves[0] == move && !st.pv_moves[1].empty()) reply += " ponder " + st.pv_moves[1];
+    // An infinite search is answered only after the GUI's stop, even when it ended by itself.
+    if (st.go_infinite && !st.stop_received) {
+        st.held_bestmove = reply;
+        st.adapter_state = adapter::answer_held;
+    } else {
+        gui_send(st, "%s", reply.c_str());
+        st.adapter_state = adapter::idle;
+    }
     st.stop_requested = false;
     st.pv_length = 0;
+    st.search_ended.notify_all();
 }
 
 // Progress-line scores are pawns; mate scores lie at 900 pawns and beyond.

@@ -1,6 +1,7 @@
 #include "protocol/reader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <mutex>
 
@@ -81,7 +82,7 @@ void ponderhit(uci_state& st) {
     st.go_start_us = platform::monotonic_us();
     if (st.ponder_move.empty()) {
         st.adapter_state = adapter::idle;
-        uci_go(st, "", false);
+        uci_go_with_stored_limits(st, false);  // the GUI's clocks rule from here on
         return;
     }
     uci_move move;
@@ -107,21 +108,60 @@ std::string pondering_answer(const uci_state& st) {
     return rebuild_gui_position(st, gui) ? first_legal_move(gui) : "0000";
 }
 
-void stop(uci_state& st) {
-    std::lock_guard lock(st.state_lock);
-    if (st.adapter_state == adapter::searching) {
+// Ends the current go: a search is asked to stop (the engine-output thread sends its bestmove), a
+// held answer is sent, the GUI's pondering is answered without the console program.
+void stop_go(uci_state& st) {
+    switch (st.adapter_state) {
+    case adapter::searching:
         st.stop_requested = true;
-    } else if (st.adapter_state == adapter::gui_pondering) {
+        st.stop_received = true;
+        break;
+    case adapter::answer_held:
+        gui_send(st, "%s", st.held_bestmove.c_str());
+        st.held_bestmove.clear();
+        st.adapter_state = adapter::idle;
+        break;
+    case adapter::gui_pondering: {
         std::string answer = pondering_answer(st);
         st.adapter_state = adapter::idle;
         st.ponder_move.clear();
         gui_send(st, "bestmove %s", answer.c_str());
         st.pv_length = 0;
+        break;
+    }
+    case adapter::idle:
+        break;
     }
 }
 
-void start_go(uci_state& st, std::string_view line) {
+void stop(uci_state& st) {
     std::lock_guard lock(st.state_lock);
+    stop_go(st);
+}
+
+// Only a console program that has stopped answering keeps a stopped search running this long.
+constexpr auto stop_answer_wait = std::chrono::seconds(5);
+
+// A go that arrives while an earlier go is unanswered first stops that go, whose bestmove is sent,
+// and only then starts its own search: every go gets one bestmove, for its own position, and the
+// console program's game stays the one the layer records. Should the console program not answer
+// the stop, the layer answers for it and forgets the game, so that this go sets it up afresh.
+void answer_earlier_go(uci_state& st, std::unique_lock<std::mutex>& lock) {
+    if (st.adapter_state == adapter::searching) {
+        stop_go(st);
+        if (!st.search_ended.wait_for(lock, stop_answer_wait, [&] { return st.adapter_state != adapter::searching; })) {
+            std::string answer = first_legal_move(st.adapter_board);
+            st.adapter_state = adapter::idle;
+            st.history_count = -1;
+            gui_send(st, "bestmove %s", answer.c_str());
+        }
+    }
+    stop_go(st);
+}
+
+void start_go(uci_state& st, std::string_view line) {
+    std::unique_lock lock(st.state_lock);
+    answer_earlier_go(st, lock);
     uci_go(st, line.substr(2), line.find(" ponder") != std::string_view::npos);
 }
 

@@ -15,7 +15,9 @@
 
 namespace dv {
 
-enum class adapter { idle = 0, searching = 1, gui_pondering = 2 };
+// answer_held: the console program has played its move for an infinite go, whose bestmove UCI
+// allows only after the GUI's stop.
+enum class adapter { idle = 0, searching = 1, gui_pondering = 2, answer_held = 3 };
 
 // A coordinate move (e2e4, e7e8q); empty for none.
 using coord_text = std::string;
@@ -40,6 +42,7 @@ struct uci_state {
     std::mutex state_lock;
     std::mutex output_lock;
     std::condition_variable input_ready;  // bound to state_lock; signalled for each queued line
+    std::condition_variable search_ended;  // bound to state_lock; signalled when a search is answered
 
     // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
     bool output_closed = false;
@@ -52,6 +55,7 @@ struct uci_state {
     std::int64_t reported_nodes = 0;
     bool pondering_visible = false;  // the console program thinks on its own, unconfirmed prediction
     bool stop_requested = false;
+    bool stop_received = false;  // the GUI's stop for the current go
 
     bool go_infinite = false;
     std::int64_t go_depth = 0;
@@ -60,6 +64,7 @@ struct uci_state {
     std::int64_t go_start_us = 0;  // of the last go or ponderhit
 
     adapter adapter_state = adapter::idle;
+    std::string held_bestmove;  // the whole reply, while answer_held
 
     bool info_pending = false;
     std::string pending_info;

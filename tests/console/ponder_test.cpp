@@ -135,6 +135,19 @@ TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
     EXPECT_TRUE(has_prefix(log, " ok.  (done in "));
 }
 
+// The move's time counts from the hit, against the target the hooks give then: under the GUI the
+// go that brought the move sets its limits.
+TEST_F(Pondering, ThePonderHitStartsTheMovesTimeAnew) {
+    testhooks::set_time_override(4000, -1);
+    testhooks::set_line_delay(300);  // the predicted move is typed 3 s after the pondering began
+    const lines shown = ponder_with({"e5"});
+    EXPECT_EQ(retflag, 2);
+    EXPECT_EQ(mvstart, 5300);
+    EXPECT_EQ(srchstart, 5300);
+    EXPECT_EQ(tlimit, 4000);
+    EXPECT_TRUE(has_line(shown, " ok.  (done in  0:40)"));
+}
+
 TEST_F(Pondering, TheMoveTypedInLongFormIsThePredictedMoveToo) {
     ponder_with({"e7e5"});
     EXPECT_EQ(retflag, 2);

@@ -9,6 +9,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "protocol/board.h"
 #include "tests/harness/engine_session.h"
@@ -82,7 +84,6 @@ bool is_legal(const uci_board& board, const std::string& text) {
     return find_coord_move(board, text, m);
 }
 
-// A book move is played at once, even for an infinite go: searches that must run go without it.
 TEST_F(Uci, InfiniteGoAnswersIsreadyAndOnlyStopEndsIt) {
     engine.send("setoption name OwnBook value false");
     engine.send("position startpos");
@@ -244,6 +245,122 @@ TEST_F(Uci, PonderhitAndStopWhilePondering) {
     engine.send("isready");
     ASSERT_TRUE(engine.reply("readyok", 30s));
     EXPECT_EQ(queued().size(), before) << "the protocol layer answered on its own";
+}
+
+bool any_bestmove(const text_lines& seen) {
+    return std::any_of(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("bestmove"); });
+}
+
+// The console program plays a book move at once; the GUI must still get it only after its stop.
+TEST_F(Uci, InfiniteGoFromTheBookIsAnsweredOnlyAfterStop) {
+    engine.send("position startpos");
+    engine.send("go infinite");
+    engine.send("isready");
+    text_lines seen;
+    ASSERT_TRUE(engine.reply("readyok", 30s, &seen));
+    engine.reply("bestmove", 1500ms, &seen);
+    EXPECT_FALSE(any_bestmove(seen)) << "answered before the stop";
+    engine.send("stop");
+    auto best = engine.reply("bestmove", 30s);
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(is_legal(board_of(start_fen, {}), first_word(best->substr(9)))) << *best;
+}
+
+// Analysis GUIs send the next position and go without waiting for the bestmove of the search they
+// stopped, or while it still runs. Every go gets one bestmove, legal in its own position, in turn.
+TEST_F(Uci, GosThatDoNotWaitForTheBestmoveEachGetTheirOwn) {
+    using moves = std::vector<std::string>;
+    struct go_step {
+        moves position;
+        const char* go;
+        bool stop;  // stopped after half a second; otherwise the next go follows after that time
+    };
+    const go_step steps[] = {{{"e2e4"}, "go infinite", true},
+                             {{"d2d4"}, "go infinite", true},
+                             {{"e2e4", "e7e5"}, "go infinite", false},
+                             {{"e2e4", "e7e5", "g1f3"}, "go movetime 300", false},
+                             {{"e2e4", "e7e5", "g1f3"}, "go depth 2", false}};
+    engine.send("setoption name OwnBook value false");
+    for (const go_step& step : steps) {
+        std::string line = "position startpos moves";
+        for (const std::string& m : step.position) line += " " + m;
+        engine.send(line);
+        engine.send(step.go);
+        std::this_thread::sleep_for(500ms);
+        if (step.stop) engine.send("stop");
+    }
+    text_lines seen;
+    for (const go_step& step : steps) {
+        auto best = engine.reply("bestmove", 30s, &seen);
+        ASSERT_TRUE(best) << step.go << " after " << step.position.back() << " has no bestmove";
+        EXPECT_TRUE(is_legal(board_of(start_fen, step.position), first_word(best->substr(9))))
+            << *best << " after " << step.position.back();
+    }
+    engine.send("isready");
+    ASSERT_TRUE(engine.reply("readyok", 30s, &seen));
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("bestmove"); }),
+              std::size(steps));
+    for (const std::string& l : seen) EXPECT_FALSE(l.starts_with("info string")) << l;
+    engine.send("go infinite");
+    ASSERT_TRUE(engine.reply("info depth", 30s));
+    engine.send("stop");
+    EXPECT_TRUE(engine.reply("bestmove", 30s)) << "a stop still ends the search";
+}
+
+TEST_F(Uci, PonderhitOnTheFirstGoPlaysOnTheGuisClock) {
+    engine.send("setoption name OwnBook value false");
+    engine.send("position startpos moves e2e4 e7e5 g1f3");
+    engine.send("go ponder wtime 10000 btime 10000");
+    engine.send("ponderhit");
+    auto best = engine.reply("bestmove", 30s);
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(is_legal(board_of(start_fen, {"e2e4", "e7e5", "g1f3"}), first_word(best->substr(9)))) << *best;
+    text_lines j = engine.journal_lines();
+    EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) {
+        return l.starts_with("<dv") && l.find("time limit 0:00") != std::string::npos;  // 27 cs of 10 s
+    }));
+}
+
+// With Ponder on, the console program thinks on its predicted reply after each bestmove; when the
+// GUI plays that reply, the search goes on under the limits of the go that brought it.
+TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
+    struct {
+        const char* first_go;
+        const char* second_go;
+        bool ponderhit;  // the second go is a go ponder, confirmed by ponderhit
+        std::chrono::milliseconds at_least, at_most;  // from the go (or ponderhit) to the bestmove
+    } cases[] = {{"go depth 3", "go movetime 200", false, 0ms, 2200ms},
+                 {"go movetime 300", "go movetime 2000", false, 1000ms, 4000ms},
+                 {"go depth 3", "go ponder wtime 10000 btime 10000", true, 0ms, 3700ms}};  // a limit of 162 cs
+    for (auto c : cases) {
+        engine_session session{DV_ENGINE_BINARY};
+        session.start();
+        for (const char* option : {"OwnBook value false", "Vitesse value maxi", "Ponder value true"})
+            session.send(std::string("setoption name ") + option);
+        session.send("position startpos moves d2d4");
+        session.send(c.first_go);
+        auto first = session.reply("bestmove", 30s);
+        ASSERT_TRUE(first) << c.first_go;
+        std::size_t ponder_at = first->find(" ponder ");
+        ASSERT_NE(ponder_at, std::string::npos) << *first;
+        std::string moves = "d2d4 " + first_word(first->substr(9)) + " " + first->substr(ponder_at + 8);
+        std::this_thread::sleep_for(500ms);  // the opponent thinks; the console program ponders meanwhile
+        session.send("position startpos moves " + moves);
+        session.send(c.second_go);
+        if (c.ponderhit) session.send("ponderhit");
+        auto sent = std::chrono::steady_clock::now();
+        auto second = session.reply("bestmove", c.at_most);
+        auto took = std::chrono::steady_clock::now() - sent;
+        if (!second) {
+            ADD_FAILURE() << c.second_go << ": no bestmove within " << c.at_most.count() << " ms";
+            continue;
+        }
+        EXPECT_GE(took, c.at_least) << c.second_go;
+        text_lines j = session.journal_lines();
+        EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) { return l.starts_with("<dv  ok.  (done in "); }))
+            << "the reply was the predicted one";
+        session.send("stop");
+    }
 }
 
 // The engine against itself: a second process plays white, this fixture's plays black. White never

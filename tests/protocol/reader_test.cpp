@@ -1,6 +1,10 @@
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "protocol/output.h"
 #include "protocol/shutdown.h"
 #include "tests/protocol/uci_fixture.h"
 
@@ -127,6 +131,66 @@ TEST_F(Reader, StopWhileSearchingRequestsTheStop) {
     EXPECT_TRUE(gui_lines().empty());
 }
 
+// The console program as the engine-output thread hears it: once the stop is requested it
+// announces `announcement`.
+std::thread answer_the_stop(uci_state& st, std::string announcement) {
+    return std::thread([&st, announcement] {
+        for (;;) {
+            {
+                std::lock_guard lock(st.state_lock);
+                if (st.stop_requested) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        handle_engine_line(st, announcement);
+    });
+}
+
+TEST_F(Reader, GoWhileSearchingStopsThatSearchAndSendsItsBestmoveFirst) {
+    go("position startpos");
+    std::thread console = answer_the_stop(st, " my move    1. e4");
+    gui("position startpos moves e2e4 e7e5");
+    gui("go depth 2");
+    console.join();
+    EXPECT_EQ(gui_lines(), lines{"bestmove e2e4"});
+    EXPECT_EQ(console_lines(), lines{"e7e5"}) << "the console program's game includes its e4";
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+    EXPECT_FALSE(st.stop_requested);
+    EXPECT_EQ(st.go_depth, 2);
+}
+
+TEST_F(Reader, AnInfiniteSearchIsAnsweredOnlyAfterStop) {
+    go("position startpos", "go infinite");
+    engine(" my move    1. e4");
+    EXPECT_TRUE(gui_lines().empty());
+    EXPECT_EQ(st.adapter_state, adapter::answer_held);
+    gui("stop");
+    EXPECT_EQ(gui_lines(), lines{"bestmove e2e4"});
+    EXPECT_EQ(st.adapter_state, adapter::idle);
+    gui("stop");
+    EXPECT_TRUE(gui_lines().empty()) << "answered once";
+
+    go("position startpos moves e2e4 e7e5", "go infinite");
+    gui("stop");
+    engine(" my move    2. Nf3");
+    EXPECT_EQ(gui_lines(), lines{"bestmove g1f3"}) << "stopped before it ended";
+
+    go("position startpos moves e2e4 e7e5 g1f3 b8c6", "go infinite");
+    engine(" my move    3. Bb5");
+    gui("position startpos moves e2e4 e7e5 g1f3 b8c6 f1b5 a7a6");
+    gui("go depth 2");
+    EXPECT_EQ(gui_lines(), lines{"bestmove f1b5"}) << "a go sends the held answer first";
+    EXPECT_EQ(console_lines(), lines{"a7a6"});
+}
+
+TEST_F(Reader, AStopTheConsoleProgramDoesNotAnswerIsAnsweredByTheLayer) {
+    go("position startpos");
+    gui("go depth 2");  // nothing answers the stop of the first search
+    EXPECT_EQ(gui_lines(), lines{"bestmove b1c3"});
+    EXPECT_EQ(console_lines(), (lines{"sb", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/ w KQkq", "go"}))
+        << "the game is set up afresh";
+}
+
 // The console program moved e2e4 as white; the GUI ponders on e7e5.
 class ReaderPondering : public uci_fixture {
 protected:
@@ -180,6 +244,23 @@ TEST_F(ReaderPondering, PonderhitWithoutPonderMoveRunsAPlainGo) {
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued.front(), "sb");
     EXPECT_EQ(queued.back(), "go");
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+}
+
+TEST_F(ReaderPondering, PonderhitWithoutPonderMoveKeepsTheClocksOfTheGoPonder) {
+    gui("position startpos moves e2e4 e7e5 g1f3");
+    gui("go ponder wtime 7000 btime 8000 winc 30");
+    gui("ponderhit");
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+    EXPECT_EQ(st.go_clock.wtime, 7000);
+    EXPECT_EQ(st.go_clock.btime, 8000);
+    EXPECT_EQ(st.go_clock.winc, 30);
+}
+
+TEST_F(ReaderPondering, GoWhilePonderingAnswersThePonderingFirst) {
+    gui("go depth 2");
+    EXPECT_EQ(gui_lines(), lines{"bestmove b1c3"});
+    EXPECT_EQ(console_lines(), lines{"e7e5"});
     EXPECT_EQ(st.adapter_state, adapter::searching);
 }
 

@@ -52,6 +52,8 @@ void uci_fixture::gui(std::string_view line) { handle_gui_line(st, line); }
 void uci_fixture::engine(std::string_view line) { handle_engine_line(st, line); }
 
 std::vector<std::string> uci_fixture::go(std::string_view position, std::string_view go_line) {
+    // No console program runs here to answer the stop that a go makes of an earlier search.
+    if (st.adapter_state == adapter::searching) st.adapter_state = adapter::idle;
     gui(position);
     gui(go_line);
     return console_lines();

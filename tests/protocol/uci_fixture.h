@@ -36,7 +36,7 @@ protected:
 
     void gui(std::string_view line);     // a line from the GUI
     void engine(std::string_view line);  // a line the console program printed
-    // Plays a go, and returns what it queued.
+    // Plays a go, an earlier search counting as answered, and returns what it queued.
     std::vector<std::string> go(std::string_view position, std::string_view go_line = "go");
 
     temp_dir dir;
