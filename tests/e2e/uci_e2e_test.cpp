@@ -209,6 +209,7 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         const char* position;
         text_lines reply;
     } cases[] = {{"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", {"info string position illisible", "bestmove 0000"}},
+                 {"position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}},
                  {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}}};
     for (auto& c : cases) {
