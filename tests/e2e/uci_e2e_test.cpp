@@ -220,6 +220,41 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
     }
 }
 
+// The clocks at the end of the signed range give a long think, not an instant move.
+TEST_F(Uci, HugeClocksGiveALongThink) {
+    const char* fen = "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 11";
+    engine.send(std::string("position fen ") + fen);
+    for (const char* go : {"go wtime 9000000000000000000 btime 9000000000000000000",
+                           "go wtime 60000 btime 60000 winc 9223372036854775807 binc 9223372036854775807"}) {
+        engine.send(go);
+        EXPECT_FALSE(engine.reply("bestmove", 1500ms)) << go;
+        engine.send("stop");
+        auto line = engine.reply("bestmove", 30s);
+        ASSERT_TRUE(line) << go;
+        uci_move move;
+        EXPECT_TRUE(find_coord_move(board_of(fen, {}), first_word(line->substr(9)), move)) << *line;
+    }
+}
+
+// Positions where the root list's own search meets a flood of captures at depth 1.
+TEST_F(Uci, CrowdedPositionsAnswerWithinTheMoveTime) {
+    const char* fen = "1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1";
+    for (const char* go : {"go movetime 300", "go wtime 300 btime 300"}) {
+        engine.send(std::string("position fen ") + fen);
+        const auto start = std::chrono::steady_clock::now();
+        engine.send(go);
+        auto line = engine.reply("bestmove", 1300ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1300ms) << go;
+        if (!line) {
+            engine.send("stop");
+            line = engine.reply("bestmove", 30s);
+        }
+        ASSERT_TRUE(line) << go;
+        uci_move move;
+        EXPECT_TRUE(find_coord_move(board_of(fen, {}), first_word(line->substr(9)), move)) << *line;
+    }
+}
+
 TEST_F(Uci, PonderhitAndStopWhilePondering) {
     engine.send("setoption name Ponder value true");
     engine.send("position startpos");
