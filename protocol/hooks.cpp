@@ -97,10 +97,10 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
         }
         origin = st.node_origin;
     }
-    // Outside the lock, so that the protocol threads are never held up by the limit; never past
-    // the hard limit.
+    // Outside the lock, so that the protocol threads are never held up by the limit; at most until
+    // the hard limit, where the next poll stops the search.
     word ms = speed_limit_sleep_ms(nodes, rate, now - origin);
-    if (left_us) ms = std::min(ms, std::max<std::int64_t>(*left_us, 0) / 1'000);
+    if (left_us) ms = std::min(ms, (std::max<std::int64_t>(*left_us, 0) + 999) / 1'000);
     if (ms > 0) platform::sleep_ms(ms);
     return answer;
 }
