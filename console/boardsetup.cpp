@@ -97,6 +97,8 @@ bool read_line() {
         } else {
             const word code = piece_code(c);
             if (code == 0 || row < 2 || file > 7) return bad_character(k);
+            // No pawn stands on the first or last row.
+            if ((code == 1 || code == -1) && (row == 2 || row == 9)) return bad_character(k);
             board(10 * row + 9 - file) = code;
             ++file;
         }

@@ -120,6 +120,15 @@ bool finished() {
     return !(sdepth == 0 || (pondering != 0 && ponmatch == 0));
 }
 
+// A search stopped before any root move came back still has a move to play: the first of the
+// list, the best of its order.
+void keepfirstmove() {
+    if (rootline() || lend(1) == 0) return;
+    pv(1, 1) = mvlist(1);
+    pv(51, 1) = 1;
+    pv(52, 1) = depth;
+}
+
 }  // namespace
 
 void setwindow() {
@@ -205,7 +214,7 @@ void iterate() {
         if (value(1) > window(1)) eval = value(1);
         report();
         clocknow = readclock();
-        if (abortflg != 0 || stopflg != 0) return;
+        if (abortflg != 0 || stopflg != 0) return keepfirstmove();
         nodeint = 20000;
         if (finished()) return;
     }

@@ -12,6 +12,9 @@ namespace {
 // a pawn of its own side on an adjacent column.
 word blockade(word x, bool neighbours) { return scoreprm(neighbours ? 131 + x : 118 + x); }
 
+// A pawn on its last row has the board's edge (code 99) in front of it, which blocks nothing.
+bool blocker(word x) { return x != 0 && x >= -6 && x <= 6; }
+
 void program_passer(long c) {
     const word t = pflast1(c);
     const bool connected = std::abs(pflast1(c - 1) - t) <= 1 || std::abs(pflast1(c + 1) - t) <= 1;
@@ -22,7 +25,7 @@ void program_passer(long c) {
     if (supported || pcmat2 <= 16) pscore += value;
     else passdef += value;
     const word x = board(10 * (t + 1) + c);
-    if (x != 0) pscore -= blockade(x, neighbours);
+    if (blocker(x)) pscore -= blockade(x, neighbours);
 }
 
 void opponent_passer(long c) {
@@ -36,7 +39,7 @@ void opponent_passer(long c) {
     if (supported || pcmat1 <= 16) pscore -= value;
     else passdef -= value;
     const word x = board(10 * (f - 1) + c);
-    if (x != 0) pscore += blockade(x, neighbours);
+    if (blocker(x)) pscore += blockade(x, neighbours);
 }
 
 }  // namespace

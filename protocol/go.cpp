@@ -42,6 +42,13 @@ bool one_king_each(const uci_board& board) {
            std::count(board.squares.begin(), board.squares.end(), 'k') == 1;
 }
 
+// A pawn on the first or last rank cannot stand there and the console program refuses it.
+bool no_pawn_on_end_rank(const uci_board& board) {
+    auto pawn = [](char c) { return c == 'P' || c == 'p'; };
+    return std::none_of(board.squares.begin(), board.squares.begin() + 8, pawn) &&
+           std::none_of(board.squares.end() - 8, board.squares.end(), pawn);
+}
+
 const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
 
 // "tm" toggles the console program's thinking on the opponent's time and resets its book margin.
@@ -159,7 +166,7 @@ void uci_go(uci_state& st, std::string_view limits, bool ponder) {
 
 void uci_go_with_stored_limits(uci_state& st, bool ponder) {
     uci_board board;
-    if (!rebuild_gui_position(st, board) || !one_king_each(board)) {
+    if (!rebuild_gui_position(st, board) || !one_king_each(board) || !no_pawn_on_end_rank(board)) {
         gui_send(st, "info string position illisible");
         gui_send(st, "bestmove 0000");
         return;

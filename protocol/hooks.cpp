@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "protocol/platform.h"
+#include "protocol/saturating.h"
 #include "protocol/speed_limit.h"
 #include "protocol/ucistate.h"
 
 namespace dv {
 namespace {
 
+// Also the most any clock gives: the engine multiplies its limits by small factors.
 constexpr word no_time_limit_cs = 100'000'000;
 
 struct clock_split {
@@ -27,16 +29,33 @@ std::optional<clock_split> split_clock(const uci_state& st) {
     word inc = white ? st.go_clock.winc : st.go_clock.binc;
     word mtg = st.go_clock.movestogo > 0 ? st.go_clock.movestogo : 35;
     word reserve = c > 59'999 ? 3'000 : c / 20;
-    word share = (c - reserve + (mtg - 1) * inc) / mtg;
-    word cap = 2 * (c - reserve) / 5;
+    word share = sat_add(c - reserve, sat_mul(mtg - 1, inc)) / mtg;
+    word cap = sat_mul(2, c - reserve) / 5;
     return clock_split{std::max(std::min(share, cap), word{10}), cap};
 }
 
 // The time the go's depth, infinite or movetime limit fixes, in centiseconds.
 std::optional<word> fixed_time(const uci_state& st) {
     if (st.go_infinite || st.go_depth != 0) return no_time_limit_cs;
-    if (st.go_movetime > 0) return st.go_movetime < 20 ? 1 : st.go_movetime / 10 - 1;
+    if (st.go_movetime > 0) return st.go_movetime < 20 ? 1 : std::min(st.go_movetime / 10 - 1, no_time_limit_cs);
     return std::nullopt;
+}
+
+// The hard limit of the go in centiseconds; nothing when the go gave no limit for the console
+// program's side.
+std::optional<word> time_limit_cs(const uci_state& st) {
+    if (auto fixed = fixed_time(st)) return fixed;
+    if (auto split = split_clock(st))
+        return std::min(std::max(std::min(split->cap, sat_mul(6, split->x)), split->x) / 10, no_time_limit_cs);
+    return std::nullopt;
+}
+
+// Microseconds left to the hard limit of the search the GUI waits for; nothing without a limit.
+std::optional<std::int64_t> time_left_us(const uci_state& st, std::int64_t now) {
+    if (st.adapter_state != adapter::searching) return std::nullopt;
+    auto limit = time_limit_cs(st);
+    if (!limit || *limit >= no_time_limit_cs) return std::nullopt;
+    return st.go_start_us + *limit * 10'000 - now;
 }
 
 }  // namespace
@@ -59,6 +78,7 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
     word answer = 0;
     word rate = 0;
     std::int64_t origin = 0;
+    std::optional<std::int64_t> left_us;
     {
         std::lock_guard lock(st.state_lock);
         rate = speed_rate(st.opt_vitesse);
@@ -70,12 +90,18 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
             answer = st.engine_queue.empty() ? 0 : 1;
         } else {
             st.pondering_visible = false;
-            answer = st.adapter_state == adapter::searching && st.stop_requested ? 2 : 0;
+            // The GUI's limit holds for every step of the move, the root list's search too.
+            left_us = time_left_us(st, now);
+            bool over = left_us && *left_us <= 0;
+            answer = st.adapter_state == adapter::searching && (st.stop_requested || over) ? 2 : 0;
         }
         origin = st.node_origin;
     }
-    // Outside the lock, so that the protocol threads are never held up by the limit.
-    if (word ms = speed_limit_sleep_ms(nodes, rate, now - origin); ms > 0) platform::sleep_ms(ms);
+    // Outside the lock, so that the protocol threads are never held up by the limit; at most until
+    // the hard limit, where the next poll stops the search.
+    word ms = speed_limit_sleep_ms(nodes, rate, now - origin);
+    if (left_us) ms = std::min(ms, (std::max<std::int64_t>(*left_us, 0) + 999) / 1'000);
+    if (ms > 0) platform::sleep_ms(ms);
     return answer;
 }
 
@@ -84,17 +110,13 @@ void engine_time_target(word& t) {
     if (auto fixed = fixed_time(ucistate)) {
         t = *fixed;
     } else if (auto split = split_clock(ucistate)) {
-        t = split->x / 10;
+        t = std::min(split->x / 10, no_time_limit_cs);
     }
 }
 
 void engine_time_limit(word& t) {
     std::lock_guard lock(ucistate.state_lock);
-    if (auto fixed = fixed_time(ucistate)) {
-        t = *fixed;
-    } else if (auto split = split_clock(ucistate)) {
-        t = std::max(std::min(split->cap, 6 * split->x), split->x) / 10;
-    }
+    if (auto limit = time_limit_cs(ucistate)) t = *limit;
 }
 
 void enter_scratch_dir() {

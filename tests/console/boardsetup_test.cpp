@@ -189,6 +189,8 @@ TEST_F(BoardSetup, RefusalsAskAgainUntilALineIsAccepted) {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9", {" en passant square must be [a-h][4-5]", ""}},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxkq",
          {" input error.  data from bad character follows:", " xkq"}},
+        {"P3k3/8/8/8/8/8/8/4K3 w", {" input error.  data from bad character follows:", " P3k3/8/8/8/8/8/8/4K3 w"}},
+        {"4k3/8/8/8/8/8/8/4K2p w", {" input error.  data from bad character follows:", " p w"}},
     };
     for (const auto& c : cases) {
         lines expected = prompt;

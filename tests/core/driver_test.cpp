@@ -193,6 +193,28 @@ TEST(Driver, AStoppedPonderingSearchShowsNoStatistics) {
     }
 }
 
+// Stopped before any root move came back (the first one's captures alone take thousands of
+// nodes here), the search still leaves a legal move to play.
+TEST(Driver, ASearchStoppedAtOnceStillPlaysALegalMove) {
+    const struct {
+        const char* fen;
+        word colour;
+    } cases[] = {{"8/PP3PP1/1b1q4/8/1kqn4/3BK3/2pp1pp1/nnn4B b - - 0 1", 2},
+                 {"1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1", 1},
+                 {"8/PP3PP1/1b1q4/8/1kqn4/3BK3/2pp1pp1/nnn4B b - - 0 1", 1},
+                 {"1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1", 2}};
+    for (const auto& c : cases) {
+        ready(c.fen, c.colour);
+        for (long i = 1; i <= 52; ++i) pv(i, 1) = 0;
+        testhooks::set_poll_answer(2);
+        think();
+        EXPECT_EQ(abortflg, 1);
+        ASSERT_GE(pv(51, 1) & 65535, 1) << c.fen;
+        const auto legal = testsupport::legal_moves();
+        EXPECT_NE(std::find(legal.begin(), legal.end(), pv(1, 1)), legal.end()) << c.fen;
+    }
+}
+
 class DriverBook : public testing::Test {
 protected:
     testsupport::temp_dir dir;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engcom.h"
+#include "core/evaluate.h"
 #include "core/evalcom.h"
 #include "core/htable.h"
 #include "core/pawns.h"
@@ -132,6 +133,32 @@ TEST(Pawns, PassedPawnOnRowEight) {
         const word value = 6 * p(57) * p(55);
         EXPECT_EQ(pscore, (c.counts ? value : 0) - (c.blockade != 0 ? p(c.blockade) : 0)) << c.fen;
         EXPECT_EQ(passdef, c.counts ? 0 : value) << c.fen;
+    }
+}
+
+// A pawn on its side's last row has the board's edge in front of it, not a blocker; the whole
+// evaluation of such a position reads nothing outside its tables.
+TEST(Pawns, PawnOnTheLastRowHasNoBlocker) {
+    const struct {
+        const char* fen;
+        word colour;
+        word sign;  // +1 the program's pawn, -1 the opponent's
+    } cases[] = {{"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", 1, 1},
+                 {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", 1, -1},
+                 {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1", 2, 1},
+                 {"P3k3/8/8/8/8/8/8/4K3 b - - 0 1", 2, -1}};
+    for (const auto& c : cases) {
+        eval_position(c.fen, c.colour);
+        evaluate();
+        // The lone pawn is passed (its row is out of reach of the pawn keys, so set by hand).
+        for (long k = 2; k <= 9; ++k) {
+            passer1(k) = pfcnt1(k) > 0 ? 1 : 0;
+            passer2(k) = pfcnt2(k) > 0 ? 1 : 0;
+        }
+        pscore = 0;
+        passdef = 0;
+        passers();
+        EXPECT_EQ(pscore, c.sign * 7 * p(57) * p(55)) << c.fen << " colour " << c.colour;
     }
 }
 

@@ -213,6 +213,7 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         const char* position;
         text_lines reply;
     } cases[] = {{"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", {"info string position illisible", "bestmove 0000"}},
+                 {"position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}},
                  {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}}};
     for (auto& c : cases) {
@@ -220,6 +221,41 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         text_lines seen;
         bestmove("go depth 2", &seen);
         EXPECT_EQ(seen, c.reply) << c.position;
+    }
+}
+
+// The clocks at the end of the signed range give a long think, not an instant move.
+TEST_F(Uci, HugeClocksGiveALongThink) {
+    const char* fen = "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 11";
+    engine.send(std::string("position fen ") + fen);
+    for (const char* go : {"go wtime 9000000000000000000 btime 9000000000000000000",
+                           "go wtime 60000 btime 60000 winc 9223372036854775807 binc 9223372036854775807"}) {
+        engine.send(go);
+        EXPECT_FALSE(engine.reply("bestmove", 1500ms)) << go;
+        engine.send("stop");
+        auto line = engine.reply("bestmove", 30s);
+        ASSERT_TRUE(line) << go;
+        uci_move move;
+        EXPECT_TRUE(find_coord_move(board_of(fen, {}), first_word(line->substr(9)), move)) << *line;
+    }
+}
+
+// Positions where the root list's own search meets a flood of captures at depth 1.
+TEST_F(Uci, CrowdedPositionsAnswerWithinTheMoveTime) {
+    const char* fen = "1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1";
+    for (const char* go : {"go movetime 300", "go wtime 300 btime 300"}) {
+        engine.send(std::string("position fen ") + fen);
+        const auto start = std::chrono::steady_clock::now();
+        engine.send(go);
+        auto line = engine.reply("bestmove", 1300ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1300ms) << go;
+        if (!line) {
+            engine.send("stop");
+            line = engine.reply("bestmove", 30s);
+        }
+        ASSERT_TRUE(line) << go;
+        uci_move move;
+        EXPECT_TRUE(find_coord_move(board_of(fen, {}), first_word(line->substr(9)), move)) << *line;
     }
 }
 

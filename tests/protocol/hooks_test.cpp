@@ -23,6 +23,10 @@ protected:
         ucistate.last_nodes = 0;
         ucistate.reported_nodes = 0;
         ucistate.pondering_visible = false;
+        ucistate.go_clock = {};
+        ucistate.go_movetime = 0;
+        ucistate.go_depth = 0;
+        ucistate.go_infinite = false;
     }
 };
 
@@ -71,6 +75,8 @@ void set_go(const time_case& c) {
     ucistate.engine_side = c.engine_side;
 }
 
+constexpr std::int64_t big = 9'000'000'000'000'000'000;
+
 TEST_F(Hooks, TimeTargetAndLimit) {
     const time_case cases[] = {
         {60'000, 0, 0, 0, 0, 0, 0, false, 0, 162, 976},
@@ -88,6 +94,13 @@ TEST_F(Hooks, TimeTargetAndLimit) {
         {60'000, 0, 0, 0, 0, 1'000, 0, false, 0, 99, 99},       // movetime before the clock
         {60'000, 0, 0, 0, 0, 1'000, 0, true, 0, 100'000'000, 100'000'000},
         {60'000, 0, 0, 0, 0, 0, 3, false, 0, 100'000'000, 100'000'000},
+        // The GUI's numbers at the ends of the range: no wrap-around, no more than an infinite go.
+        {big, big, 0, 0, 0, 0, 0, false, 0, 100'000'000, 100'000'000},
+        {60'000, 0, big, 0, 0, 0, 0, false, 0, 2'280, 2'280},
+        {60'000, 0, big, 0, big, 0, 0, false, 0, 1, 6},
+        {60'000, 0, -big, 0, 0, 0, 0, false, 0, 1, 6},
+        {60'000, 0, 0, 0, -big, 0, 0, false, 0, 162, 976},
+        {0, 0, 0, 0, 0, big, 0, false, 0, 100'000'000, 100'000'000},
     };
     for (const time_case& c : cases) {
         set_go(c);
@@ -160,6 +173,33 @@ TEST_F(Hooks, PollAnchorsTheSpeedLimit) {
     poll(512, 0, 0);  // a new search counts from zero again
     EXPECT_GE(ucistate.node_origin, before);
     EXPECT_EQ(ucistate.last_nodes, 512);
+}
+
+void set_movetime_go(std::int64_t movetime, std::int64_t started_us_ago) {
+    std::lock_guard lock(ucistate.state_lock);
+    ucistate.go_movetime = movetime;
+    ucistate.go_start_us = platform::monotonic_us() - started_us_ago;
+}
+
+TEST_F(Hooks, PollStopsTheSearchAtTheHardLimit) {
+    set_poll_state(adapter::searching, false, 0);
+    set_movetime_go(1'000, 0);
+    EXPECT_EQ(poll(512, 0, 0), 0);
+    set_movetime_go(1'000, 2'000'000);
+    EXPECT_EQ(poll(1024, 0, 0), 2);
+    EXPECT_EQ(poll(1536, 1, 0), 0) << "no limit while pondering on the own prediction";
+    set_poll_state(adapter::gui_pondering, false, 0);
+    EXPECT_EQ(poll(2048, 0, 0), 0) << "the GUI's clock does not run while it lets us ponder";
+}
+
+TEST_F(Hooks, SpeedLimitSleepsNoLongerThanTheHardLimit) {
+    set_poll_state(adapter::searching, false, 1);
+    set_movetime_go(300, 0);  // a hard limit of 290 ms
+    poll(512, 0, 0);
+    const std::int64_t before = platform::monotonic_us();
+    EXPECT_EQ(poll(1'000'512, 0, 0), 0);  // five seconds ahead of the x1 schedule
+    EXPECT_LT(platform::monotonic_us() - before, 1'500'000);
+    EXPECT_EQ(poll(1'001'024, 0, 0), 2);
 }
 
 TEST_F(Hooks, ClockCountsCentisecondsSinceTheStart) {
