@@ -47,9 +47,9 @@ void htclear();
 // (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
 void lookup();
 
-// Starts loading the words of the first slot that the lookup and the store at the next ply will
-// read, right after the move to it is made: the lookup would otherwise wait for the table at
-// nearly every node.
+// Starts loading the words of all slots that the lookup and the store at the next ply will read,
+// right after the move to it is made and as soon as its key is known: the lookup would otherwise
+// wait for the table at nearly every node.
 void htprefetch();
 
 // Store at a node's normal exit: value(ply) as exact inside the node's window, else as a bound.
