@@ -19,7 +19,7 @@ void initareas() {
     namreset();
     splitreset();
     clockreset();
-    htable.fill(0);
+    htreset();
 }
 
 void runmain() {
