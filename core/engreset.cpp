@@ -24,7 +24,7 @@ void engreset() {
     namreset();
     splitreset();
     clockreset();
-    htable.fill(0);
+    htreset();
     selreset();
     iterreset();
     bookreset();

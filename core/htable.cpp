@@ -4,9 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include "core/largepages.h"
 #include "core/treeentry.h"
 
 namespace dv {
@@ -39,22 +37,13 @@ void htage() {
     }
 }
 
-namespace {
-
-// Only advice: where the system has no large pages for it, the table works on small ones.
-void advise_large_pages() {
-#ifdef MADV_HUGEPAGE
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(htable.data()) + page - 1) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(htable.data() + htable.size);
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#endif
+void htreset() {
+    advise_large_pages(htable.data(), sizeof htable);
+    htable.fill(0);
 }
 
-}  // namespace
-
 void htclear() {
-    advise_large_pages();
+    advise_large_pages(htable.data(), sizeof htable);
     std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0});
 }
 

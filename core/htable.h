@@ -26,7 +26,9 @@ constexpr word htdefault = word{1} << 18;
 constexpr word pdefault = word{1} << 16;
 constexpr word kdefault = word{1} << 15;
 
-inline arr<std::uint64_t, 1, htwords> htable;
+// Aligned to the large page size, so that large pages can cover all of it.
+constexpr std::size_t largepage = std::size_t{1} << 21;
+alignas(largepage) inline arr<std::uint64_t, 1, htwords> htable;
 
 // Last word in use for the sizes e (tree), f (pawn), g (king): 3e + 2g + f + f/2 + 21505.
 word htextent(word e, word f, word g);
@@ -38,6 +40,10 @@ bool htgeom(word e, word f, word g);
 // Marks every tree word A of both sides as aged (before each search).
 void htage();
 
+// Zeroes the whole array at program start, after offering it for large pages (a page once
+// touched stays small).
+void htreset();
+
 // Zeroes every word in use, the tree, king-safety and pawn tables. The table is first offered to
 // the system for large pages: the probes jump all over it, and on small pages nearly every probe
 // would also miss the address translation caches.
@@ -47,9 +53,9 @@ void htclear();
 // (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
 void lookup();
 
-// Starts loading the words of the first slot that the lookup and the store at the next ply will
-// read, right after the move to it is made: the lookup would otherwise wait for the table at
-// nearly every node.
+// Starts loading the words of all slots that the lookup and the store at the next ply will read,
+// right after the move to it is made and as soon as its key is known: the lookup would otherwise
+// wait for the table at nearly every node.
 void htprefetch();
 
 // Store at a node's normal exit: value(ply) as exact inside the node's window, else as a bound.

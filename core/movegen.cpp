@@ -5,6 +5,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
+#include "core/rays.h"
 
 namespace dv {
 namespace {
@@ -99,6 +100,20 @@ void genpiece() {
         cursq = plsq(i);
         if (genpc < 2) continue;
         const bool slides = dirfst(genpc) < 9;
+        if (slides && caponly == 1) {
+            // Only the first piece along each line matters: jump to it.
+            for (word d = dirfst(genpc); d <= dirlst(genpc); ++d) {
+                const word q = first_occupied(cursq, d, occupy);
+                if (q == 0) continue;
+                const word c = board(q) * sign;
+                if (c == -6) {
+                    retflag = 1;
+                    return;
+                }
+                if (c < 0) append(packed(genpc, -c, q, cursq, 0));
+            }
+            continue;
+        }
         for (word d = dirfst(genpc); d <= dirlst(genpc); ++d) {
             for (word q = cursq + dirs(d);; q += dirs(d)) {
                 if (board(q) == 99) break;

@@ -69,14 +69,17 @@ tie queenrace(word first, word second, word code) {
     const auto promosq = [](word pawn, word c) { return (c > 0 ? 90 : 20) + pawn % 10; };
     const word q1 = promosq(first, code), q2 = promosq(second, -code);
     const word pawn1 = board(first), old1 = board(q1);
+    const std::uint64_t occ = occupy;  // the exchange finds the new queens by the occupancy word
     board(first) = 0;
     board(q1) = 5 * code;
+    occupy |= bitsq(q1);
     word kingsq = ksq(code > 0 ? 2 : 1);
     tie result = swapoff(kingsq) != 0 ? tie::check : tie::open;
     if (result == tie::open) {
         const word pawn2 = board(second), old2 = board(q2);
         board(second) = 0;
         board(q2) = -5 * code;
+        occupy |= bitsq(q2);
         word queensq = q2;
         if (swapoff(queensq) != 0) result = tie::queenwon;
         board(q2) = old2;
@@ -84,6 +87,7 @@ tie queenrace(word first, word second, word code) {
     }
     board(q1) = old1;
     board(first) = pawn1;
+    occupy = occ;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
+#include "core/rays.h"
 
 namespace dv {
 namespace {
@@ -41,19 +42,20 @@ word swapoff(word& sq) {
 
     // Sliders, seen through each other along a line. On a diagonal's first step the pawn that
     // itself attacks the square does not hide the pieces behind it.
+    // The walks jump from one occupied square to the next; a square the occupancy word still
+    // holds but the board has emptied (the trial move's from-square) is walked past.
     for (long i = 5; i <= 8; ++i) {
-        const word d = dirs(i);
-        const word pawn = d > 0 ? -1 : 1;
-        for (word s = sq + d, first = 1;; s += d, first = 0) {
+        const word pawn = dirs(i) > 0 ? -1 : 1;
+        const word first = sq + dirs(i);
+        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
             const word c = board(s);
             if (c == 3 || c == -3) list(c).add(pcval(3));
             else if (c == 5 || c == -5) list(c).queen = true;
-            else if (c != 0 && !(first && c == pawn)) break;
+            else if (c != 0 && !(s == first && c == pawn)) break;
         }
     }
     for (long i = 1; i <= 4; ++i) {
-        const word d = dirs(i);
-        for (word s = sq + d;; s += d) {
+        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
             const word c = board(s);
             if (c == 4 || c == -4) list(c).add(pcval(4));
             else if (c == 5 || c == -5) list(c).queen = true;

@@ -28,22 +28,27 @@ word homeslot(std::uint64_t key) { return static_cast<word>(key & static_cast<st
 
 word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
+// The slots of the probe key `key` with the side of sign sg to move.
+tree::probe slotsof(std::uint64_t key, word sg) {
+    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
+}
+
 }  // namespace
 
 tree::probe tree::begin() {
     const std::uint64_t key = probekey(ply, sign);
     hashbd = key;
-    const int shift = side == 1 ? 0 : 32;
-    hwork(1) = ~(halfmask << shift);
-    hwork(2) = static_cast<std::uint64_t>(shift);
-    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sign), shift};
+    const probe pr = slotsof(key, sign);
+    hwork(1) = ~(halfmask << pr.shift);
+    hwork(2) = static_cast<std::uint64_t>(pr.shift);
+    return pr;
 }
 
 void htprefetch() {
     const word next = -sign;
-    const word home = homeslot(probekey(ply + 1, next));
-    __builtin_prefetch(htable.at(home + area(next)));
-    __builtin_prefetch(htable.at(home + htoffb));
+    const tree::probe pr = slotsof(probekey(ply + 1, next), next);
+    tree::prefetch_slots(pr, pr.aoff);
+    tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
 }
 
 void lookup() {
@@ -51,8 +56,6 @@ void lookup() {
     const word p = ply;
     hmove(p) = 0;
     const probe pr = begin();
-    prefetch_slots(pr, pr.aoff);
-    prefetch_slots(pr, htoffb);  // for the store at the node's exit
     word index = pr.home;
     int k = 1;
     for (;; ++k, index += pr.step) {

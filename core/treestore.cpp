@@ -14,8 +14,6 @@ namespace {
 // entry is an exact one of greater draft.
 bool chooseslot(const tree::probe& pr, word d) {
     using namespace tree;
-    prefetch_slots(pr, pr.aoff);
-    prefetch_slots(pr, htoffb);
     word index = pr.home;
     word kept = 0;
     word keptdraft = 0;

@@ -6,6 +6,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
+#include "core/keys.h"
 #include "core/swapoff.h"
 
 namespace dv {
@@ -42,18 +43,46 @@ const Case cases[] = {
     {"the opponent's king not attacked", 66, {{66, -6}, {44, 2}, {77, -4}}, 0},
 };
 
+// Places the case's pieces on an empty board, the occupancy word in step with them plus the
+// squares in `stale` (emptied by a trial move on the board only).
+void place(const Case& c, std::uint64_t stale = 0) {
+    cominit();
+    for (long r = 2; r <= 9; ++r)
+        for (long col = 2; col <= 9; ++col) board(10 * r + col) = 0;
+    occupy = stale;
+    for (const auto& [s, code] : c.pieces) {
+        board(s) = code;
+        occupy |= bitsq(s);
+    }
+}
+
 TEST(Swapoff, WorkedExchanges) {
     ctlreset();
     gamreset();
+    initkey();
     for (const Case& c : cases) {
-        cominit();
-        for (long r = 2; r <= 9; ++r)
-            for (long col = 2; col <= 9; ++col) board(10 * r + col) = 0;
-        for (const auto& [s, code] : c.pieces) board(s) = code;
+        place(c);
         const auto before = engcom.posblk.board;
         word sq = c.sq;
         EXPECT_EQ(swapoff(sq), c.expect) << c.name;
         for (long s = 1; s <= 120; ++s) ASSERT_EQ(board(s), before(s)) << c.name << ": board changed";
+    }
+}
+
+// After a trial move made on the board only, the occupancy word still holds its from-square:
+// the exchange must see through it.
+TEST(Swapoff, EmptiedSquaresInTheOccupancyAreSeenThrough) {
+    ctlreset();
+    gamreset();
+    initkey();
+    std::uint64_t every_empty = 0;
+    for (const Case& c : cases) {
+        place(c);
+        every_empty = ~occupy;
+        word sq = c.sq;
+        const word expect = swapoff(sq);
+        place(c, every_empty);
+        EXPECT_EQ(swapoff(sq), expect) << c.name;
     }
 }
 

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/ctlcom.h"
+#include "core/gamcom.h"
+#include "core/keys.h"
+#include "core/rays.h"
+
+namespace dv {
+namespace {
+
+bool on_board(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
+
+// The jump along a line lands where a walk over the squares would stop, for scattered occupancies.
+TEST(Rays, FirstOccupiedIsWhereTheWalkStops) {
+    ctlreset();
+    gamreset();
+    initkey();
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+    for (int round = 0; round < 200; ++round) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const std::uint64_t occ = x & (x >> 3);
+        for (long from = 22; from <= 99; ++from) {
+            if (!on_board(from)) continue;
+            for (long dir = 1; dir <= 8; ++dir) {
+                word expect = 0;
+                for (long q = from + dirs(dir); on_board(q); q += dirs(dir))
+                    if ((occ & bitsq(q)) != 0) {
+                        expect = q;
+                        break;
+                    }
+                ASSERT_EQ(first_occupied(from, dir, occ), expect) << from << " dir " << dir;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dv
