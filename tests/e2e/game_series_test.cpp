@@ -33,6 +33,15 @@ protected:
         if (auto p = move.find(" ponder "); p != std::string::npos) ponder = move.substr(p + 8);
         return move.substr(0, move.find(' '));
     }
+    // Did the console program claim a draw after the GUI's last move?
+    bool claimed_a_draw() const {
+        text_lines j = engine.journal_lines();
+        auto go = std::find_if(j.rbegin(), j.rend(), [](const std::string& l) { return l.starts_with("<ui go"); });
+        return std::any_of(j.rbegin(), go, [](const std::string& l) {
+            return l.find("the game is a draw due to") != std::string::npos ||
+                   l.find("I claim a draw by repetition") != std::string::npos;
+        });
+    }
     bool any_info_string() const {
         return std::any_of(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("info string"); });
     }
@@ -72,7 +81,8 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
         uci_board before = board_after(std::string(start_fen), moves);
         std::string best = play(std::string(start_fen), moves);
         ASSERT_FALSE(best.empty()) << "go " << go;
-        if (best == "0000") {  // a draw the console program claimed after the GUI's move
+        if (best == "0000") {
+            EXPECT_TRUE(claimed_a_draw()) << "go " << go;
             engine.send("ucinewgame");
             moves.clear();
             continue;
