@@ -105,23 +105,19 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
 }
 
 // The engine's only move takes the last pawn: knight against knight, a draw by material for the
-// console program, which the GUI does not claim. It plays on, and so must the engine.
+// console program, which the GUI does not claim. It plays on, and so must the engine; so it must
+// in the GUI's next game.
 TEST_F(GameSeries, PlaysOnAfterItsOwnMoveEndedTheGameInside) {
     const std::string fen = "7k/8/8/8/8/2n5/1p6/K6N w - - 0 1";
-    std::vector<std::string> game;
-    for (int move = 0; move < 4; ++move) {
-        uci_board now = board_after(fen, game);
+    ASSERT_EQ(play(fen, {}), "a1b2");
+    ASSERT_TRUE(engine.journal_shows("<dv  the game is a draw due to insufficient material"));
+    for (const char* reply : {"h8g8", "h8h7"}) {
+        std::vector<std::string> game{"a1b2", reply};
         std::string best = play(fen, game);
-        ASSERT_TRUE(legal_in(now, best)) << "move " << move << ": '" << best << "'";
-        if (move == 0) {
-            ASSERT_EQ(best, "a1b2");
-            ASSERT_TRUE(engine.journal_shows("<dv  the game is a draw due to insufficient material"));
-        }
-        game.push_back(best);
-        move_list replies = board_legal_moves(board_after(fen, game));
-        ASSERT_FALSE(replies.empty());
-        game.push_back(coord_move(replies.front()));
+        EXPECT_TRUE(legal_in(board_after(fen, game), best)) << reply << ": '" << best << "'";
     }
+    std::string best = play(std::string(start_fen), {});
+    EXPECT_TRUE(legal_in(board_after(std::string(start_fen), {}), best)) << best;
     EXPECT_FALSE(any_info_string());
 }
 
