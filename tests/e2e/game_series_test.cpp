@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "protocol/board.h"
@@ -111,6 +112,8 @@ TEST_F(GameSeries, PlaysOnAfterItsOwnMoveEndedTheGameInside) {
     const std::string fen = "7k/8/8/8/8/2n5/1p6/K6N w - - 0 1";
     ASSERT_EQ(play(fen, {}), "a1b2");
     ASSERT_TRUE(engine.journal_shows("<dv  the game is a draw due to insufficient material"));
+    // The journal is written just before the line is read; a go sent at once could come first.
+    std::this_thread::sleep_for(200ms);
     for (const char* reply : {"h8g8", "h8h7"}) {
         std::vector<std::string> game{"a1b2", reply};
         std::string best = play(fen, game);
