@@ -118,6 +118,7 @@ TEST_F(GameSeries, PlaysOnAfterItsOwnMoveEndedTheGameInside) {
         std::vector<std::string> game{"a1b2", reply};
         std::string best = play(fen, game);
         EXPECT_TRUE(legal_in(board_after(fen, game), best)) << reply << ": '" << best << "'";
+        std::this_thread::sleep_for(200ms);  // its draw line again
     }
     std::string best = play(std::string(start_fen), {});
     EXPECT_TRUE(legal_in(board_after(std::string(start_fen), {}), best)) << best;
