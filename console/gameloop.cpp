@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/clocks.h"
@@ -48,6 +49,17 @@ bool line_is_go() { return cmdchar(1) == 'g' && cmdchar(2) == 'o'; }
 
 // The number of the move about to be counted.
 word move_number() { return (oppmoves + mymoves) / 2 + 1; }
+
+// A move line: `head`, the move number in three columns (more when it needs them, since the
+// protocol layer reads the move after it), `tail`, the move text.
+void move_line(std::string_view head, std::string_view tail) {
+    const word number = move_number();
+    int width = 3;
+    for (word n = number; n > 999; n /= 10) ++width;
+    const std::string tmpl =
+        "(1x,'" + std::string(head) + "',i" + std::to_string(width) + ",'" + std::string(tail) + "',10a1)";
+    conlog(tmpl, {number, words{movetext.at(1), 10}});
+}
 
 // The record of the move just counted: record 2n holds white's n-th move, 2n + 1 black's.
 word history_record(bool white_moved) {
@@ -147,9 +159,7 @@ label opponent_move(loop_state& s) {
     playmv();
     fifty();
     lastmv = packed_curmove();
-    const word number = move_number();
-    conlog(mycolor == 2 ? "(1x,'your move',i3,'. ',10a1)" : "(1x,'your move',i3,'. ...  ',10a1)",
-                {number, words{movetext.at(1), 10}});
+    move_line("your move", mycolor == 2 ? ". " : ". ...  ");
     s.secs = (stamps(2) - stamps(1)) / 100;
     oppmoves += 1;
     s.rec = history_record(mycolor == 2);
@@ -216,9 +226,7 @@ label program_move(loop_state& s) {
     word shorten = 1;
     outmove(mark, shorten);
     fwrite(console, "(1x,a1)", {beepch});
-    const word number = move_number();
-    conlog(mycolor == 1 ? "(1x,'my move  ',i3,'. ',10a1)" : "(1x,'my move  ',i3,'. ...  ',10a1)",
-                {number, words{movetext.at(1), 10}});
+    move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval <= 899999 && nodecnt > 0) {
         const float now_value = static_cast<float>(eval), before = static_cast<float>(prevval);
         if (now_value - before > 1750.0f) fwrite(console, "(/1x,'be careful.'/)");

@@ -124,6 +124,14 @@ int king_square(const uci_board& b, bool white) {
     return -1;
 }
 
+// Does the move leave the other side's king attacked?
+bool gives_check(const uci_board& board, const uci_move& move) {
+    uci_board after = board;
+    board_make_move(after, move);
+    int king = king_square(after, after.side == 0);
+    return king >= 0 && square_attacked(after, king, after.side != 0);
+}
+
 // The text without check and annotation marks, at most 15 characters.
 std::string strip_marks(std::string_view text) {
     std::string out;
@@ -312,6 +320,8 @@ bool find_coord_move(const uci_board& board, std::string_view text, uci_move& mo
 
 bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
     std::string copy = strip_marks(text);
+    // As the console program reads its own texts: a check mark leaves only the checking moves.
+    bool check_given = text.find('+') != std::string_view::npos;
     move_list legal = board_legal_moves(board);
     if (int step = castling_step(copy)) {
         for (const uci_move& m : legal) {
@@ -351,7 +361,7 @@ bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
         if (upper(board.squares[m.from]) != piece || m.to != to) continue;
         if ((from_file >= 0 && file_of(m.from) != from_file) || (from_rank >= 0 && rank_of(m.from) != from_rank)) continue;
         bool promotion_fits = promotion != 0 ? m.promotion == promotion : (m.promotion == 0 || m.promotion == 'q');
-        if (!promotion_fits) continue;
+        if (!promotion_fits || (check_given && !gives_check(board, m))) continue;
         found = m;
         ++matches;
     }

@@ -128,6 +128,11 @@ void convert_progress_line(uci_state& st, std::string_view line) {
     c.skip_blanks();
     double v = 0;
     if (!read_score(c.token(15), v)) return;  // fail lines and the finished-iteration line
+    // A finished iteration at the go's depth ends the search at the next poll, even when its
+    // variation cannot be read.
+    if (marker == "->" && st.go_depth != 0 && std::stoll(depth) >= st.go_depth &&
+        st.adapter_state == adapter::searching)
+        st.stop_requested = true;
     bool readable = false;
     std::vector<std::string> pv = read_variation(st, c.rest(), readable);
     if (!readable || pv.empty()) return;
@@ -148,11 +153,11 @@ void convert_progress_line(uci_state& st, std::string_view line) {
     }
     std::copy(pv.begin(), pv.end(), st.pv_moves.begin());
     st.pv_length = static_cast<int>(pv.size());
-    // A finished iteration at the go's depth ends the search at the next poll.
-    if (marker == "->" && st.go_depth != 0 && std::stoll(depth) >= st.go_depth &&
-        st.adapter_state == adapter::searching)
-        st.stop_requested = true;
 }
+
+// The console program ignores every move once its game is over; only a set-up starts it again,
+// so the next go must send one.
+void game_over(uci_state& st) { st.history_count = -1; }
 
 void move_announced(uci_state& st, std::string_view line) {
     cursor c(line, line.find("my move") + 7);
@@ -174,6 +179,7 @@ void move_announced(uci_state& st, std::string_view line) {
         gui_send(st, "info string coup du programme non compris : %s", text.c_str());
         st.history_count = -1;
     }
+    if (text.ends_with("++")) game_over(st);  // its own mate ends its game
     st.node_origin = 0;
     st.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
@@ -224,6 +230,7 @@ void classify(uci_state& st, std::string_view line) {
     } else if (contains_any(line, {"illegal move", "unrecognizable move", "that's ambiguous"})) {
         move_refused(st, line);
     } else if (contains_any(line, {"checkmate", "stalemate", "the game is a draw due to", "I claim a draw by repetition"})) {
+        game_over(st);
         // The console program ends the game without a move of its own.
         if (st.adapter_state == adapter::searching) send_bestmove(st, "0000");
     }

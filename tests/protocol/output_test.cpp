@@ -111,6 +111,12 @@ TEST_F(Output, DepthLimitStopsAtTheFinishedIteration) {
     EXPECT_TRUE(st.stop_requested);
 }
 
+TEST_F(Output, DepthLimitStopsEvenWhenTheVariationCannotBeRead) {
+    go("position startpos", "go depth 1");
+    info_for(progress_line(1, "->", 0.1, "Qh5"));
+    EXPECT_TRUE(st.stop_requested);
+}
+
 TEST_F(Output, BestmoveCarriesThePonderMoveOfTheVariation) {
     info_for(progress_line(5, "  ", 0.25, "e4 e5"));
     engine(" my move    1. e4");
@@ -154,6 +160,27 @@ TEST_F(Output, GameEndsWhileSearchingAnswerBestmove0000) {
         engine(end);
         EXPECT_TRUE(gui_lines().empty()) << "idle: " << end;
     }
+}
+
+// The console program ignores every move once its game is over: the next go sets the position up.
+TEST_F(Output, AGameEndAfterItsOwnMoveMakesTheNextGoASetUp) {
+    for (const char* end : {" the game is a draw due to insufficient material", " the game is a draw due to the 50 move rule.",
+                            " I claim a draw by repetition, dv", " checkmate dv", " the game is a stalemate, dv"}) {
+        go("position startpos");
+        engine(" my move    1. e4");
+        engine(end);
+        EXPECT_EQ(gui_lines(), lines{"bestmove e2e4"}) << end;
+        EXPECT_EQ(go("position startpos moves e2e4 e7e5"),
+                  (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR/ w KQkq e5", "go"}))
+            << end;
+    }
+}
+
+TEST_F(Output, ItsOwnMateEndsItsGame) {
+    go("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    engine(" my move    1. Ra8++");
+    EXPECT_EQ(gui_lines(), lines{"bestmove a1a8"});
+    EXPECT_EQ(st.history_count, -1);
 }
 
 TEST_F(Output, GuiPonderingConvertsOnlyVisiblePondering) {
