@@ -54,6 +54,7 @@ public:
         engine_.start();
         referee_.emplace(engine_.process(), trace_);
         sent_positions_.insert_or_assign(position_.command, position_);
+        send(position_.command);  // a go before any position has no answer to judge by
     }
 
     // Runs the exchange; the first fault, with what a replay needs, or nothing.
@@ -101,27 +102,27 @@ private:
         int roll = random_.below(100);
         if (roll < 18) {
             send_position();
-        } else if (roll < 29) {
+        } else if (roll < 28) {
             send_go();
-        } else if (roll < 39) {
+        } else if (roll < 38) {
             send("isready");
             referee_->expect_readyok();
-        } else if (roll < 43) {
+        } else if (roll < 42) {
             send("stop");
             referee_->stop_sent();
-        } else if (roll < 47) {
+        } else if (roll < 46) {
             send("ponderhit");
             referee_->ponderhit_sent();
-        } else if (roll < 51) {
+        } else if (roll < 50) {
             send("ucinewgame");
-        } else if (roll < 60) {
+        } else if (roll < 59) {
             send(random_option());
         } else if (roll < 69) {
             send(garbage());
         } else if (roll < 71) {
             send(overlong_line());
-        } else if (roll < 85) {
-            std::this_thread::sleep_for(milliseconds(random_.between(1, 40)));
+        } else if (roll < 81) {
+            std::this_thread::sleep_for(milliseconds(random_.between(1, 15)));
         } else {
             settle();
         }
@@ -211,7 +212,7 @@ private:
         switch (random_.below(6)) {
             case 0:
             case 1: {
-                int depth = random_.percent(70) ? random_.between(1, 2) : random_.between(3, 4);
+                int depth = random_.percent(80) ? random_.between(1, 2) : random_.between(3, 4);
                 go.limit = 2s;
                 return "depth " + std::to_string(depth);
             }
@@ -305,7 +306,7 @@ private:
     std::optional<soak_referee> referee_;
     std::size_t sent_ = 0;
     std::deque<std::string> recent_;
-    gui_position position_ = position_after("position startpos", ref_position::start(), {});
+    gui_position position_ = position_after("position startpos", ref_position::start(), {});  // the first command
     int release_after_ = 0;  // commands until the open go is stopped or ponderhit
     std::map<std::string, gui_position> sent_positions_;
 };
