@@ -1,0 +1,327 @@
+// A long seeded random UCI exchange with the binary, as a busy GUI would have it, judged command by
+// command. DV_SOAK_SEED and DV_SOAK_COMMANDS replay a run, or a shorter one; DV_SOAK_TRACE shows
+// both sides of the exchange on the standard error.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "tests/harness/engine_session.h"
+#include "tests/harness/random_positions.h"
+#include "tests/harness/soak_referee.h"
+
+namespace dv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+std::uint64_t setting(const char* name, std::uint64_t otherwise) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : otherwise;
+}
+
+struct gui_position {
+    std::string command;
+    std::optional<ref_position> board;  // nothing: unreadable
+    bool draw_claimable = false;
+    // How the command was made, so that the game can go on from it.
+    std::string base;
+    std::optional<ref_position> start;
+    std::vector<ref_move> moves;
+};
+
+std::string with_moves(std::string command, const std::vector<ref_move>& moves) {
+    if (!moves.empty() && command.find(" moves") == std::string::npos) command += " moves";
+    for (const ref_move& m : moves) command += " " + coordinate(m);
+    return command;
+}
+
+gui_position position_after(std::string base, const ref_position& start, const std::vector<ref_move>& moves) {
+    ref_position end = start;
+    for (const ref_move& m : moves) end.play(m);
+    return {with_moves(base, moves), end, draw_claimable(start, moves), base, start, moves};
+}
+
+class soak_run {
+public:
+    soak_run(std::uint64_t seed, std::size_t commands) : random_(seed), commands_(commands) {
+        engine_.start();
+        referee_.emplace(engine_.process(), trace_);
+        sent_positions_.insert_or_assign(position_.command, position_);
+        send(position_.command);  // a go before any position has no answer to judge by
+    }
+
+    // Runs the exchange; the first fault, with what a replay needs, or nothing.
+    std::optional<std::string> run() {
+        while (sent_ < commands_ && ok()) step();
+        if (ok()) finish();
+        if (ok()) return std::nullopt;
+        std::ostringstream report;
+        report << referee_->fault() << "\nat command " << sent_ << "; the last commands:\n";
+        for (const std::string& line : recent_) report << "  " << line.substr(0, 200) << (line.size() > 200 ? "..." : "") << "\n";
+        return report.str();
+    }
+
+private:
+    bool ok() const { return referee_->fault().empty(); }
+
+    void send(const std::string& line) {
+        if (trace_) std::cerr << sent_ << " > " << line.substr(0, 200) << "\n";
+        engine_.send(line);
+        ++sent_;
+        recent_.push_back(line);
+        if (recent_.size() > 30) recent_.pop_front();
+        if (release_after_ > 0 && --release_after_ == 0) release();
+    }
+
+    // Ends the newest go's wait for a stop or ponderhit.
+    void release() {
+        release_after_ = 0;
+        if (referee_->newest_is_unreleased_ponder() && random_.percent(60)) {
+            send("ponderhit");
+            referee_->ponderhit_sent();
+        } else if (referee_->waits_for_release() || referee_->newest_is_unreleased_ponder()) {
+            send("stop");
+            referee_->stop_sent();
+        }
+    }
+
+    void settle() {
+        release();
+        referee_->settle();
+    }
+
+    void step() {
+        referee_->take_output();
+        int roll = random_.below(100);
+        if (roll < 18) {
+            send_position();
+        } else if (roll < 28) {
+            send_go();
+        } else if (roll < 38) {
+            send("isready");
+            referee_->expect_readyok();
+        } else if (roll < 42) {
+            send("stop");
+            referee_->stop_sent();
+        } else if (roll < 46) {
+            send("ponderhit");
+            referee_->ponderhit_sent();
+        } else if (roll < 50) {
+            send("ucinewgame");
+        } else if (roll < 59) {
+            send(random_option());
+        } else if (roll < 69) {
+            send(garbage());
+        } else if (roll < 71) {
+            send(overlong_line());
+        } else if (roll < 81) {
+            std::this_thread::sleep_for(milliseconds(random_.between(1, 15)));
+        } else {
+            settle();
+        }
+    }
+
+    void send_position() {
+        int kind = random_.below(100);
+        const auto& last = referee_->last_answer();
+        if (kind < 35 && last && last_position_ok(*last)) {
+            position_ = continued(*last, sent_positions_.at(last->go.position_command));
+        } else if (kind < 55) {
+            ref_position start = ref_position::start();
+            ref_position end = start;
+            position_ = position_after("position startpos", start, random_moves(end, random_.between(0, 40), random_));
+        } else if (kind < 70) {
+            ref_position played = ref_position::start();
+            random_moves(played, random_.between(1, 30), random_);
+            ref_position end = played;
+            position_ = position_after("position fen " + played.fen(), played, random_moves(end, random_.between(0, 4), random_));
+        } else if (kind < 94) {
+            ref_position start = random_position(random_);
+            ref_position end = start;
+            position_ = position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
+        } else if (kind < 97) {
+            position_ = {"position fen " + unreadable_fen(random_), std::nullopt, false, "", std::nullopt, {}};
+        } else {
+            // An illegal move.
+            position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, false, "", std::nullopt, {}};
+        }
+        sent_positions_.insert_or_assign(position_.command, position_);
+        send(position_.command);
+    }
+
+    static bool last_position_ok(const answered_go& last) {
+        ref_position after = *last.go.position;
+        after.play(*after.find(last.move));
+        return !after.legal_moves().empty();
+    }
+
+    // The game goes on from the engine's answer: its move and a reply, often its ponder move.
+    gui_position continued(const answered_go& last, const gui_position& from) {
+        ref_position after = *last.go.position;
+        std::vector<ref_move> moves = from.moves;
+        moves.push_back(*after.find(last.move));
+        after.play(moves.back());
+        auto reply = last.ponder.empty() || random_.percent(30) ? std::nullopt : after.find(last.ponder);
+        if (!reply) {
+            std::vector<ref_move> legal = after.legal_moves();
+            reply = legal[static_cast<std::size_t>(random_.below(static_cast<int>(legal.size())))];
+        }
+        moves.push_back(*reply);
+        return position_after(from.base, *from.start, moves);
+    }
+
+    void send_go() {
+        if (referee_->unanswered() >= 2) settle();
+        if (!ok()) return;
+        go_request go;
+        go.position_command = position_.command;
+        go.position = position_.board;
+        go.draw_claimable = position_.draw_claimable;
+        bool white = !go.position || go.position->white_to_move();
+        int kind = random_.below(100);
+        std::string limits = random_limits(white, go);
+        if (kind < 12) {
+            go.command = "go infinite";
+            go.infinite = true;
+            go.limit.reset();
+        } else if (kind < 24) {
+            go.command = "go ponder " + limits;
+            go.ponder = true;
+        } else if (kind < 30) {
+            // Huge clocks alone: the engine may think long; a stop ends it.
+            go.command = "go wtime 9223372036854775807 btime 99999999999999999999";
+            go.limit.reset();
+        } else {
+            go.command = "go " + limits;
+        }
+        send(go.command);
+        bool open = go.infinite || go.ponder || !go.limit;
+        referee_->go_sent(std::move(go));
+        if (open) release_after_ = random_.between(1, 6);
+    }
+
+    // One of the limit kinds, and how long the search may take with it.
+    std::string random_limits(bool white, go_request& go) {
+        switch (random_.below(6)) {
+            case 0:
+            case 1: {
+                int depth = random_.percent(80) ? random_.between(1, 2) : random_.between(3, 4);
+                go.limit = 2s;
+                return "depth " + std::to_string(depth);
+            }
+            case 2: {
+                int time = random_.percent(80) ? random_.between(10, 60) : random_.between(61, 200);
+                go.limit = milliseconds(time);
+                return "movetime " + std::to_string(time);
+            }
+            case 3: {
+                int own = random_.between(50, 1500), other = random_.between(50, 1500);
+                go.limit = milliseconds(own);
+                std::string text = "wtime " + std::to_string(white ? own : other) + " btime " + std::to_string(white ? other : own);
+                if (random_.percent(50)) text += " winc " + std::to_string(random_.between(0, 50)) + " binc " + std::to_string(random_.between(0, 50));
+                if (random_.percent(40)) text += " movestogo " + std::to_string(random_.between(5, 40));
+                return text;
+            }
+            case 4: {
+                // Words the engine skips, next to a depth that bounds the search; a last keyword without its number.
+                const char* extra[] = {"nodes 5000 ", "mate 3 ", "searchmoves e2e4 d2d4 ", "nodes ", ""};
+                const char* last[] = {"", " movetime", " wtime", " winc"};
+                go.limit = 2s;
+                return std::string(extra[random_.below(5)]) + "depth " + std::to_string(random_.between(1, 3)) +
+                       last[random_.below(4)];
+            }
+            default: {
+                // GUI numbers far beyond any clock, with a limit that still holds.
+                const char* huge[] = {"wtime 99999999999999999999 btime 99999999999999999999",
+                                      "wtime -99999999999999999999 btime 9223372036854775807 movestogo 9223372036854775807",
+                                      "winc 9223372036854775807 binc 9223372036854775807 movestogo -5",
+                                      "wtime 18446744073709551616 btime 18446744073709551616 winc -1 binc -1"};
+                std::string text = huge[random_.below(4)];
+                if (random_.percent(50)) {
+                    go.limit = 2s;
+                    return text + " depth " + std::to_string(random_.between(1, 3));
+                }
+                int time = random_.between(10, 100);
+                go.limit = milliseconds(time);
+                return text + " movetime " + std::to_string(time);
+            }
+        }
+    }
+
+    std::string random_option() {
+        switch (random_.below(6)) {
+            case 0: return std::string("setoption name Ponder value ") + (random_.percent(50) ? "true" : "false");
+            case 1: return std::string("setoption name OwnBook value ") + (random_.percent(50) ? "true" : "false");
+            case 2: {
+                const char* values[] = {"x1", "x2", "x5", "x10", "maxi", "MAX", "-3", "X5", "x99999999999999999999"};
+                return std::string("setoption name Vitesse value ") + values[random_.below(9)];
+            }
+            case 3: return "setoption name Hash value 64";
+            case 4: return "setoption name Ponder";
+            default: return "setoption value true";
+        }
+    }
+
+    // A line no command begins with.
+    std::string garbage() {
+        const char* lines[] = {"xyzzy", "uci please", "isready now", "stopp", "ponderhit later", "ucinewgame!", "quitting",
+                               "#go depth 1", "\t\tgo", "", "   ", "Position startpos", "GO infinite"};
+        if (random_.percent(60)) return lines[random_.below(static_cast<int>(std::size(lines)))];
+        std::string text = "~";
+        for (int i = random_.between(1, 80); i > 0; --i) text += static_cast<char>(random_.between(32, 126));
+        return text;
+    }
+
+    // Longer than the engine's line buffer: it may arrive as several lines, none of them a command.
+    std::string overlong_line() {
+        std::string text(static_cast<std::size_t>(random_.between(16'000, 40'000)), 'x');
+        if (random_.percent(50)) return "setoption name " + text + " value true";
+        return text;
+    }
+
+    void finish() {
+        settle();
+        if (!ok()) return;
+        send("isready");
+        referee_->expect_readyok();
+        if (!ok()) return;
+        send("quit");
+        auto status = engine_.process().wait_exit(5s);
+        referee_->take_output();
+        if (!status) referee_->fail("the process did not end within 5 s of quit");
+        if (status && *status != 0) referee_->fail("the process ended with status " + std::to_string(*status));
+    }
+
+    seeded_random random_;
+    std::size_t commands_;
+    bool trace_ = std::getenv("DV_SOAK_TRACE") != nullptr;
+    engine_session engine_{DV_ENGINE_BINARY};
+    std::optional<soak_referee> referee_;
+    std::size_t sent_ = 0;
+    std::deque<std::string> recent_;
+    gui_position position_ = position_after("position startpos", ref_position::start(), {});  // the first command
+    int release_after_ = 0;  // commands until the open go is stopped or ponderhit
+    std::map<std::string, gui_position> sent_positions_;
+};
+
+TEST(UciSoak, SeededRandomExchange) {
+    std::uint64_t seed = setting("DV_SOAK_SEED", 20240612);
+    std::size_t commands = setting("DV_SOAK_COMMANDS", 3000);
+    std::cout << "soak: DV_SOAK_SEED=" << seed << " DV_SOAK_COMMANDS=" << commands << std::endl;
+    auto started = std::chrono::steady_clock::now();
+    soak_run run(seed, commands);
+    auto fault = run.run();
+    ASSERT_FALSE(fault) << "seed " << seed << ": " << *fault;
+    std::cout << "soak: " << commands << " commands in "
+              << std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started).count() << " ms" << std::endl;
+}
+
+}  // namespace
+}  // namespace dv::test

@@ -1,0 +1,130 @@
+#include "tests/harness/random_positions.h"
+
+#include <array>
+#include <cctype>
+#include <map>
+
+namespace dv::test {
+namespace {
+
+bool kings_touch(int a, int b) {
+    int ranks = a / 8 - b / 8, files = a % 8 - b % 8;
+    return ranks >= -1 && ranks <= 1 && files >= -1 && files <= 1;
+}
+
+int empty_square(const std::array<char, 64>& squares, seeded_random& random, bool pawn) {
+    while (true) {
+        int s = pawn ? random.between(8, 55) : random.below(64);
+        if (squares[static_cast<std::size_t>(s)] == 0) return s;
+    }
+}
+
+std::string placement_fen(const std::array<char, 64>& squares, bool white_to_move, std::string castling) {
+    std::string text;
+    for (int rank = 7; rank >= 0; --rank) {
+        for (int file = 0; file < 8; ++file) {
+            char piece = squares[static_cast<std::size_t>(8 * rank + file)];
+            if (piece != 0) {
+                text += piece;
+            } else if (!text.empty() && text.back() >= '1' && text.back() <= '7') {
+                ++text.back();
+            } else {
+                text += '1';
+            }
+        }
+        if (rank > 0) text += '/';
+    }
+    return text + (white_to_move ? " w " : " b ") + (castling.empty() ? "-" : castling) + " - 0 1";
+}
+
+std::optional<ref_position> try_random_position(seeded_random& random) {
+    std::array<char, 64> squares{};
+    int white_king = random.below(64), black_king = random.below(64);
+    if (kings_touch(white_king, black_king)) return std::nullopt;
+    squares[static_cast<std::size_t>(white_king)] = 'K';
+    squares[static_cast<std::size_t>(black_king)] = 'k';
+    // Few pieces as often as many: endings, where the console program's own draw rules come in.
+    int fill = random.between(0, 100);
+    for (const char* side : {"PNBRQ", "pnbrq"}) {
+        const int most[] = {8, 2, 2, 2, 1};
+        for (int k = 0; k < 5; ++k) {
+            int count = random.below(most[k] + 1) * fill / 100;
+            for (int i = 0; i < count; ++i) squares[static_cast<std::size_t>(empty_square(squares, random, k == 0))] = side[k];
+        }
+    }
+    std::string castling;
+    auto holds = [&](int s, char piece) { return squares[static_cast<std::size_t>(s)] == piece; };
+    if (holds(4, 'K') && holds(7, 'R') && random.percent(60)) castling += 'K';
+    if (holds(4, 'K') && holds(0, 'R') && random.percent(60)) castling += 'Q';
+    if (holds(60, 'k') && holds(63, 'r') && random.percent(60)) castling += 'k';
+    if (holds(60, 'k') && holds(56, 'r') && random.percent(60)) castling += 'q';
+    auto position = ref_position::from_fen(placement_fen(squares, random.percent(50), castling));
+    if (position->in_check(!position->white_to_move())) return std::nullopt;
+    return position;
+}
+
+}  // namespace
+
+ref_position random_position(seeded_random& random) {
+    if (random.percent(4)) {
+        const char* ended[] = {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",
+                               "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+                               "k7/8/1QK5/8/8/8/8/8 b - - 0 1"};
+        return *ref_position::from_fen(ended[random.below(4)]);
+    }
+    while (true)
+        if (auto position = try_random_position(random)) return *position;
+}
+
+std::vector<ref_move> random_moves(ref_position& position, int plies, seeded_random& random) {
+    std::vector<ref_move> played;
+    for (int i = 0; i < plies; ++i) {
+        std::vector<ref_move> legal = position.legal_moves();
+        if (legal.empty()) break;
+        played.push_back(legal[static_cast<std::size_t>(random.below(static_cast<int>(legal.size())))]);
+        position.play(played.back());
+    }
+    return played;
+}
+
+std::string unreadable_fen(seeded_random& random) {
+    const char* texts[] = {
+        "4k3/8/8/8/8/8/8/4X2R w - - 0 1",                              // no such piece
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w KQkq - 0 1",  // nine files
+        "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1",                            // nine ranks
+        "4k3/8/8/8/8/8/8/8 w - - 0 1",                                // no white king
+        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",                             // two white kings
+        "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",                             // a pawn on the last rank
+        "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",                             // a pawn on the first rank
+    };
+    return texts[random.below(static_cast<int>(std::size(texts)))];
+}
+
+bool draw_claimable(const ref_position& start, const std::vector<ref_move>& moves) {
+    ref_position p = start;
+    std::map<std::string, int> seen{{p.placement_and_side(), 1}};
+    int most = 1;
+    for (const ref_move& m : moves) {
+        p.play(m);
+        if (p.reversible_plies() == 0) seen.clear();
+        most = std::max(most, ++seen[p.placement_and_side()]);
+    }
+    if (most >= 3 || p.reversible_plies() >= 100) return true;
+    for (bool white : {true, false}) {
+        int knights = 0, bishops = 0;
+        for (int s = 0; s < 64; ++s) {
+            char piece = p.at(s);
+            if (piece == 0 || (std::isupper(static_cast<unsigned char>(piece)) != 0) != white) continue;
+            switch (std::tolower(static_cast<unsigned char>(piece))) {
+                case 'n': ++knights; break;
+                case 'b': ++bishops; break;
+                case 'k': break;
+                default: return false;
+            }
+        }
+        if ((knights > 0 && bishops > 0) || bishops > 1 || knights > 2) return false;
+    }
+    return true;
+}
+
+}  // namespace dv::test
