@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/array.h"
-#include "tools/booklines.h"
 
 namespace dv::bookbuild {
 
@@ -14,9 +13,15 @@ inline constexpr word records = 3000;
 // Home record of a position (1-based).
 word homerecord(word key, word white);
 
-// The image as 100 words per record: each record's positions in the order the lines reach them.
-// Where a record cannot hold them all, the lowest-valued are left out and reported on stderr.
-std::vector<word> layout(const std::vector<lineposition>& positions);
+struct bookpair {
+    word key;
+    word white;  // 1 when white is to move
+    word value;
+};
+
+// The image as 100 words per record, each record's pairs in key order. Throws when a record
+// cannot hold its positions.
+std::vector<word> layout(const std::vector<bookpair>& pairs);
 
 void write(const std::string& path, const std::vector<word>& image);
 

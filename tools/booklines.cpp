@@ -1,6 +1,5 @@
 #include "tools/booklines.h"
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,13 +11,6 @@
 
 namespace dv::bookbuild {
 namespace {
-
-struct line {
-    std::string where;  // file and line number, for the messages
-    int row;
-    std::vector<std::string> moves;
-    std::size_t at = 0;  // index of the position the line stands at
-};
 
 // The moves of a text line after its name tag.
 std::vector<std::string> moves_of(const std::string& text, const std::string& where) {
@@ -36,82 +28,83 @@ std::vector<std::string> moves_of(const std::string& text, const std::string& wh
     return moves;
 }
 
-std::vector<line> readlines(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<line> all;
-    int row = 0;
-    for (std::string text; std::getline(in, text);) {
-        ++row;
-        if (text.find_first_not_of(" \t\r") == std::string::npos || text[0] == '#') continue;
-        const std::string where = path + ":" + std::to_string(row);
-        all.push_back({where, row, moves_of(text, where)});
-    }
-    return all;
-}
-
 class collector {
 public:
     collector() {
         setup(startfen);
-        add({startfen, bookkey(), 1, 0, 0, 0});
+        add({startfen, bookkey(), 1, 0});
     }
 
     // The lines standing at position `from` go on by their moves at ply p: the position is set up
     // once for all of them.
-    void advance(std::size_t from, const std::vector<line*>& lines, std::size_t p) {
+    void advance(std::size_t from, const std::vector<std::size_t>& which, std::size_t p,
+                 const std::vector<openingline>& lines, std::vector<std::vector<std::size_t>>& paths) {
         setup(positions_[from].fen);
         std::map<std::string, std::size_t> reached;  // by move text
-        for (line* l : lines) {
-            const std::string& text = l->moves[p];
+        for (std::size_t l : which) {
+            const std::string& text = lines[l].moves[p];
             auto it = reached.find(text);
             if (it == reached.end()) {
                 const word mv = testsupport::named_move(text);
                 if (mv == 0)
-                    throw std::runtime_error(l->where + ": no legal move " + text + " at ply " + std::to_string(p + 1));
-                it = reached.emplace(text, reach(from, mv, l->row)).first;
+                    throw std::runtime_error(lines[l].where + ": no legal move " + text + " at ply " +
+                                             std::to_string(p + 1));
+                it = reached.emplace(text, reach(from, mv)).first;
             }
-            l->at = it->second;
+            paths[l].push_back(it->second);
         }
     }
 
-    std::vector<lineposition> take() { return std::move(positions_); }
+    std::vector<theoryposition> take() { return std::move(positions_); }
 
 private:
     // The position after `move` from the one on the board, added when it is new.
-    std::size_t reach(std::size_t from, word move, int row) {
+    std::size_t reach(std::size_t from, word move) {
         const word key = key_after(move);
         const word white = 1 - positions_[from].white;
         const auto it = seen_.find({white, key});
         if (it != seen_.end()) return it->second;
-        return add({fen_after(move), key, white, from, move, row});
+        return add({fen_after(move), key, white, positions_[from].ply + 1});
     }
 
-    std::size_t add(lineposition p) {
+    std::size_t add(theoryposition p) {
         seen_.emplace(std::make_pair(p.white, p.key), positions_.size());
         positions_.push_back(std::move(p));
         return positions_.size() - 1;
     }
 
-    std::vector<lineposition> positions_;
+    std::vector<theoryposition> positions_;
     std::map<std::pair<word, word>, std::size_t> seen_;
 };
 
 }  // namespace
 
-std::vector<lineposition> playlines(const std::string& path) {
-    auto all = readlines(path);
+std::vector<openingline> readlines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<openingline> all;
+    int row = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++row;
+        if (text.find_first_not_of(" \t\r") == std::string::npos || text[0] == '#') continue;
+        const std::string where = path + ":" + std::to_string(row);
+        all.push_back({where, moves_of(text, where)});
+    }
+    return all;
+}
+
+theory playlines(const std::vector<openingline>& lines) {
     collector positions;
+    std::vector<std::vector<std::size_t>> paths(lines.size(), std::vector<std::size_t>{0});
     for (std::size_t p = 0;; ++p) {
         // The lines still going, by the position they stand at.
-        std::map<std::size_t, std::vector<line*>> at;
-        for (auto& l : all)
-            if (p < l.moves.size()) at[l.at].push_back(&l);
+        std::map<std::size_t, std::vector<std::size_t>> at;
+        for (std::size_t l = 0; l < lines.size(); ++l)
+            if (p < lines[l].moves.size()) at[paths[l].back()].push_back(l);
         if (at.empty()) break;
-        for (const auto& [from, lines] : at) positions.advance(from, lines, p);
+        for (const auto& [from, which] : at) positions.advance(from, which, p, lines, paths);
     }
-    std::fprintf(stderr, "%zu lines\n", all.size());
-    return positions.take();
+    return {positions.take(), std::move(paths)};
 }
 
 }  // namespace dv::bookbuild

@@ -1,6 +1,5 @@
 #pragma once
-// The opening lines of the book: every distinct position they reach, with the position and move
-// it was first reached from.
+// Opening lines and the theory positions they reach.
 #include <string>
 #include <vector>
 
@@ -8,20 +7,30 @@
 
 namespace dv::bookbuild {
 
-struct lineposition {
-    std::string fen;     // the position
-    word key;            // its book key
-    word white;          // 1 when white is to move in it
-    std::size_t parent;  // the position it was first reached from (the start: itself, index 0)
-    word move;           // the line move from there (packed; 0 for the start)
-    int row;             // text line that first reached it (0 for the start)
-    word value = 0;      // for the side that made the last move
+struct openingline {
+    std::string where;               // source and line number, for the messages
+    std::vector<std::string> moves;  // short algebraic from the start, castling as o-o / o-o-o
 };
 
-// Plays the lines of the file from the start position: one line of moves per text line, each
-// opened by a [name tag], o-o and o-o-o for castling, # comment lines. Gives the start position
-// first, then every position after each ply, once per book key and side to move, ply by ply over
-// all the lines. Throws, naming the text line, on a line that does not parse.
-std::vector<lineposition> playlines(const std::string& path);
+// The project's lines: one line of moves per text line, each opened by a [name tag], # comment
+// lines. Throws, naming the text line, on a line that does not parse.
+std::vector<openingline> readlines(const std::string& path);
+
+struct theoryposition {
+    std::string fen;
+    word key;    // book key
+    word white;  // 1 when white is to move
+    int ply;     // plies from the start on the first line that reaches it
+};
+
+struct theory {
+    std::vector<theoryposition> positions;        // the start first, then ply by ply
+    std::vector<std::vector<std::size_t>> paths;  // per line: its positions from the start on
+};
+
+// Plays every line from the start position; a position is the same for every line and move
+// order that reaches it (one per book key and side to move). Throws, naming the line, on a move
+// that is not legal.
+theory playlines(const std::vector<openingline>& lines);
 
 }  // namespace dv::bookbuild

@@ -19,6 +19,9 @@
 namespace dv::bookbuild {
 namespace {
 
+constexpr std::size_t maxmoves = 120;  // room per position in the shared results (a position has at most 218)
+constexpr std::size_t slot = 1 + 3 * maxmoves;  // the move count, then (move, key, value) per move
+
 // The root list of the position on the board with the exact value of every root move at `d`.
 void search_every_move(word d) {
     sortply1();  // the list in a good order for the deeper search
@@ -33,49 +36,32 @@ void search_every_move(word d) {
     statnodes = keptnodes;
 }
 
-// Value of a root move after search_every_move; `missing` when it is not in the root list.
-constexpr word missing = std::numeric_limits<word>::min();
-
-word value_of(word move) {
-    for (word k = 1; k <= lend(1); ++k)
-        if (rootrec(1, k) == move) return std::clamp(rootrec(5, k), -valuecap, valuecap);
-    return missing;
-}
-
-struct job {
-    std::size_t parent;
-    std::vector<std::size_t> children;
-};
-
-// The parents with the positions first reached from them, in the order of the positions.
-std::vector<job> jobs_of(const std::vector<lineposition>& positions) {
-    std::vector<std::vector<std::size_t>> children(positions.size());
-    for (std::size_t i = 1; i < positions.size(); ++i) children[positions[i].parent].push_back(i);
-    std::vector<job> jobs;
-    for (std::size_t p = 0; p < positions.size(); ++p)
-        if (!children[p].empty()) jobs.push_back({p, std::move(children[p])});
-    return jobs;
-}
-
-// Worker w of n: every n-th job, the values into the shared array.
-void work(const std::vector<lineposition>& positions, const std::vector<job>& jobs, word d, std::size_t w,
-          std::size_t n, word* values) {
-    for (std::size_t j = w; j < jobs.size(); j += n) {
-        setup(positions[jobs[j].parent].fen);
+// Worker w of n: every n-th position, its moves into the shared array.
+void work(const std::vector<theoryposition>& positions, word d, std::size_t w, std::size_t n, word* out) {
+    for (std::size_t i = w; i < positions.size(); i += n) {
+        setup(positions[i].fen);
         search_every_move(d);
-        for (std::size_t c : jobs[j].children) values[c] = value_of(positions[c].move);
+        word* s = out + i * slot;
+        if (static_cast<std::size_t>(lend(1)) > maxmoves) throw std::length_error("too many moves");
+        s[0] = lend(1);
+        for (word k = 1; k <= lend(1); ++k) {
+            word* m = s + 1 + 3 * (k - 1);
+            m[0] = rootrec(1, k);
+            m[2] = std::clamp(rootrec(5, k), -valuecap, valuecap);
+        }
+        setup(positions[i].fen);  // the keys from the position itself, not from what the search left
+        for (word k = 0; k < s[0]; ++k) s[2 + 3 * k] = key_after(s[1 + 3 * k]);
     }
 }
 
 }  // namespace
 
-void score(std::vector<lineposition>& positions, word d, int workers) {
-    const auto jobs = jobs_of(positions);
+std::vector<std::vector<successor>> score(const std::vector<theoryposition>& positions, word d, int workers) {
     const std::size_t n = static_cast<std::size_t>(std::max(workers, 1));
-    const std::size_t bytes = positions.size() * sizeof(word);
+    const std::size_t bytes = positions.size() * slot * sizeof(word);
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::runtime_error("no memory for the values");
-    auto* values = static_cast<word*>(shared);
+    auto* out = static_cast<word*>(shared);
     std::fflush(nullptr);
     std::vector<pid_t> pids;
     for (std::size_t w = 0; w < n; ++w) {
@@ -84,7 +70,7 @@ void score(std::vector<lineposition>& positions, word d, int workers) {
         if (pid == 0) {
             int status = 0;
             try {
-                work(positions, jobs, d, w, n, values);
+                work(positions, d, w, n, out);
             } catch (...) {
                 status = 1;
             }
@@ -97,13 +83,16 @@ void score(std::vector<lineposition>& positions, word d, int workers) {
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
     }
-    positions[0].value = startvalue;
-    for (std::size_t i = 1; i < positions.size(); ++i) positions[i].value = values[i];
+    std::vector<std::vector<successor>> all(positions.size());
+    for (std::size_t i = 0; i < positions.size() && !failed; ++i) {
+        const word* s = out + i * slot;
+        for (word k = 0; k < s[0]; ++k) all[i].push_back({s[1 + 3 * k], s[2 + 3 * k], s[3 + 3 * k]});
+    }
     munmap(shared, bytes);
     if (failed) throw std::runtime_error("a worker failed");
-    for (const auto& p : positions)
-        if (p.value == missing) throw std::logic_error("a line move missing from its parent's root list");
-    std::fprintf(stderr, "%zu positions searched to depth %ld by %zu workers\n", jobs.size(), static_cast<long>(d), n);
+    std::fprintf(stderr, "%zu positions searched to depth %ld by %zu workers\n", positions.size(),
+                 static_cast<long>(d), n);
+    return all;
 }
 
 }  // namespace dv::bookbuild

@@ -1,5 +1,5 @@
 #pragma once
-// Values of the book positions from the engine's own search to a fixed depth.
+// Values of the moves of the theory positions from the engine's own search to a fixed depth.
 #include <vector>
 
 #include "core/array.h"
@@ -8,13 +8,17 @@
 namespace dv::bookbuild {
 
 inline constexpr word valuecap = 11964;  // engine scores are kept within this
-inline constexpr word startvalue = -50;
 
-// Every position but the start gets the exact value of the line move that first reaches it in a
-// true-value search of its parent to `depth`: the view of the side that made the move, kept within
-// valuecap. Each parent is searched once, on fresh areas and tables, so a value depends on nothing
-// but its parent; `workers` processes share the parents, with the same result for any number.
-// The start position gets startvalue.
-void score(std::vector<lineposition>& positions, word depth, int workers);
+struct successor {
+    word move;   // packed, for the position's own set-up
+    word key;    // book key of the position after it
+    word value;  // exact value at the depth for the side that makes it, within valuecap
+};
+
+// Every legal move of every position with its value from a true-value search of the position to
+// `depth`. Each position is searched once, on fresh areas and tables, so a value depends on
+// nothing but its position; `workers` processes share the positions, with the same result for
+// any number.
+std::vector<std::vector<successor>> score(const std::vector<theoryposition>& positions, word depth, int workers);
 
 }  // namespace dv::bookbuild

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "tests/support/named_move.h"
 #include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
 
 namespace dv {
@@ -34,14 +34,15 @@ const std::vector<word>& image() {
 
 word pairword(word rec, word j, int which) { return image()[static_cast<std::size_t>((rec - 1) * 100 + 2 * (j - 1) + which)]; }
 
-TEST(BookImage, EveryRecordKeepsTheFormatRules) {
+TEST(BookImage, EveryRecordKeepsTheFormatRulesAndTheImageItsFigures) {
     ASSERT_EQ(builtin_book_image().size(), static_cast<std::size_t>(records * 800));
     ASSERT_EQ(pairword(1, 1, 0), records);
     ASSERT_EQ(pairword(1, 1, 1), 0);
-    word pairs = 0;
+    word pairs = 1, preferred = 0, fewest = 50, most = 0;
     std::set<std::pair<word, word>> seen;
     for (word rec = 1; rec <= records; ++rec) {
         const word white = rec > records / 2 ? 1 : 0;
+        word used = rec == 1 ? 1 : 0;
         bool empty_met = false;
         for (word j = rec == 1 ? 2 : 1; j <= 50; ++j) {
             const word key = pairword(rec, j, 0);
@@ -55,79 +56,78 @@ TEST(BookImage, EveryRecordKeepsTheFormatRules) {
             ASSERT_LE(key, 0xFFFFFFFFFF);
             ASSERT_EQ((key & 0xFFFF) % (records / 2) + white * (records / 2) + 1, rec) << "a key outside its home record";
             ASSERT_TRUE(seen.insert({white, key}).second) << "record " << rec << ": a key twice for one side to move";
-            ASSERT_LE(value < 0 ? -value : value, valuecap) << "record " << rec;
-            ++pairs;
+            if (value == 131072) ++preferred;
+            else ASSERT_LE(value < 0 ? -value : value, valuecap) << "record " << rec;
+            ++used;
         }
+        pairs += used - (rec == 1 ? 1 : 0);
+        fewest = std::min(fewest, used);
+        most = std::max(most, used);
     }
-    EXPECT_GT(pairs, 1000);  // the lines' positions, not a near-empty file
+    EXPECT_EQ(pairs, 80887);
+    EXPECT_EQ(fewest, 10);
+    EXPECT_EQ(most, 47);
+    EXPECT_EQ(preferred, 3027);
 }
 
-TEST(BookImage, TheStartPositionIsInItsHomeRecordValuedMinus50) {
+TEST(BookImage, TheStartPositionIsPair33OfItsHomeRecordValuedMinus50) {
     // Key 0xF10279090C, white to move: record (0x090C mod 1500) + 1500 + 1.
     const word rec = (0x090C % 1500) + 1500 + 1;
     ASSERT_EQ(rec, 2317);
-    word found = 0;
-    for (word j = 1; j <= 50; ++j)
-        if (pairword(rec, j, 0) == 0xF10279090C) {
-            ++found;
-            EXPECT_EQ(pairword(rec, j, 1), -50);
-        }
-    EXPECT_EQ(found, 1);
+    EXPECT_EQ(pairword(rec, 33, 0), 0xF10279090C);
+    EXPECT_EQ(pairword(rec, 33, 1), -50);
 }
 
-// The moves the opening lines make first, or, after `first`, the replies of the lines that open
-// with it, as texts.
-std::set<std::string> line_moves(const std::string& first) {
-    std::ifstream in(DV_OPENINGS_TXT);
-    EXPECT_TRUE(in) << DV_OPENINGS_TXT;
-    std::set<std::string> out;
-    for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream moves(text.substr(text.find(']') + 1));
-        std::string m1, m2;
-        moves >> m1 >> m2;
-        if (first.empty()) out.insert(m1);
-        else if (m1 == first && !m2.empty()) out.insert(m2);
-    }
-    return out;
-}
-
-struct linecase {
+struct varietycase {
     const char* fen;
-    word colour;
-    const char* after;  // the line move that led here ("" at the start)
+    word colour;  // the program's: the side to move
+    std::vector<const char*> moves;  // each among the book's candidates within the margin
 };
 
-class BuiltinBook : public testing::TestWithParam<linecase> {
+class BuiltinBook : public testing::TestWithParam<varietycase> {
 protected:
     testsupport::temp_dir dir;  // the book files are written here
-    void TearDown() override { reset_units(); }
+    void TearDown() override {
+        testhooks::set_clock(0);
+        reset_units();
+    }
 };
 
-TEST_P(BuiltinBook, ChoosesAMoveOfTheOpeningLines) {
+// Every clock reading picks one of the s candidates left within the margin ((t mod s) + 1-th), so
+// the readings 0..49 meet them all; a main move of theory is followed by its predicted reply.
+TEST_P(BuiltinBook, KeepsTheMainMovesWithinTheMarginAndPredictsTheirReplies) {
     const auto& c = GetParam();
     testsupport::think_setup(c.fen, c.colour);
+    // The set-up's reset closes every unit: the book files are opened after it.
     testsupport::open_book_files(image(), image(), image());
-    std::set<word> allowed;
-    for (const auto& text : line_moves(c.after)) {
-        const word mv = testsupport::named_move(text);
-        ASSERT_NE(mv, 0) << text;
-        allowed.insert(mv);
-    }
-    ASSERT_FALSE(allowed.empty());
     ASSERT_TRUE(testsupport::rootlist());
     tlimit = 3000;
-    book();
-    ASSERT_EQ(inbook, 1);
-    EXPECT_EQ(allowed.count(pv(1, 1)), 1u);
-    EXPECT_LE(value(1) < 0 ? -value(1) : value(1), valuecap);
-    EXPECT_GE(value(1), eval - bookmargin);  // within the margin of the best candidate
+    std::set<word> chosen;
+    for (word t = 0; t < 50; ++t) {
+        testhooks::set_clock(t);
+        book();
+        ASSERT_EQ(inbook, 1);
+        ASSERT_EQ(bookmargin, 100);
+        EXPECT_GE(value(1), eval - bookmargin);
+        EXPECT_EQ(pv(51, 1), 2) << "no reply predicted at clock " << t;
+        chosen.insert(pv(1, 1));
+    }
+    for (const char* text : c.moves) {
+        const word mv = testsupport::named_move(text);
+        ASSERT_NE(mv, 0) << text;
+        EXPECT_EQ(chosen.count(mv), 1u) << text << " is not a book move within the margin";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StartAndAfterE4, BuiltinBook,
-    testing::Values(linecase{startfen, 1, ""},
-                    linecase{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", 2, "e4"}));
+    MainLines, BuiltinBook,
+    testing::Values(
+        varietycase{startfen, 1, {"e4", "d4", "c4", "Nf3"}},
+        varietycase{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "e6", "c6"}},
+        varietycase{"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1", 2, {"d5", "Nf6"}},
+        varietycase{"rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 2", 1, {"c4"}},
+        varietycase{"rnbqkb1r/pppppppp/5n2/8/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 1 2", 1, {"c4"}},
+        varietycase{"rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "Nf6"}}));
 
 }  // namespace
 }  // namespace dv
