@@ -8,8 +8,10 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "protocol/go.h"
 #include "protocol/gui_send.h"
 #include "protocol/platform.h"
 #include "protocol/text.h"
@@ -180,6 +182,7 @@ void move_announced(uci_state& st, std::string_view line) {
         st.history_count = -1;
     }
     if (text.ends_with("++")) game_over(st);  // its own mate ends its game
+    st.console_at = console_turn::own_move;
     st.node_origin = 0;
     st.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
@@ -191,6 +194,21 @@ void move_refused(uci_state& st, std::string_view line) {
     gui_send(st, "info string programme : %s", text.c_str());
     st.history_count = -1;  // the next go sends a full set-up
     if (st.adapter_state == adapter::searching) send_bestmove(st, first_legal_move(st.adapter_board));
+}
+
+// The console program has ended its game. While a go waits for it, it has ended the game instead
+// of answering: it claims a draw on the GUI's move, or it had ended its game after its own move,
+// before the lines of this go reached it, and ignores them. The go's position has legal moves: it
+// is set up afresh and searched, and the console program's game ends stay as they are. An end of
+// its own move before a set-up for the go changes nothing: the set-up starts a new game.
+void game_ended(uci_state& st) {
+    console_turn at = std::exchange(st.console_at, console_turn::game_end);
+    if (at == console_turn::game_end) return;  // a further line of the same end
+    if (st.adapter_state != adapter::searching) return game_over(st);
+    if (!st.search_from_setup) return search_set_up(st, st.adapter_board);
+    if (at == console_turn::own_move) return;
+    game_over(st);
+    send_bestmove(st, "0000");
 }
 
 bool contains_any(std::string_view line, std::initializer_list<std::string_view> texts) {
@@ -230,9 +248,9 @@ void classify(uci_state& st, std::string_view line) {
     } else if (contains_any(line, {"illegal move", "unrecognizable move", "that's ambiguous"})) {
         move_refused(st, line);
     } else if (contains_any(line, {"checkmate", "stalemate", "the game is a draw due to", "I claim a draw by repetition"})) {
-        game_over(st);
-        // The console program ends the game without a move of its own.
-        if (st.adapter_state == adapter::searching) send_bestmove(st, "0000");
+        game_ended(st);
+    } else if (contains_any(line, {"your move, ", "pondering "})) {
+        st.console_at = console_turn::waiting;
     }
 }
 

@@ -1,6 +1,7 @@
 // A long seeded random UCI exchange with the binary, as a busy GUI would have it, judged command by
 // command. DV_SOAK_SEED and DV_SOAK_COMMANDS replay a run, or a shorter one; DV_SOAK_TRACE shows
-// both sides of the exchange on the standard error.
+// both sides of the exchange on the standard error; DV_SOAK_JOURNAL names a file for the engine's
+// journal, the console program's side included.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,7 +52,9 @@ gui_position position_after(std::string base, const ref_position& start, const s
 class soak_run {
 public:
     soak_run(std::uint64_t seed, std::size_t commands) : random_(seed), commands_(commands) {
-        engine_.start();
+        child_process::environment journal;
+        if (const char* path = std::getenv("DV_SOAK_JOURNAL")) journal.emplace_back("DVUCI_JOURNAL", path);
+        engine_.start(journal);
         referee_.emplace(engine_.process(), trace_);
         sent_positions_.insert_or_assign(position_.command, position_);
         send(position_.command);  // a go before any position has no answer to judge by
@@ -201,6 +204,9 @@ private:
         } else {
             go.command = "go " + limits;
         }
+        // The go ends the wait of an earlier one itself; a stop counted down for that one would
+        // otherwise reach the engine after this go while the referee took it for the earlier one.
+        release_after_ = 0;
         send(go.command);
         bool open = go.infinite || go.ponder || !go.limit;
         referee_->go_sent(std::move(go));
