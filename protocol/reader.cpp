@@ -36,6 +36,13 @@ int vitesse_value(std::string_view value) {
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
+// A new rate holds from the next poll on, which anchors it afresh: the nodes a search counted at
+// the old rate owe the new one no time (a search without limit would otherwise sleep for all of it).
+void set_vitesse(uci_state& st, int vitesse) {
+    if (vitesse != st.opt_vitesse) st.node_origin = 0;
+    st.opt_vitesse = vitesse;
+}
+
 void set_option(uci_state& st, std::string_view line) {
     std::size_t name_at = line.find("name ");
     std::size_t value_at = line.find(" value ");
@@ -49,7 +56,7 @@ void set_option(uci_state& st, std::string_view line) {
     else if (equal_ignoring_case(name, "OwnBook"))
         st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
     else if (equal_ignoring_case(name, "Vitesse"))
-        st.opt_vitesse = vitesse_value(value);
+        set_vitesse(st, vitesse_value(value));
 }
 
 // The caller holds state_lock.

@@ -30,7 +30,6 @@ std::uint64_t setting(const char* name, std::uint64_t otherwise) {
 struct gui_position {
     std::string command;
     std::optional<ref_position> board;  // nothing: unreadable
-    bool draw_claimable = false;
     // How the command was made, so that the game can go on from it.
     std::string base;
     std::optional<ref_position> start;
@@ -46,7 +45,7 @@ std::string with_moves(std::string command, const std::vector<ref_move>& moves) 
 gui_position position_after(std::string base, const ref_position& start, const std::vector<ref_move>& moves) {
     ref_position end = start;
     for (const ref_move& m : moves) end.play(m);
-    return {with_moves(base, moves), end, draw_claimable(start, moves), base, start, moves};
+    return {with_moves(base, moves), end, base, start, moves};
 }
 
 class soak_run {
@@ -150,10 +149,10 @@ private:
             ref_position end = start;
             position_ = position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
         } else if (kind < 97) {
-            position_ = {"position fen " + unreadable_fen(random_), std::nullopt, false, "", std::nullopt, {}};
+            position_ = {"position fen " + unreadable_fen(random_), std::nullopt, "", std::nullopt, {}};
         } else {
             // An illegal move.
-            position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, false, "", std::nullopt, {}};
+            position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, "", std::nullopt, {}};
         }
         sent_positions_.insert_or_assign(position_.command, position_);
         send(position_.command);
@@ -186,7 +185,6 @@ private:
         go_request go;
         go.position_command = position_.command;
         go.position = position_.board;
-        go.draw_claimable = position_.draw_claimable;
         bool white = !go.position || go.position->white_to_move();
         int kind = random_.below(100);
         std::string limits = random_limits(white, go);
