@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -119,24 +120,47 @@ std::vector<std::string> read_variation(const uci_state& st, std::string_view mo
     return pv;
 }
 
-void convert_progress_line(uci_state& st, std::string_view line) {
+// The fields of a progress line before its variation.
+struct progress_head {
+    std::string depth;
+    std::string_view marker;
+    double score = 0;
+    std::string_view moves;
+};
+
+// Nothing for fail lines and the finished-iteration line, whose scores cannot be read.
+std::optional<progress_head> read_progress_head(std::string_view line) {
     cursor c(line, 0);
     c.skip_blanks();
-    std::string depth(c.digits(7));
-    if (depth.empty()) return;
-    std::string_view marker = c.token(3);
+    progress_head head;
+    head.depth = c.digits(7);
+    if (head.depth.empty()) return std::nullopt;
+    head.marker = c.token(3);
     c.skip_blanks();
     c.token(11);  // the time
     c.skip_blanks();
-    double v = 0;
-    if (!read_score(c.token(15), v)) return;  // fail lines and the finished-iteration line
-    // A finished iteration at the go's depth ends the search at the next poll, even when its
-    // variation cannot be read.
-    if (marker == "->" && st.go_depth != 0 && std::stoll(depth) >= st.go_depth &&
+    if (!read_score(c.token(15), head.score)) return std::nullopt;
+    head.moves = c.rest();
+    return head;
+}
+
+// A finished iteration at the go's depth ends the search at the next poll. Its line is judged as
+// it arrives, not when the next line completes it: the next iteration may take long to print one,
+// and the variation need not be readable.
+void apply_depth_limit(uci_state& st, std::string_view line) {
+    auto head = read_progress_head(line);
+    if (head && head->marker == "->" && st.go_depth != 0 && std::stoll(head->depth) >= st.go_depth &&
         st.adapter_state == adapter::searching)
         st.stop_requested = true;
+}
+
+void convert_progress_line(uci_state& st, std::string_view line) {
+    auto head = read_progress_head(line);
+    if (!head) return;
+    const std::string& depth = head->depth;
+    const double v = head->score;
     bool readable = false;
-    std::vector<std::string> pv = read_variation(st, c.rest(), readable);
+    std::vector<std::string> pv = read_variation(st, head->moves, readable);
     if (!readable || pv.empty()) return;
 
     std::string variation;
@@ -240,6 +264,7 @@ void classify(uci_state& st, std::string_view line) {
         if (after == ' ' || after == 'a' || after == '-') {
             st.pending_info = line.substr(0, max_pending);
             st.info_pending = true;
+            apply_depth_limit(st, st.pending_info);
         }
         return;
     }

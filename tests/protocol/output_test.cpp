@@ -111,6 +111,14 @@ TEST_F(Output, DepthLimitStopsAtTheFinishedIteration) {
     EXPECT_TRUE(st.stop_requested);
 }
 
+// The line of the finished iteration stays pending until the next iteration prints one, which may
+// take long: the stop must not wait for it.
+TEST_F(Output, DepthLimitStopsAsTheFinishedIterationsLineArrives) {
+    go("position startpos", "go depth 4");
+    engine(progress_line(4, "->", 0.1, "d4"));
+    EXPECT_TRUE(st.stop_requested);
+}
+
 TEST_F(Output, DepthLimitStopsEvenWhenTheVariationCannotBeRead) {
     go("position startpos", "go depth 1");
     info_for(progress_line(1, "->", 0.1, "Qh5"));
