@@ -90,6 +90,7 @@ bool send_added_move(uci_state& st) {
     st.engine_history[static_cast<std::size_t>(st.history_count)] = added;
     st.history_count = st.gui_move_count;
     st.adapter_state = adapter::searching;
+    st.search_from_setup = false;
     engine_send(st, text);
     return true;
 }
@@ -109,6 +110,7 @@ bool follow_gui_game(uci_state& st, int side, bool ponder) {
     if (one_added) return send_added_move(st);
     if (prefix && st.gui_move_count == st.history_count) {
         st.adapter_state = adapter::searching;
+        st.search_from_setup = false;
         engine_send(st, "go");
         return true;
     }
@@ -130,6 +132,17 @@ std::string board_line(const uci_board& board) {
 }
 
 void full_setup(uci_state& st, const uci_board& board) {
+    st.setup_fen = st.gui_fen;
+    st.history_count = st.gui_move_count;
+    std::copy_n(st.gui_moves.begin(), st.gui_move_count, st.engine_history.begin());
+    st.adapter_board = board;
+    st.engine_side = board.side;
+    search_set_up(st, board);
+}
+
+}  // namespace
+
+void search_set_up(uci_state& st, const uci_board& board) {
     // Tournament mode is off during the set-up; "tm" resets the book margin, hence the book line.
     if (st.tm_sent != 0) engine_send(st, "tm");
     engine_send(st, "sb");
@@ -138,16 +151,10 @@ void full_setup(uci_state& st, const uci_board& board) {
         engine_send(st, "tm");
         engine_send(st, book_line(st.ownbook_sent));
     }
-    st.setup_fen = st.gui_fen;
-    st.history_count = st.gui_move_count;
-    std::copy_n(st.gui_moves.begin(), st.gui_move_count, st.engine_history.begin());
-    st.adapter_board = board;
-    st.engine_side = board.side;
     st.adapter_state = adapter::searching;
+    st.search_from_setup = true;
     engine_send(st, "go");
 }
-
-}  // namespace
 
 bool rebuild_gui_position(const uci_state& st, uci_board& board) {
     if (!board_from_fen(board, st.gui_fen)) return false;

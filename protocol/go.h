@@ -17,4 +17,8 @@ void uci_go(uci_state& st, std::string_view limits, bool ponder);
 // The same with the limits the last go read: a ponderhit keeps those of its go ponder.
 void uci_go_with_stored_limits(uci_state& st, bool ponder);
 
+// Sets the console program's game up afresh on `board` and lets it search there; the record of
+// its game is the caller's. The caller holds state_lock.
+void search_set_up(uci_state& st, const uci_board& board);
+
 }  // namespace dv

@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "protocol/go.h"
 #include "protocol/gui_send.h"
 #include "protocol/platform.h"
 #include "protocol/text.h"
@@ -117,24 +120,47 @@ std::vector<std::string> read_variation(const uci_state& st, std::string_view mo
     return pv;
 }
 
-void convert_progress_line(uci_state& st, std::string_view line) {
+// The fields of a progress line before its variation.
+struct progress_head {
+    std::string depth;
+    std::string_view marker;
+    double score = 0;
+    std::string_view moves;
+};
+
+// Nothing for fail lines and the finished-iteration line, whose scores cannot be read.
+std::optional<progress_head> read_progress_head(std::string_view line) {
     cursor c(line, 0);
     c.skip_blanks();
-    std::string depth(c.digits(7));
-    if (depth.empty()) return;
-    std::string_view marker = c.token(3);
+    progress_head head;
+    head.depth = c.digits(7);
+    if (head.depth.empty()) return std::nullopt;
+    head.marker = c.token(3);
     c.skip_blanks();
     c.token(11);  // the time
     c.skip_blanks();
-    double v = 0;
-    if (!read_score(c.token(15), v)) return;  // fail lines and the finished-iteration line
-    // A finished iteration at the go's depth ends the search at the next poll, even when its
-    // variation cannot be read.
-    if (marker == "->" && st.go_depth != 0 && std::stoll(depth) >= st.go_depth &&
+    if (!read_score(c.token(15), head.score)) return std::nullopt;
+    head.moves = c.rest();
+    return head;
+}
+
+// A finished iteration at the go's depth ends the search at the next poll. Its line is judged as
+// it arrives, not when the next line completes it: the next iteration may take long to print one,
+// and the variation need not be readable.
+void apply_depth_limit(uci_state& st, std::string_view line) {
+    auto head = read_progress_head(line);
+    if (head && head->marker == "->" && st.go_depth != 0 && std::stoll(head->depth) >= st.go_depth &&
         st.adapter_state == adapter::searching)
         st.stop_requested = true;
+}
+
+void convert_progress_line(uci_state& st, std::string_view line) {
+    auto head = read_progress_head(line);
+    if (!head) return;
+    const std::string& depth = head->depth;
+    const double v = head->score;
     bool readable = false;
-    std::vector<std::string> pv = read_variation(st, c.rest(), readable);
+    std::vector<std::string> pv = read_variation(st, head->moves, readable);
     if (!readable || pv.empty()) return;
 
     std::string variation;
@@ -180,6 +206,7 @@ void move_announced(uci_state& st, std::string_view line) {
         st.history_count = -1;
     }
     if (text.ends_with("++")) game_over(st);  // its own mate ends its game
+    st.console_at = console_turn::own_move;
     st.node_origin = 0;
     st.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
@@ -191,6 +218,21 @@ void move_refused(uci_state& st, std::string_view line) {
     gui_send(st, "info string programme : %s", text.c_str());
     st.history_count = -1;  // the next go sends a full set-up
     if (st.adapter_state == adapter::searching) send_bestmove(st, first_legal_move(st.adapter_board));
+}
+
+// The console program has ended its game. While a go waits for it, it has ended the game instead
+// of answering: it claims a draw on the GUI's move, or it had ended its game after its own move,
+// before the lines of this go reached it, and ignores them. The go's position has legal moves: it
+// is set up afresh and searched, and the console program's game ends stay as they are. An end of
+// its own move before a set-up for the go changes nothing: the set-up starts a new game.
+void game_ended(uci_state& st) {
+    console_turn at = std::exchange(st.console_at, console_turn::game_end);
+    if (at == console_turn::game_end) return;  // a further line of the same end
+    if (st.adapter_state != adapter::searching) return game_over(st);
+    if (!st.search_from_setup) return search_set_up(st, st.adapter_board);
+    if (at == console_turn::own_move) return;
+    game_over(st);
+    send_bestmove(st, "0000");
 }
 
 bool contains_any(std::string_view line, std::initializer_list<std::string_view> texts) {
@@ -222,6 +264,7 @@ void classify(uci_state& st, std::string_view line) {
         if (after == ' ' || after == 'a' || after == '-') {
             st.pending_info = line.substr(0, max_pending);
             st.info_pending = true;
+            apply_depth_limit(st, st.pending_info);
         }
         return;
     }
@@ -230,9 +273,9 @@ void classify(uci_state& st, std::string_view line) {
     } else if (contains_any(line, {"illegal move", "unrecognizable move", "that's ambiguous"})) {
         move_refused(st, line);
     } else if (contains_any(line, {"checkmate", "stalemate", "the game is a draw due to", "I claim a draw by repetition"})) {
-        game_over(st);
-        // The console program ends the game without a move of its own.
-        if (st.adapter_state == adapter::searching) send_bestmove(st, "0000");
+        game_ended(st);
+    } else if (contains_any(line, {"your move, ", "pondering "})) {
+        st.console_at = console_turn::waiting;
     }
 }
 

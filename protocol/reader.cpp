@@ -36,6 +36,13 @@ int vitesse_value(std::string_view value) {
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
+// A new rate holds from the next poll on, which anchors it afresh: the nodes a search counted at
+// the old rate owe the new one no time (a search without limit would otherwise sleep for all of it).
+void set_vitesse(uci_state& st, int vitesse) {
+    if (vitesse != st.opt_vitesse) st.node_origin = 0;
+    st.opt_vitesse = vitesse;
+}
+
 void set_option(uci_state& st, std::string_view line) {
     std::size_t name_at = line.find("name ");
     std::size_t value_at = line.find(" value ");
@@ -49,11 +56,11 @@ void set_option(uci_state& st, std::string_view line) {
     else if (equal_ignoring_case(name, "OwnBook"))
         st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
     else if (equal_ignoring_case(name, "Vitesse"))
-        st.opt_vitesse = vitesse_value(value);
+        set_vitesse(st, vitesse_value(value));
 }
 
-void store_position(uci_state& st, std::string_view rest) {
-    std::lock_guard lock(st.state_lock);
+// The caller holds state_lock.
+void read_position(uci_state& st, std::string_view rest) {
     rest.remove_prefix(first_non_blank(rest));
     if (rest.starts_with("startpos")) {
         st.gui_fen = start_fen;
@@ -76,11 +83,29 @@ void store_position(uci_state& st, std::string_view rest) {
     }
 }
 
-void ponderhit(uci_state& st) {
+// A ponderhit continues the pondered go, and a stop answers it, in the position of that go, as
+// UCI has it: a position command that arrives while the GUI ponders is kept for the next go.
+void store_position(uci_state& st, std::string_view rest) {
     std::lock_guard lock(st.state_lock);
-    if (st.adapter_state != adapter::gui_pondering) return;
+    if (st.adapter_state == adapter::gui_pondering)
+        st.held_position = std::string(rest);
+    else
+        read_position(st, rest);
+}
+
+// The GUI's pondering has ended: a position it sent meanwhile now stands.
+void take_held_position(uci_state& st) {
+    if (!st.held_position) return;
+    std::string rest = std::move(*st.held_position);
+    st.held_position.reset();
+    read_position(st, rest);
+}
+
+// The pondered go becomes an ordinary search in its own position, under its own limits.
+void confirm_pondered_go(uci_state& st) {
     st.go_start_us = platform::monotonic_us();
-    if (st.ponder_move.empty()) {
+    // A console program whose game ended meanwhile ignores moves: its game is set up afresh.
+    if (st.ponder_move.empty() || st.history_count < 0) {
         st.adapter_state = adapter::idle;
         uci_go_with_stored_limits(st, false);  // the GUI's clocks rule from here on
         return;
@@ -89,11 +114,19 @@ void ponderhit(uci_state& st) {
     if (!find_coord_move(st.adapter_board, st.ponder_move, move)) return;
     std::string text = console_move_text(st.adapter_board, move);
     board_make_move(st.adapter_board, move);
-    if (st.history_count >= 0 && st.history_count < max_game_moves - 1)
+    if (st.history_count < max_game_moves - 1)
         st.engine_history[static_cast<std::size_t>(st.history_count++)] = st.ponder_move;
     st.adapter_state = adapter::searching;
+    st.search_from_setup = false;
     // The pondering console program meets the line at its next poll and reads it as the opponent's move.
     engine_send(st, text);
+}
+
+void ponderhit(uci_state& st) {
+    std::lock_guard lock(st.state_lock);
+    if (st.adapter_state != adapter::gui_pondering) return;
+    confirm_pondered_go(st);
+    if (st.adapter_state != adapter::gui_pondering) take_held_position(st);
 }
 
 // The answer to a stop while the GUI ponders, given without the console program.
@@ -127,6 +160,7 @@ void stop_go(uci_state& st) {
         st.ponder_move.clear();
         gui_send(st, "bestmove %s", answer.c_str());
         st.pv_length = 0;
+        take_held_position(st);
         break;
     }
     case adapter::idle:

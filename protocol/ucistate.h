@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "protocol/board.h"
@@ -18,6 +19,12 @@ namespace dv {
 // answer_held: the console program has played its move for an infinite go, whose bestmove UCI
 // allows only after the GUI's stop.
 enum class adapter { idle = 0, searching = 1, gui_pondering = 2, answer_held = 3 };
+
+// Where the console program is, as its output shows: waiting for a line (its prompt or its
+// pondering line came last), past the move it announced, or inside the lines of a game end. A game
+// end printed after its own move is the end of that move; the lines of one game end may hold the
+// word checkmate twice.
+enum class console_turn { waiting, own_move, game_end };
 
 // A coordinate move (e2e4, e7e8q); empty for none.
 using coord_text = std::string;
@@ -65,6 +72,8 @@ struct uci_state {
 
     adapter adapter_state = adapter::idle;
     std::string held_bestmove;  // the whole reply, while answer_held
+    bool search_from_setup = false;  // the running search's game was set up afresh for it
+    console_turn console_at = console_turn::waiting;
 
     bool info_pending = false;
     std::string pending_info;
@@ -84,6 +93,9 @@ struct uci_state {
     std::string gui_fen;
     int gui_move_count = 0;
     std::array<coord_text, max_game_moves> gui_moves;
+    // A position command that came while the GUI pondered (the text after "position"): it belongs
+    // to the next go, while a ponderhit or stop still answers the pondered go's position.
+    std::optional<std::string> held_position;
 
     int opt_ponder = 0;
     int opt_ownbook = 1;

@@ -224,6 +224,26 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
     }
 }
 
+// Knight against knight: the console program claims a draw after each of its moves and after each
+// of the GUI's, whether the next go comes before its claim or after. Every go has legal moves and
+// gets one of them, with the Ponder option off and on.
+TEST_F(Uci, DrawnMaterialStillAnswersEveryGoWithALegalMove) {
+    const std::string fen = "4k3/8/8/3n4/8/8/8/4K1N1 w - - 0 1";
+    for (const char* ponder : {"false", "true"}) {
+        engine.send(std::string("setoption name Ponder value ") + ponder);
+        std::vector<std::string> moves;
+        for (int turn = 0; turn < 6; ++turn) {
+            std::string line = "position fen " + fen + (moves.empty() ? "" : " moves");
+            for (const std::string& m : moves) line += " " + m;
+            engine.send(line);
+            std::string answer = first_word(bestmove("go depth 1"));
+            ASSERT_TRUE(is_legal(board_of(fen, moves), answer)) << "'" << answer << "' after " << line;
+            moves.push_back(answer);
+            moves.push_back(first_legal_move(board_of(fen, moves)));  // the reply follows at once
+        }
+    }
+}
+
 // The clocks at the end of the signed range give a long think, not an instant move.
 TEST_F(Uci, HugeClocksGiveALongThink) {
     const char* fen = "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 11";

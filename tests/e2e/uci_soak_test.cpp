@@ -1,6 +1,7 @@
 // A long seeded random UCI exchange with the binary, as a busy GUI would have it, judged command by
 // command. DV_SOAK_SEED and DV_SOAK_COMMANDS replay a run, or a shorter one; DV_SOAK_TRACE shows
-// both sides of the exchange on the standard error.
+// both sides of the exchange on the standard error; DV_SOAK_JOURNAL names a file for the engine's
+// journal, the console program's side included.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,7 +30,6 @@ std::uint64_t setting(const char* name, std::uint64_t otherwise) {
 struct gui_position {
     std::string command;
     std::optional<ref_position> board;  // nothing: unreadable
-    bool draw_claimable = false;
     // How the command was made, so that the game can go on from it.
     std::string base;
     std::optional<ref_position> start;
@@ -45,13 +45,15 @@ std::string with_moves(std::string command, const std::vector<ref_move>& moves) 
 gui_position position_after(std::string base, const ref_position& start, const std::vector<ref_move>& moves) {
     ref_position end = start;
     for (const ref_move& m : moves) end.play(m);
-    return {with_moves(base, moves), end, draw_claimable(start, moves), base, start, moves};
+    return {with_moves(base, moves), end, base, start, moves};
 }
 
 class soak_run {
 public:
     soak_run(std::uint64_t seed, std::size_t commands) : random_(seed), commands_(commands) {
-        engine_.start();
+        child_process::environment journal;
+        if (const char* path = std::getenv("DV_SOAK_JOURNAL")) journal.emplace_back("DVUCI_JOURNAL", path);
+        engine_.start(journal);
         referee_.emplace(engine_.process(), trace_);
         sent_positions_.insert_or_assign(position_.command, position_);
         send(position_.command);  // a go before any position has no answer to judge by
@@ -147,10 +149,10 @@ private:
             ref_position end = start;
             position_ = position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
         } else if (kind < 97) {
-            position_ = {"position fen " + unreadable_fen(random_), std::nullopt, false, "", std::nullopt, {}};
+            position_ = {"position fen " + unreadable_fen(random_), std::nullopt, "", std::nullopt, {}};
         } else {
             // An illegal move.
-            position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, false, "", std::nullopt, {}};
+            position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, "", std::nullopt, {}};
         }
         sent_positions_.insert_or_assign(position_.command, position_);
         send(position_.command);
@@ -183,7 +185,6 @@ private:
         go_request go;
         go.position_command = position_.command;
         go.position = position_.board;
-        go.draw_claimable = position_.draw_claimable;
         bool white = !go.position || go.position->white_to_move();
         int kind = random_.below(100);
         std::string limits = random_limits(white, go);
@@ -201,6 +202,9 @@ private:
         } else {
             go.command = "go " + limits;
         }
+        // The go ends the wait of an earlier one itself; a stop counted down for that one would
+        // otherwise reach the engine after this go while the referee took it for the earlier one.
+        release_after_ = 0;
         send(go.command);
         bool open = go.infinite || go.ponder || !go.limit;
         referee_->go_sent(std::move(go));

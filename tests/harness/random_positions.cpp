@@ -1,8 +1,6 @@
 #include "tests/harness/random_positions.h"
 
 #include <array>
-#include <cctype>
-#include <map>
 
 namespace dv::test {
 namespace {
@@ -98,33 +96,6 @@ std::string unreadable_fen(seeded_random& random) {
         "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",                             // a pawn on the first rank
     };
     return texts[random.below(static_cast<int>(std::size(texts)))];
-}
-
-bool draw_claimable(const ref_position& start, const std::vector<ref_move>& moves) {
-    ref_position p = start;
-    std::map<std::string, int> seen{{p.placement_and_side(), 1}};
-    int most = 1;
-    for (const ref_move& m : moves) {
-        p.play(m);
-        if (p.reversible_plies() == 0) seen.clear();
-        most = std::max(most, ++seen[p.placement_and_side()]);
-    }
-    if (most >= 3 || p.reversible_plies() >= 100) return true;
-    for (bool white : {true, false}) {
-        int knights = 0, bishops = 0;
-        for (int s = 0; s < 64; ++s) {
-            char piece = p.at(s);
-            if (piece == 0 || (std::isupper(static_cast<unsigned char>(piece)) != 0) != white) continue;
-            switch (std::tolower(static_cast<unsigned char>(piece))) {
-                case 'n': ++knights; break;
-                case 'b': ++bishops; break;
-                case 'k': break;
-                default: return false;
-            }
-        }
-        if ((knights > 0 && bishops > 0) || bishops > 1 || knights > 2) return false;
-    }
-    return true;
 }
 
 }  // namespace dv::test

@@ -29,8 +29,4 @@ ref_position random_position(seeded_random& random);
 std::vector<ref_move> random_moves(ref_position& position, int plies, seeded_random& random);
 // A FEN text that is no chess position the engine can set up.
 std::string unreadable_fen(seeded_random& random);
-// The console program ends the game by itself here: mating material gone on both sides, the
-// third occurrence of the position or a hundred moves without a capture or a pawn move.
-bool draw_claimable(const ref_position& start, const std::vector<ref_move>& moves);
-
 }  // namespace dv::test

@@ -30,7 +30,6 @@ public:
 
     char at(int square) const { return squares_[static_cast<std::size_t>(square)]; }  // FEN letter or 0
     bool white_to_move() const { return white_to_move_; }
-    int reversible_plies() const { return halfmoves_; }
     bool attacked(int square, bool by_white) const;
     bool in_check(bool white) const;
 

@@ -130,10 +130,6 @@ void soak_referee::judge_bestmove(const std::string& line) {
         return;
     }
     if (!p.released && (p.go.infinite || p.go.ponder)) return fail(about + ": answered before its stop or ponderhit");
-    if (move == "0000") {
-        if (!p.go.draw_claimable) fail(about + ": 0000 though there are legal moves and no draw to claim");
-        return;
-    }
     auto played = p.go.position->find(move);
     if (!played) return fail(about + ": not a legal move");
     if (!ponder_word.empty()) {

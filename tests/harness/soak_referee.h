@@ -16,7 +16,6 @@ struct go_request {
     std::string command;
     std::string position_command;          // the position in force when the go was sent
     std::optional<ref_position> position;  // nothing: the engine cannot read it
-    bool draw_claimable = false;           // the console program may end the game instead
     bool ponder = false;
     bool infinite = false;
     // How long the search may run once it counts (from the go, or from the ponderhit); nothing

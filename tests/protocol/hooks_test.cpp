@@ -9,6 +9,7 @@
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
 #include "protocol/platform.h"
+#include "protocol/reader.h"
 #include "protocol/ucistate.h"
 
 namespace dv {
@@ -173,6 +174,20 @@ TEST_F(Hooks, PollAnchorsTheSpeedLimit) {
     poll(512, 0, 0);  // a new search counts from zero again
     EXPECT_GE(ucistate.node_origin, before);
     EXPECT_EQ(ucistate.last_nodes, 512);
+}
+
+// A search that ran without a limit owes a new rate nothing: the poll after the change must not
+// sleep off the nodes counted before it.
+TEST_F(Hooks, ANewVitesseCountsFromTheNextPoll) {
+    set_poll_state(adapter::searching, false, 0);
+    poll(512, 1, 0);
+    poll(8'000'000, 1, 0);  // forty seconds' worth at x1
+    handle_gui_line(ucistate, "setoption name Vitesse value x1");
+    const std::int64_t before = platform::monotonic_us();
+    poll(8'000'512, 1, 0);
+    EXPECT_LT(platform::monotonic_us() - before, 1'000'000);
+    handle_gui_line(ucistate, "setoption name Vitesse value x1");
+    EXPECT_NE(ucistate.node_origin, 0) << "the same rate keeps its origin";
 }
 
 void set_movetime_go(std::int64_t movetime, std::int64_t started_us_ago) {

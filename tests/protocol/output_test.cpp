@@ -111,6 +111,14 @@ TEST_F(Output, DepthLimitStopsAtTheFinishedIteration) {
     EXPECT_TRUE(st.stop_requested);
 }
 
+// The line of the finished iteration stays pending until the next iteration prints one, which may
+// take long: the stop must not wait for it.
+TEST_F(Output, DepthLimitStopsAsTheFinishedIterationsLineArrives) {
+    go("position startpos", "go depth 4");
+    engine(progress_line(4, "->", 0.1, "d4"));
+    EXPECT_TRUE(st.stop_requested);
+}
+
 TEST_F(Output, DepthLimitStopsEvenWhenTheVariationCannotBeRead) {
     go("position startpos", "go depth 1");
     info_for(progress_line(1, "->", 0.1, "Qh5"));
@@ -151,14 +159,62 @@ TEST_F(Output, RefusedMoveAnswersTheFirstLegalMove) {
     EXPECT_EQ(st.adapter_state, adapter::idle);
 }
 
-TEST_F(Output, GameEndsWhileSearchingAnswerBestmove0000) {
+// Searching a position it was set up in, the console program ends the game only when it has no move.
+TEST_F(Output, AGameEndOfASetUpSearchAnswers0000) {
     for (const char* end : {" the game is a draw due to the 50 move rule.", " I claim a draw by repetition, dv",
                             " checkmate dv", " the game is a stalemate, dv"}) {
+        gui("ucinewgame");
         go("position startpos");
         engine(end);
         EXPECT_EQ(gui_lines(), lines{"bestmove 0000"}) << end;
         engine(end);
         EXPECT_TRUE(gui_lines().empty()) << "idle: " << end;
+        engine(" your move, dv");
+    }
+}
+
+const lines game_ends[] = {{" the game is a draw due to insufficient material", " by either side to force checkmate"},
+                           {" the game is a draw due to the 50 move rule."},
+                           {" I claim a draw by repetition, dv", " this position repeats the ones at moves  3 and  5"}};
+
+// The console program ends its game instead of answering the GUI's move: it claims a draw on that
+// move (its prompt came first), or it had ended the game after its own move and ignores the one
+// sent. The go still gets a move of its search, in the go's position set up afresh.
+TEST_F(Output, AGameEndInsteadOfAnAnswerSetsTheGosPositionUpAfresh) {
+    for (const lines& end : game_ends) {
+        for (bool prompt_first : {true, false}) {
+            gui("ucinewgame");
+            go("position startpos");
+            engine(" my move    1. e4");
+            if (prompt_first) engine(" your move, dv");
+            gui_lines();
+            EXPECT_EQ(go("position startpos moves e2e4 e7e5"), lines{"e7e5"});
+            for (const std::string& line : end) engine(line);
+            EXPECT_TRUE(gui_lines().empty()) << end[0];
+            EXPECT_EQ(console_lines(), (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR/ w KQkq e5", "go"}))
+                << end[0];
+            engine(" my move    2. Nf3");
+            EXPECT_EQ(gui_lines(), lines{"bestmove g1f3"}) << end[0];
+            EXPECT_EQ(go("position startpos moves e2e4 e7e5 g1f3 b8c6"), lines{"b8c6"}) << "the game goes on";
+        }
+    }
+}
+
+// A game end after its own move, printed before the set-up queued for the next go reaches it, ends
+// the game that the set-up replaces.
+TEST_F(Output, AnEndOfItsOwnMoveBeforeASetUpChangesNothing) {
+    for (const lines& end : game_ends) {
+        gui("ucinewgame");
+        go("position startpos");
+        engine(" my move    1. e4");
+        gui_lines();
+        go("position startpos moves d2d4");
+        for (const std::string& line : end) engine(line);
+        EXPECT_TRUE(gui_lines().empty()) << end[0];
+        EXPECT_TRUE(console_lines().empty()) << end[0];
+        EXPECT_EQ(st.history_count, 1) << end[0];
+        engine(" my move    1. ...  d5");
+        EXPECT_EQ(gui_lines(), lines{"bestmove d7d5"}) << end[0];
     }
 }
 

@@ -264,6 +264,54 @@ TEST_F(ReaderPondering, GoWhilePonderingAnswersThePonderingFirst) {
     EXPECT_EQ(st.adapter_state, adapter::searching);
 }
 
+// UCI: a ponderhit continues the pondered go and a stop answers it; a position that comes
+// meanwhile is for the next go.
+TEST_F(ReaderPondering, APositionDuringThePonderIsForTheNextGo) {
+    for (const char* end : {"stop", "go depth 2"}) {
+        gui("position startpos moves e2e4 e7e5 g1f3");  // no ponder move: the answer is the layer's own
+        gui("go ponder");
+        gui_lines();
+        console_lines();
+        gui("position startpos moves d2d4 d7d5");
+        EXPECT_EQ(st.gui_moves[0], "e2e4") << "held while the GUI ponders";
+        gui(end);
+        EXPECT_EQ(gui_lines(), lines{"bestmove a7a6"}) << end << ": the answer is for the pondered position";
+        ASSERT_EQ(st.gui_move_count, 2) << end;
+        EXPECT_EQ(st.gui_moves[0], "d2d4") << end;
+        st.adapter_state = adapter::idle;  // nothing answers the search of the go
+    }
+    EXPECT_EQ(console_lines(), (lines{"sb", "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR/ w KQkq d5", "go"}));
+}
+
+TEST_F(ReaderPondering, PonderhitSetsUpThePonderedPositionWhenThereIsNoMoveToSend) {
+    const std::string after_e5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR/ w KQkq e5";
+    struct {
+        const char* why;
+        std::string pondered;
+        std::string board_line;
+    } cases[] = {
+        {"no ponder move", "position startpos moves e2e4 e7e5 g1f3",
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R/ b KQkq"},
+        {"the console program's game has ended", "position startpos moves e2e4 e7e5", after_e5},
+    };
+    for (const auto& c : cases) {
+        gui(c.pondered);
+        gui("go ponder wtime 1000 btime 1000");
+        if (c.board_line == after_e5) engine(" the game is a draw due to the 50 move rule.");
+        gui("position startpos moves d2d4");
+        console_lines();
+        gui("ponderhit");
+        EXPECT_EQ(console_lines(), (lines{"sb", c.board_line, "go"})) << c.why;
+        EXPECT_EQ(st.adapter_state, adapter::searching) << c.why;
+        EXPECT_EQ(st.gui_moves[0], "d2d4") << c.why << ": the newer position stands after the ponderhit";
+        st.adapter_state = adapter::idle;
+        gui("ucinewgame");
+        go("position startpos");
+        engine(" my move    1. e4");
+        gui_lines();
+    }
+}
+
 TEST_F(Reader, QuitClosesTheOutputAndTellsTheConsoleProgramToEnd) {
     go("position startpos");
     st.adapter_state = adapter::gui_pondering;
