@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "protocol/gui_send.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/text.h"
 
 namespace dv {
