@@ -1,7 +1,11 @@
+#include "console/commands/board_setup.h"
+
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/game/side_switch.h"
 #include "core/console_calls.h"
+#include "core/search/repeat.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -1,4 +1,7 @@
+#include "console/commands/clock_commands.h"
+
 #include "console/game/clocks.h"
+#include "console/commands/scan.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
 #include "console/game/conlog.h"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/scan.h"
 #include "console/game/conlog.h"
 #include "console/commands/options.h"
 #include "core/areas/ctlcom.h"

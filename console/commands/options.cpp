@@ -2,8 +2,15 @@
 
 #include <string_view>
 
+#include "console/commands/board_setup.h"
+#include "console/commands/clock_commands.h"
+#include "console/commands/pocmnd.h"
 #include "console/game/board_line.h"
 #include "console/game/clocks.h"
+#include "console/game/forced_move.h"
+#include "console/game/game_reset.h"
+#include "console/game/ratings.h"
+#include "console/game/side_switch.h"
 #include "core/console_calls.h"
 #include "io/clock_text.h"
 #include "console/commands/cmdchar.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/game/clocks.h"
+#include "console/commands/scan.h"
 #include "core/console_calls.h"
 #include "io/clock_text.h"
 #include "console/commands/cmdchar.h"

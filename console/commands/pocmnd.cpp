@@ -1,3 +1,5 @@
+#include "console/commands/pocmnd.h"
+
 #include "console/commands/cmdchar.h"
 #include "io/format.h"
 #include "console/game/movepack.h"

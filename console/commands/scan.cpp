@@ -1,3 +1,5 @@
+#include "console/commands/scan.h"
+
 #include <cstdint>
 
 #include "console/commands/cmdchar.h"

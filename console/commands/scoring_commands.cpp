@@ -6,9 +6,11 @@
 
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/commands/scan.h"
 #include "console/game/conlog.h"
 #include "console/commands/options.h"
 #include "core/console_calls.h"
+#include "core/eval/develop.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

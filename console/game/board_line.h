@@ -9,18 +9,4 @@ namespace dv {
 // groups) into 80 character words, blank-filled.
 void genfen(arr<word, 1, 80>& buffer);
 
-// Sets up the position of a board line. prompt != 0: the "sb" command, which asks for the line,
-// logs it and records it as history record 1, and asks again after a refusal. prompt = 0: the
-// line already in cmdline (the history replay); a refusal is reported once and gives up.
-// retflag 0 when a position was set up, 1 when none was (the previous position is back).
-void sbcmnd(word& prompt);
-
-// The "pl" command: switches the colour the program plays unless the letter after the command
-// word names the colour it already plays.
-void flip();
-
-// The side switch itself: board turned and colours exchanged, rights, last moves, per-file
-// parameters, repetition list, keys, counters and clocks exchanged, hash tables cleared.
-void switchsides();
-
 }  // namespace dv

@@ -1,4 +1,5 @@
 #include "console/game/clocks.h"
+#include "console/commands/clock_commands.h"
 #include "console/game/conlog.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"

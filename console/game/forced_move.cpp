@@ -1,5 +1,8 @@
+#include "console/game/forced_move.h"
+
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/game/game_reset.h"
 #include "core/console_calls.h"
 #include "io/format.h"
 #include "console/game/game_move.h"

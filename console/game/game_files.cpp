@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/game/settings_file.h"
 #include "io/format.h"
 #include "io/units.h"
 #include "core/areas/engcom.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "console/commands/scan.h"
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "console/game/game_list.h"

@@ -11,12 +11,4 @@ void hcmnd(word& dest);
 // The "pg" listing: the bare moves packed into lines of the width given from column 4 of cmdline.
 void pgcmnd();
 
-// "r n" and "rk n": the game rebuilt up to the opponent's n-th move, by replaying the history
-// file or moves keyed in. Columns 1-2 blank and the number in columns 3-5: the quiet replay that
-// the forced move and a continued game use.
-void rcmnd();
-
-// "f": replaces the program's last move by one the operator types, then rebuilds the game.
-void fcmnd();
-
 }  // namespace dv

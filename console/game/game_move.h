@@ -14,13 +14,6 @@ void restore();
 void fifty();
 // Saves castrt(1) and castrt(2) into rootpos words 11 and 12.
 void castsv();
-// retflag 1 when neither side has the material to mate, else 0.
-void drawmt();
-// Records the game position at replist(hlen); returns 1 + the number of earlier game positions
-// with the same key and side to move (the first two of them in repidx).
-word repcnt();
-// The "sr" command: the opponent's rating and the draw score.
-void srcmnd();
 
 // Routines nothing calls: restore2 and castsv2 are restore and castsv again; castrs puts the
 // saved castling rights back.

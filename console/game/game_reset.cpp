@@ -1,8 +1,13 @@
+#include "console/game/game_reset.h"
+
+#include "console/commands/board_setup.h"
+#include "console/commands/scan.h"
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
 #include "console/game/display.h"
 #include "core/console_calls.h"
+#include "core/search/repeat.h"
 #include "io/format.h"
 #include "console/game/game_move.h"
 #include "console/game/game_list.h"

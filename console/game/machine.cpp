@@ -1,3 +1,4 @@
+#include "console/game/startup.h"
 #include "io/format.h"
 #include "console/game/main_program.h"
 

@@ -1,5 +1,6 @@
 #include "console/game/main_program.h"
 
+#include "console/game/startup.h"
 #include "io/units.h"
 #include "core/areas/engreset.h"
 

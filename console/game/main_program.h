@@ -16,17 +16,7 @@ void initareas();
 // Start-up, then the game loop; it never returns (the process ends through "end", a stop, or
 // the protocol layer).
 [[noreturn]] void mainprog();
-// The start-up: questions, game files, position, settings, scoring parameters, log header.
-void startup();
 // The game loop: turn start, wait, read, the opponent's move, the program's move, game ends.
 [[noreturn]] void gameloop();
-
-// The machine type code: 8.
-word machine();
-// The machine banner for a machine type code on a unit: on the console code 90 is shown as the
-// dorn-1, in the game log as the rvw.
-void banner(word& code, word& unit);
-// Reports a change of memory need of n words; code is not used.
-void memreq(word& code, word& n);
 
 }  // namespace dv

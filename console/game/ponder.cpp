@@ -1,5 +1,7 @@
 #include "console/game/ponder.h"
 
+#include "core/search/repeat.h"
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "console/game/game_move.h"
 #include "core/board/attack.h"

@@ -12,7 +12,4 @@ void ponder();
 // one (pv row 1 then gives the program's move); otherwise 0 and pv row 1 is cleared.
 void keeppv();
 
-// The "po" command: the move after the command word becomes the move to ponder on.
-void pocmnd();
-
 }  // namespace dv

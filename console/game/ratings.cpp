@@ -1,4 +1,7 @@
+#include "console/game/ratings.h"
+
 #include "console/commands/cmdchar.h"
+#include "console/commands/scan.h"
 #include "console/game/conlog.h"
 #include "console/game/game_move.h"
 #include "console/commands/options.h"

@@ -1,7 +1,13 @@
+#include "console/game/settings_file.h"
+
 #include <algorithm>
 #include <string_view>
 
+#include "console/commands/clock_commands.h"
+#include "console/commands/scan.h"
 #include "console/game/clocks.h"
+#include "console/game/game_reset.h"
+#include "console/game/startup.h"
 #include "io/format.h"
 #include "console/game/game_files.h"
 #include "console/commands/hash_commands.h"

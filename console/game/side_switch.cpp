@@ -1,3 +1,5 @@
+#include "console/game/side_switch.h"
+
 #include <utility>
 
 #include "console/game/board_line.h"

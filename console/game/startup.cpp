@@ -1,8 +1,11 @@
+#include "console/game/startup.h"
+
 #include <string_view>
 
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/game/settings_file.h"
 #include "core/console_calls.h"
 #include "io/format.h"
 #include "console/game/game_files.h"

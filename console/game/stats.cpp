@@ -1,5 +1,7 @@
 #include "console/game/clocks.h"
 #include "core/console_calls.h"
+#include "core/time/cptime.h"
+#include "core/time/timetarget.h"
 #include "io/clock_text.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/time/cptime.h"
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"

@@ -12,6 +12,7 @@
 #include "core/board/packer.h"
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
+#include "core/time/cptime.h"
 #include "core/time/timechk.h"
 
 namespace dv {

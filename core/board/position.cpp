@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/eval/develop.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

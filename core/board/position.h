@@ -10,8 +10,5 @@ void newbrd(word& flag);
 // Derives from the board everything the move routines keep up to date, and the data that only
 // change between searches.
 void locate();
-// Development score of the program's minor pieces and central pawns: sets devsum, adds it to
-// pscore.
-void develop();
 
 }  // namespace dv

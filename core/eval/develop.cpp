@@ -1,3 +1,5 @@
+#include "core/eval/develop.h"
+
 #include <initializer_list>
 
 #include "core/areas/ctlcom.h"

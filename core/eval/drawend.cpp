@@ -1,3 +1,5 @@
+#include "core/eval/drawend.h"
+
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"

@@ -8,11 +8,6 @@ namespace dv {
 // drawscore .. drawscore + 99 holds draws only. Widens posmin/posmax; may set retflag.
 void evaluate();
 
-// Rook-pawn endings with at most one bishop: either adjusts pscore, or scores a draw
-// (evscore := ply + drawscore, retflag := 1). Stops the program with code 101 / 102 when the
-// side with piece material 3 has no bishop in its piece list.
-void drawend();
-
 // Endings without pawns where a side has at least a rook's worth: drive the losing king to the
 // edge (or the right corner) and the kings together; sets evscore, adds to pscore.
 void mateval();

@@ -1,3 +1,5 @@
+#include "core/eval/passers.h"
+
 #include <cstdlib>
 
 #include "core/areas/engcom.h"

@@ -5,6 +5,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/eval/passers.h"
 #include "core/tables/htable.h"
 #include "core/eval/pawn_race.h"
 

@@ -12,7 +12,4 @@ void pawns();
 // pslot, which pawns must have set.
 void pawnsx();
 
-// Passed-pawn terms, which depend on the pieces and are never cached: adds to pscore and passdef.
-void passers();
-
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "core/game/book.h"
 
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "io/units.h"
 #include "core/board/attack.h"

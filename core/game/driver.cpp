@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/game/progress_lines.h"
 #include "core/tables/htable.h"
 #include "core/game/inform.h"
 #include "core/search/iterate.h"
@@ -14,7 +15,9 @@
 #include "core/search/root_list.h"
 #include "core/search/setply.h"
 #include "core/areas/splitcom.h"
+#include "core/time/cptime.h"
 #include "core/time/timechk.h"
+#include "core/time/timetarget.h"
 
 namespace dv {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/game/progress_lines.h"
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"

@@ -1,8 +1,9 @@
+#include "core/game/progress_lines.h"
+
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/areas/splitcom.h"
 
 namespace dv {

@@ -5,6 +5,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/search/repeat.h"
+#include "core/search/validmv.h"
 #include "core/tables/htable.h"
 #include "core/game/inform.h"
 #include "core/board/make_move.h"
@@ -12,6 +14,7 @@
 #include "core/search/search.h"
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/tree_probe.h"
 
 namespace dv {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Backing values and principal variations up the tree, and the test of stored moves.
+// Backing values and principal variations up the tree.
 #include "core/areas/array.h"
 
 namespace dv {
@@ -8,8 +8,5 @@ namespace dv {
 // root it also closes the window, moves the best root move to the front, extends the root line
 // from the tree table, updates the root records and prints the progress line.
 void backup();
-
-// Unpacks m into curmove; 0 when it can be played in the current position, 1 otherwise.
-word validmv(word& m);
 
 }  // namespace dv

@@ -1,3 +1,5 @@
+#include "core/search/capture_phase.h"
+
 #include <utility>
 
 #include "io/format.h"

@@ -1,3 +1,5 @@
+#include "core/search/extend.h"
+
 #include <algorithm>
 
 #include "core/areas/engcom.h"

@@ -1,3 +1,5 @@
+#include "core/search/horizon.h"
+
 #include <cstdlib>
 
 #include "core/board/attack.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/game/progress_lines.h"
+#include "core/tables/tree_store.h"
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"

@@ -1,3 +1,5 @@
+#include "core/search/killers.h"
+
 #include <utility>
 
 #include "core/board/attack.h"

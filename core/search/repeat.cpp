@@ -1,3 +1,5 @@
+#include "core/search/repeat.h"
+
 #include "core/areas/engcom.h"
 #include "core/search/search.h"
 

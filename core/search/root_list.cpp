@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game/progress_lines.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"

@@ -1,3 +1,7 @@
+#include "core/search/root_phase.h"
+
+#include "core/game/progress_lines.h"
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"

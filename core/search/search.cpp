@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "core/console_calls.h"
+#include "core/search/horizon.h"
+#include "core/search/killers.h"
+#include "core/search/repeat.h"
+#include "core/search/trace.h"
+#include "core/tables/tree_probe.h"
+#include "core/tables/tree_store.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/search/backup.h"

@@ -9,18 +9,4 @@ namespace dv {
 // taken back. Results: value(1), the root variation pv(., 1), the reordered root list.
 void search();
 
-// Horizon steps at node entry, for the program (horizp) and the opponent (horizn) to move:
-// extensions, the check flag and, below the horizon, the stand-pat evaluation.
-// retflag 0 expand the node, 4000 stand-pat cutoff.
-void horizp();
-void horizn();
-
-// 1 when the position after the move at ply occurred before with the same side to move (game
-// positions since the last irreversible move, or the search path), else 0. The argument is not
-// read.
-word repeat(word& dummy);
-
-// The node trace line of the move in curmove at ply.
-void trace();
-
 }  // namespace dv

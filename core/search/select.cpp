@@ -1,6 +1,11 @@
 #include "core/search/select.h"
 
 #include "core/console_calls.h"
+#include "core/search/capture_phase.h"
+#include "core/search/extend.h"
+#include "core/search/killers.h"
+#include "core/search/root_phase.h"
+#include "core/search/validmv.h"
 #include "io/format.h"
 #include "core/board/attack.h"
 #include "core/search/backup.h"

@@ -15,17 +15,7 @@ void select();
 // The phases; retflag 0 a move found (index in listix(ply), fields in curmove), 1 none.
 void phnull();
 void phhash();
-void phcapt();  // orders the captures and check replies at the front of the list
-void phkill();
 void phrest();
-void phroot();
-
-// Killer updates from the node's best move pv(ply, ply), and from the refuting move.
-void kilupd();
-void kilupdp();
-
-// Below the horizon: may the side to move go on giving check (sets extflag(ply))?
-void extend();
 
 // Forgets the count of bad hash moves (part of the engine reset).
 void selreset();

@@ -1,5 +1,6 @@
 #include "core/search/split.h"
 
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -1,3 +1,5 @@
+#include "core/search/trace.h"
+
 #include <cstdio>
 #include <cstring>
 

@@ -1,3 +1,5 @@
+#include "core/search/validmv.h"
+
 #include "core/search/backup.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -49,22 +49,4 @@ void htreset();
 // would also miss the address translation caches.
 void htclear();
 
-// Tree-table probe at the node entry of ply > 1; retflag 0 nothing usable, 1 a value to back up
-// (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
-void lookup();
-
-// Starts loading the words of all slots that the lookup and the store at the next ply will read,
-// right after the move to it is made and as soon as its key is known: the lookup would otherwise
-// wait for the table at nearly every node.
-void htprefetch();
-
-// Store at a node's normal exit: value(ply) as exact inside the node's window, else as a bound.
-void hstore();
-
-// The exact store into the slot hstore has chosen.
-void hstorex();
-
-// Store at a cutoff exit: the parent's bound value(ply - 1) with the refuting move.
-void hstore2();
-
 }  // namespace dv

@@ -1,3 +1,5 @@
+#include "core/tables/tree_probe.h"
+
 // The probe of the tree table at a node's entry.
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

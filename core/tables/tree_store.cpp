@@ -1,3 +1,5 @@
+#include "core/tables/tree_store.h"
+
 // The stores of the tree table at a node's exit.
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -1,3 +1,5 @@
+#include "core/time/cptime.h"
+
 #include "core/areas/ctlcom.h"
 #include "core/hooks.h"
 #include "core/time/timechk.h"

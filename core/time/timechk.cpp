@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/game/progress_lines.h"
+#include "core/time/cptime.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -4,19 +4,6 @@
 
 namespace dv {
 
-// t := the engine clock in centiseconds, carried across a midnight restart; m := the largest raw
-// reading so far. Returns t. Callers use m when usecpu is set.
-word cptime(word& t, word& m);
-// Restores cptime's saved readings to their start values.
-void clockreset();
-
-// The clock reading the callers use: cptime's t, or m when usecpu is set.
-word readclock();
-
-// Time target of the move from the time control, the clock and stime: tlimit in centiseconds,
-// then replaced by the hook when the GUI's limits give one.
-void timetarget();
-
 // Decides whether the running search stops: retflag 0 go on, 2 stop (abortflg set).
 void timechk();
 

@@ -1,5 +1,8 @@
+#include "core/time/timetarget.h"
+
 #include <algorithm>
 
+#include "core/game/progress_lines.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/game/board_line.h"
+#include "console/game/side_switch.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"

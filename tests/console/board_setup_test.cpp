@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/commands/board_setup.h"
 #include "console/game/board_line.h"
 #include "io/format.h"
 #include "io/units.h"

@@ -1,3 +1,4 @@
+#include "console/commands/clock_commands.h"
 #include "console/game/clocks.h"
 
 #include <gtest/gtest.h>

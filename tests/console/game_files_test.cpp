@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/game/board_line.h"
+#include "console/game/settings_file.h"
 #include "io/format.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"

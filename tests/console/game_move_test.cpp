@@ -1,9 +1,11 @@
+#include "console/game/draw_claims.h"
 #include "console/game/game_move.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "console/game/ratings.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "console/game/forced_move.h"
 #include "console/game/game_list.h"
+#include "console/game/game_reset.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/commands/pocmnd.h"
 #include "console/game/movepack.h"
 #include "console/game/ponder.h"
 #include "core/areas/ctlcom.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/commands/options.h"
+#include "console/commands/scan.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 

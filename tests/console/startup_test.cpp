@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/game/main_program.h"
+#include "console/game/startup.h"
 #include "io/units.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/console_run.h"

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "console/game/main_program.h"
+#include "console/game/startup.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
 #include "core/board/position.h"
+#include "core/search/repeat.h"
 #include "io/word.h"
 #include "tests/support/fen.h"
 

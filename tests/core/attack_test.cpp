@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/game/side_switch.h"
 #include "core/board/attack.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"

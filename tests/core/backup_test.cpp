@@ -8,6 +8,7 @@
 #include "core/areas/gamcom.h"
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
+#include "core/search/validmv.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"

@@ -8,6 +8,7 @@
 #include "core/areas/engcom.h"
 #include "core/eval/evaluate.h"
 #include "core/areas/evalcom.h"
+#include "core/eval/passers.h"
 #include "core/tables/htable.h"
 #include "core/eval/pawns.h"
 #include "tests/support/evalpos.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/areas/engreset.h"
+#include "core/eval/develop.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

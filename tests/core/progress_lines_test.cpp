@@ -8,6 +8,7 @@
 #include "core/areas/gamcom.h"
 #include "core/game/inform.h"
 #include "core/areas/splitcom.h"
+#include "core/game/progress_lines.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/support/printed.h"

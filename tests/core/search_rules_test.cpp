@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/search/repeat.h"
 #include "core/search/search.h"
 #include "core/areas/splitcom.h"
 #include "tests/support/fen.h"

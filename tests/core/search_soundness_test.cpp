@@ -17,6 +17,7 @@
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "core/eval/scoreprm.h"
+#include "core/search/repeat.h"
 #include "core/search/search.h"
 #include "core/search/setply.h"
 #include "core/areas/splitcom.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/areas/engreset.h"
+#include "core/time/cptime.h"
+#include "core/time/timetarget.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

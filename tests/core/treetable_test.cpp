@@ -9,6 +9,8 @@
 #include "core/tables/htable.h"
 #include "core/board/keys.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/tree_probe.h"
+#include "core/tables/tree_store.h"
 #include "io/units.h"
 
 namespace dv {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/game/clocks.h"
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "io/format_fields.h"

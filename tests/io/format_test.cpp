@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/search/trace.h"
 #include "io/format.h"
 #include "io/format_parse.h"
 #include "io/word.h"

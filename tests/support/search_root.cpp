@@ -7,6 +7,7 @@
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "core/areas/splitcom.h"
+#include "core/time/cptime.h"
 #include "core/time/timechk.h"
 #include "tests/support/test_hooks.h"
 
