@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/driver.h"
-#include "core/gamcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/game/driver.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/think.h"
 
 namespace {

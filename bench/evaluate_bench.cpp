@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/evaluate.h"
-#include "core/htable.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/evaluate.h"
+#include "core/tables/htable.h"
 #include "tests/support/alloccount.h"
 #include "tests/support/evalpos.h"
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/evprep.h"
-#include "core/moveinput.h"
-#include "core/movetext.h"
-#include "core/wordpk.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/evprep.h"
+#include "core/game/move_input.h"
+#include "core/game/move_text.h"
+#include "io/word.h"
 #include "tests/support/fen.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/alloccount.h"
 #include "tests/support/fen.h"
 #include "tests/support/search_root.h"

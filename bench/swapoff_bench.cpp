@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/swapoff.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/swapoff.h"
 
 DV_BENCHMARK(swapoff) {
     using namespace dv;

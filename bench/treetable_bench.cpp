@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/keys.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/board/keys.h"
+#include "core/tables/tree_probe.h"
+#include "core/tables/tree_store.h"
 
 DV_BENCHMARK(treetable) {
     using namespace dv;

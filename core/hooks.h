@@ -1,13 +1,12 @@
 #pragma once
 // Calls that the engine core and the console program make into the layer that hosts them.
-// The product links the UCI layer's implementation; tests link their own.
-#include "core/array.h"
+// The product links the UCI layer's implementation; tests link their own. The console line,
+// which the file units read, is declared in io/console_line.h.
+#include "core/areas/array.h"
+#include "io/console_line.h"
 
 namespace dv {
 
-// Waits for the next console line; copies at most `length` characters of it into `buffer`,
-// blank-fills the rest and sets `status` to 0.
-void engine_getline(char* buffer, word& status, word length);
 // Centiseconds since the process started.
 word engine_clock();
 // Made every 512 search nodes: 2 = stop now, 1 = a console line waits while pondering, 0 = go on.

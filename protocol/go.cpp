@@ -4,7 +4,7 @@
 
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/text.h"
 
 namespace dv {

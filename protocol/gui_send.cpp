@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "protocol/platform.h"
+#include "platform/platform.h"
 
 namespace dv {
 

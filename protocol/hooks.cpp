@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/saturating.h"
 #include "protocol/speed_limit.h"
 #include "protocol/ucistate.h"

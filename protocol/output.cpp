@@ -14,7 +14,7 @@
 
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/text.h"
 
 namespace dv {

@@ -8,7 +8,7 @@
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/ucistate.h"
 
 namespace dv {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "protocol/engine_send.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/scratch.h"
 
 namespace dv {

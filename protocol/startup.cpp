@@ -12,7 +12,7 @@
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
 #include "protocol/output.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/reader.h"
 #include "protocol/scratch.h"
 #include "protocol/shutdown.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::bookbuild {
 

@@ -1,10 +1,10 @@
 #include "tools/bookpos.h"
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/makemove.h"
-#include "core/movetext.h"
-#include "core/setply.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/board/make_move.h"
+#include "core/game/move_text.h"
+#include "core/search/setply.h"
 #include "tests/support/think.h"
 
 namespace dv::bookbuild {

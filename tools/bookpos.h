@@ -3,7 +3,7 @@
 // the program, and the book keys and FEN texts of the positions the root moves lead to.
 #include <string>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::bookbuild {
 

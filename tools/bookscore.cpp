@@ -9,11 +9,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/iterate.h"
-#include "core/rootlist.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/search/iterate.h"
+#include "core/search/root_list.h"
 #include "tools/bookpos.h"
 
 namespace dv::bookbuild {

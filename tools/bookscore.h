@@ -2,7 +2,7 @@
 // Values of the moves of the theory positions from the engine's own search to a fixed depth.
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 #include "tools/booklines.h"
 
 namespace dv::bookbuild {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 #include "tools/booklines.h"
 #include "tools/bookscore.h"
 

@@ -2,7 +2,7 @@
 // The values of the book positions, for the side that made the last move.
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 #include "tools/booklines.h"
 #include "tools/bookscore.h"
 #include "tools/bookselect.h"

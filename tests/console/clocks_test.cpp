@@ -1,4 +1,5 @@
-#include "console/clocks.h"
+#include "console/commands/clock_commands.h"
+#include "console/game/clocks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "console/main_program.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/wordpk.h"
+#include "console/game/main_program.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "io/word.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"

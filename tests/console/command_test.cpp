@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "console/command.h"
-#include "core/ctlcom.h"
-#include "core/wordpk.h"
+#include "console/commands/command.h"
+#include "core/areas/ctlcom.h"
+#include "core/console_calls.h"
+#include "io/word.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/console_command.h"
+#include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {

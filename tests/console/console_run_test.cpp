@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/format.h"
-#include "console/units.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "core/hooks.h"
 #include "tests/support/test_hooks.h"
 

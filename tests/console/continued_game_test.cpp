@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "console/main_program.h"
+#include "console/game/main_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/transcript.h"

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "console/display.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/wordpk.h"
+#include "console/game/display.h"
+#include "core/console_calls.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "io/word.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/console_command.h"
-#include "tests/support/console_text.h"
+#include "tests/console_support/console_command.h"
+#include "tests/console_support/console_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"
 

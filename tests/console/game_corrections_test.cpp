@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/main_program.h"
+#include "console/game/main_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/transcript.h"

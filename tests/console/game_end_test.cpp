@@ -2,9 +2,9 @@
 // claims, mate by the program, mate and stalemate against it, and the lines ignored afterwards.
 #include <gtest/gtest.h>
 
-#include "console/main_program.h"
+#include "console/game/main_program.h"
 #include "tests/support/console_run.h"
-#include "tests/support/position_game.h"
+#include "tests/console_support/position_game.h"
 #include "tests/support/transcript.h"
 
 namespace dv {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console/main_program.h"
+#include "console/game/main_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/position_game.h"
+#include "tests/console_support/position_game.h"
 #include "tests/support/transcript.h"
 
 namespace dv {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "console/hash_commands.h"
-#include "core/ctlcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/splitcom.h"
-#include "tests/support/console_command.h"
+#include "console/commands/hash_commands.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/areas/splitcom.h"
+#include "tests/console_support/console_command.h"
 
 namespace dv {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "console/conlog.h"
-#include "console/options.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/splitcom.h"
-#include "tests/support/console_command.h"
+#include "console/game/conlog.h"
+#include "console/commands/options.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
+#include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {

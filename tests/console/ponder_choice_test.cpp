@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "console/movepack.h"
-#include "console/ponder.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
+#include "console/commands/pocmnd.h"
+#include "console/game/movepack.h"
+#include "console/game/ponder.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/console_command.h"
-#include "tests/support/console_text.h"
+#include "tests/console_support/console_command.h"
+#include "tests/console_support/console_text.h"
 #include "tests/support/fen.h"
 
 namespace dv {

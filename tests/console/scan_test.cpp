@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "console/options.h"
+#include "console/commands/options.h"
+#include "console/commands/scan.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/console_command.h"
+#include "tests/console_support/console_command.h"
 
 namespace dv {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "console/command.h"
-#include "console/scoring_commands.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/position.h"
-#include "core/scoreprm.h"
-#include "tests/support/console_command.h"
+#include "console/commands/command.h"
+#include "console/commands/scoring_commands.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/board/position.h"
+#include "core/eval/scoreprm.h"
+#include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {

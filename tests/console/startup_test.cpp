@@ -5,8 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/main_program.h"
-#include "console/units.h"
+#include "console/game/main_program.h"
+#include "console/game/startup.h"
+#include "io/units.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/console_run.h"
 #include "tests/support/temp_dir.h"

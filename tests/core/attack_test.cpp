@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/attack.h"
-#include "core/engcom.h"
-#include "core/movetext.h"
+#include "console/game/side_switch.h"
+#include "core/board/attack.h"
+#include "core/areas/engcom.h"
+#include "core/game/move_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "core/backup.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/select.h"
-#include "core/splitcom.h"
+#include "core/search/backup.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/search/select.h"
+#include "core/areas/splitcom.h"
+#include "core/search/validmv.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/units.h"
-#include "core/book.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/movetext.h"
+#include "io/units.h"
+#include "core/game/book.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/move_text.h"
 #include "data/book_image.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/named_move.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/engcom.h"
-#include "core/wordpk.h"
+#include "core/areas/engcom.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {

@@ -1,11 +1,11 @@
 // Ending rules, draw band, trade term and the material/piece-list stops of the evaluation.
 #include <gtest/gtest.h>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/evaluate.h"
-#include "core/pieces.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/evaluate.h"
+#include "core/eval/pieces.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/engcom.h"
-#include "core/evaluate.h"
+#include "core/areas/engcom.h"
+#include "core/eval/evaluate.h"
 #include "tests/support/alloccount.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/ctlcom.h"
-#include "core/evalcom.h"
-#include "core/evprep.h"
-#include "core/gamcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/evprep.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/fen.h"
 
 namespace dv {

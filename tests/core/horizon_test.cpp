@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/search.h"
-#include "core/splitcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/search/horizon.h"
+#include "core/search/search.h"
+#include "core/areas/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/search_root.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/htable.h"
+#include "core/tables/htable.h"
 
 namespace dv {
 namespace {

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/inform.h"
-#include "core/splitcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/inform.h"
+#include "core/areas/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"

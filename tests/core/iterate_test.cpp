@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/iterate.h"
-#include "core/rootlist.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/search/iterate.h"
+#include "core/search/root_list.h"
 #include "tests/support/fen.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "console/main_program.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/keys.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
+#include "core/areas/gamcom.h"
+#include "core/board/keys.h"
+#include "io/units.h"
 
 namespace dv {
 namespace {
@@ -13,7 +14,8 @@ constexpr std::uint64_t all_ones = ~std::uint64_t{0};
 
 // Sets up the areas for a program of the given colour and places the start position on the board.
 void start_position(word colour) {
-    initareas();
+    engreset();
+    reset_io();
     mycolor = colour;
     initkey();
     const word back[8] = {4, 2, 3, 6, 5, 3, 2, 4};  // h1..a1 as seen from the program's side

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/engcom.h"
-#include "core/keys.h"
-#include "core/packer.h"
+#include "core/areas/engcom.h"
+#include "core/board/keys.h"
+#include "core/board/packer.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/engcom.h"
-#include "core/evaluate.h"
-#include "core/evalcom.h"
-#include "core/htable.h"
-#include "core/pawns.h"
+#include "core/areas/engcom.h"
+#include "core/eval/evaluate.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/passers.h"
+#include "core/tables/htable.h"
+#include "core/eval/pawns.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"
 

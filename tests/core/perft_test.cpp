@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/engcom.h"
+#include "core/areas/engcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/perft.h"
 

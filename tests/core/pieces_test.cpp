@@ -1,10 +1,10 @@
 // Piece terms, each checked through its parameter: the sum moves by the stated multiple of it.
 #include <gtest/gtest.h>
 
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/pawns.h"
-#include "core/pieces.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/pawns.h"
+#include "core/eval/pieces.h"
 #include "tests/support/evalpos.h"
 
 namespace dv {

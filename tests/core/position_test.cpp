@@ -7,15 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "console/main_program.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/gamcom.h"
-#include "core/splitcom.h"
-#include "core/keys.h"
-#include "core/position.h"
+#include "core/areas/engreset.h"
+#include "core/eval/develop.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
+#include "core/board/keys.h"
+#include "core/board/position.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
@@ -61,7 +62,8 @@ protected:
 
     // The areas as the program has them at start-up, the parameters numbered by themselves.
     static void start(word colour, word flag) {
-        initareas();
+        engreset();
+        reset_io();
         log_to_file();
         evalcom = evalcom_t{};
         for (long n = 1; n <= 200; ++n) scoreprm(n) = n;

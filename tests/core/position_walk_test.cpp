@@ -9,11 +9,11 @@
 #include <string>
 #include <tuple>
 
-#include "core/attack.h"
-#include "core/engcom.h"
-#include "core/makemove.h"
-#include "core/movegen.h"
-#include "core/movetext.h"
+#include "core/board/attack.h"
+#include "core/areas/engcom.h"
+#include "core/board/make_move.h"
+#include "core/board/move_gen.h"
+#include "core/game/move_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"

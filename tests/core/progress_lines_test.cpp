@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "console/main_program.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/inform.h"
-#include "core/splitcom.h"
-#include "core/wordpk.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
+#include "core/areas/gamcom.h"
+#include "core/game/inform.h"
+#include "core/areas/splitcom.h"
+#include "core/game/progress_lines.h"
+#include "io/units.h"
+#include "io/word.h"
 #include "tests/support/printed.h"
 
 namespace dv {
@@ -20,7 +22,8 @@ std::string padded(std::string s, std::size_t n) { return s + blanks(n - s.size(
 class ProgressLines : public ::testing::Test {
 protected:
     void SetUp() override {
-        initareas();
+        engreset();
+        reset_io();
         depth = 5;
         mvstart = 1000;
         clocknow = 1000 + 1234;  // 12 seconds into the move

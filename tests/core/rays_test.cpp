@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/ctlcom.h"
-#include "core/gamcom.h"
-#include "core/keys.h"
-#include "core/rays.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/keys.h"
+#include "core/board/rays.h"
 
 namespace dv {
 namespace {

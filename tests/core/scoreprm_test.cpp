@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/ctlcom.h"
-#include "core/evalcom.h"
-#include "core/scoreprm.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 namespace {

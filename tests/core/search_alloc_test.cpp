@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
 #include "tests/support/alloccount.h"
 #include "tests/support/fen.h"
 #include "tests/support/search_root.h"

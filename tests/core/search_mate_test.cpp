@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/mate_oracle.h"
 #include "tests/support/search_root.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/engcom.h"
-#include "core/gamcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/search_root.h"
 

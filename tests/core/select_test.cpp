@@ -4,19 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/movetext.h"
-#include "core/select.h"
-#include "core/setply.h"
-#include "core/splitcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/move_text.h"
+#include "core/search/extend.h"
+#include "core/search/killers.h"
+#include "core/search/root_phase.h"
+#include "core/search/select.h"
+#include "core/search/setply.h"
+#include "core/areas/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
-#include "core/wordpk.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/split.h"
-#include "core/splitcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/search/split.h"
+#include "core/areas/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"

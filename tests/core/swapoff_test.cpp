@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/keys.h"
-#include "core/swapoff.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/keys.h"
+#include "core/board/swapoff.h"
 
 namespace dv {
 namespace {

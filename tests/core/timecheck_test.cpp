@@ -4,13 +4,15 @@
 #include <sstream>
 #include <string>
 
-#include "console/main_program.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/splitcom.h"
-#include "core/timecheck.h"
+#include "core/areas/engreset.h"
+#include "core/time/cptime.h"
+#include "core/time/timetarget.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
+#include "core/time/timechk.h"
 #include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
@@ -22,7 +24,8 @@ class TimeTest : public ::testing::Test {
 protected:
     testsupport::temp_dir dir;
     void SetUp() override {
-        initareas();
+        engreset();
+        reset_io();
         testhooks::reset();
         open_unit(3, "log");
         statlvl = 0;

@@ -2,13 +2,16 @@
 
 #include <array>
 
-#include "console/main_program.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/keys.h"
-#include "core/splitcom.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/board/keys.h"
+#include "core/areas/splitcom.h"
+#include "core/tables/tree_probe.h"
+#include "core/tables/tree_store.h"
+#include "io/units.h"
 
 namespace dv {
 namespace {
@@ -19,7 +22,8 @@ constexpr std::uint64_t key = 0x9E3779B97F4A7C15ULL;  // probe key of the positi
 class TreeTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        initareas();
+        engreset();
+        reset_io();
         mycolor = 1;
         initkey();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/search/trace.h"
 #include "tests/harness/child_process.h"
 #include "tests/harness/reference_chess.h"
 

@@ -8,7 +8,7 @@
 #include "core/hooks.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "protocol/reader.h"
 #include "protocol/ucistate.h"
 

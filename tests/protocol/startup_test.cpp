@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "protocol/platform.h"
+#include "platform/platform.h"
 #include "tests/protocol/uci_fixture.h"
 
 namespace dv::test {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "console/units.h"
+#include "io/units.h"
 
 namespace dv::testsupport {
 namespace {

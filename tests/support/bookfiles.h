@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <utility>
 
-#include "console/units.h"
+#include "io/units.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv::testsupport {

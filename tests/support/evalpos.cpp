@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/engcom.h"
-#include "core/evalcom.h"
-#include "core/evprep.h"
-#include "core/htable.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/evprep.h"
+#include "core/tables/htable.h"
 #include "tests/support/fen.h"
 
 namespace dv::testsupport {

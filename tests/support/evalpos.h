@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

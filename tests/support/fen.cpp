@@ -7,13 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/main_program.h"
-#include "console/units.h"
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/keys.h"
-#include "core/position.h"
+#include "core/areas/engreset.h"
+#include "io/units.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/keys.h"
+#include "core/board/position.h"
 
 namespace dv::testsupport {
 namespace {
@@ -67,7 +67,8 @@ void place_rights(const std::string& rights, word colour) {
 }  // namespace
 
 void fresh_areas(word colour) {
-    initareas();
+    engreset();
+    reset_io();
     mycolor = colour;
     initkey();
     statlvl = 0;

@@ -1,10 +1,10 @@
 #include "tests/support/history_game.h"
 
-#include "console/format.h"
-#include "console/units.h"
-#include "core/gamcom.h"
-#include "core/namcom.h"
-#include "core/wordpk.h"
+#include "io/format.h"
+#include "io/units.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/namcom.h"
+#include "io/word.h"
 #include "tests/support/fen.h"
 
 namespace dv::testsupport {

@@ -3,7 +3,7 @@
 // Ruy Lopez of 12 half-moves with the seconds each took.
 #include <string>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

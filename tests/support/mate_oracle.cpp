@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/attack.h"
-#include "core/engcom.h"
-#include "core/movetext.h"
+#include "core/board/attack.h"
+#include "core/areas/engcom.h"
+#include "core/game/move_text.h"
 #include "tests/support/play.h"
 
 namespace dv::testsupport {

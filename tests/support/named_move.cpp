@@ -1,10 +1,10 @@
 #include "tests/support/named_move.h"
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/moveinput.h"
-#include "core/movetext.h"
-#include "core/wordpk.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/game/move_input.h"
+#include "core/game/move_text.h"
+#include "io/word.h"
 #include "tests/support/think.h"
 
 namespace dv::testsupport {

@@ -2,7 +2,7 @@
 // A move written as the operator types it, read by the engine's own move input.
 #include <string>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

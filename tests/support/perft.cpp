@@ -1,9 +1,9 @@
 #include "tests/support/perft.h"
 
-#include "core/attack.h"
-#include "core/engcom.h"
-#include "core/movegen.h"
-#include "core/movetext.h"
+#include "core/board/attack.h"
+#include "core/areas/engcom.h"
+#include "core/board/move_gen.h"
+#include "core/game/move_text.h"
 #include "tests/support/play.h"
 
 namespace dv::testsupport {

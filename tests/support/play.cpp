@@ -1,11 +1,11 @@
 #include "tests/support/play.h"
 
-#include "core/attack.h"
-#include "core/engcom.h"
-#include "core/makemove.h"
-#include "core/movegen.h"
-#include "core/movetext.h"
-#include "core/splitcom.h"
+#include "core/board/attack.h"
+#include "core/areas/engcom.h"
+#include "core/board/make_move.h"
+#include "core/board/move_gen.h"
+#include "core/game/move_text.h"
+#include "core/areas/splitcom.h"
 
 namespace dv::testsupport {
 

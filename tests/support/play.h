@@ -3,7 +3,7 @@
 // move and stepping to the next ply, stepping back and taking it back.
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

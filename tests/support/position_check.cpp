@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ctlcom.h"
-#include "core/gamcom.h"
-#include "core/position.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/position.h"
 
 namespace dv::testsupport {
 namespace {

@@ -2,7 +2,7 @@
 // Consistency checks of the position block for tests.
 #include <string>
 
-#include "core/engcom.h"
+#include "core/areas/engcom.h"
 
 namespace dv::testsupport {
 

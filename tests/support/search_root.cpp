@@ -1,13 +1,14 @@
 #include "tests/support/search_root.h"
 
-#include "core/ctlcom.h"
-#include "core/engcom.h"
-#include "core/gamcom.h"
-#include "core/htable.h"
-#include "core/iterate.h"
-#include "core/rootlist.h"
-#include "core/splitcom.h"
-#include "core/timecheck.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/search/iterate.h"
+#include "core/search/root_list.h"
+#include "core/areas/splitcom.h"
+#include "core/time/cptime.h"
+#include "core/time/timechk.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv::testsupport {

@@ -1,7 +1,7 @@
 #pragma once
 // Searching a set-up position at a chosen depth the way one iteration of iterative deepening
 // does, for the tests of the tree search.
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testhooks {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/array.h"
+#include "core/areas/array.h"
 
 namespace dv::testsupport {
 

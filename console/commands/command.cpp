@@ -1,0 +1,119 @@
+#include "console/commands/command.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "console/commands/cmdchar.h"
+#include "core/areas/ctlcom.h"
+#include "core/console_calls.h"
+#include "core/hooks.h"
+#include "io/word.h"
+
+namespace dv {
+namespace {
+
+constexpr word console_input = 5;
+
+// The title of an "in" line: from the first non-blank column at or after `from` to the last
+// non-blank column; empty when the rest of the line is blank.
+std::string title_after(long from) {
+    const std::string text = wordstext(cmdline.at(1), 80);
+    const std::size_t first = text.find_first_not_of(' ', static_cast<std::size_t>(from - 1));
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// Reads records of unit 11 up to the title record that carries `title`, printing it; the next
+// line read is the record after it. At the end of the file the search has failed.
+void find_title(std::string_view title) {
+    arr<word, 1, 80> line;
+    for (;;) {
+        line.fill(charword(' '));
+        if (fread(cmdunit, "(80a1)", {words_in{line.at(1), 80}}, end_branch) == iostat::end) {
+            fwrite(6, "(1x,'couldn''t find a record with that title')");
+            return;
+        }
+        if (wordstext(line.at(1), 5) != "title") continue;
+        const std::string rest = wordstext(line.at(6), 75);
+        const std::size_t start = rest.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        // Columns past 80 read as blanks, and a title ends in a non-blank character.
+        if (rest.compare(start, title.size(), title) != 0) continue;
+        fwrite(6, "(1x,72a1)", {words{line.at(1), 72}});
+        return;
+    }
+}
+
+}  // namespace
+
+void command(word& endflag) {
+    endflag = 0;
+    cmdline.fill(charword(' '));
+    if (inunit == console_input) {
+        char buffer[80];
+        word status = 0;
+        engine_getline(buffer, status, 80);
+        if (status != 0) return;
+        fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), 80}});
+        return;
+    }
+    if (fread(inunit, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) {
+        cmdline.fill(charword(' '));
+        endflag = 1;
+        inunit = console_input;
+    }
+}
+
+iostat reopen_cmdunit(std::string_view name, fstatus status, unsigned branches) {
+    close_unit(cmdunit);
+    inunit = console_input;
+    return open_unit(cmdunit, name, status, faccess::sequential, fform::formatted, 0, branches);
+}
+
+std::string_view cmdfile_name() {
+    std::string_view name(cmdfile.data(), cmdfile.size);
+    const std::size_t last = name.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1);
+}
+
+void set_cmdfile(long from, long length) {
+    cmdfile.fill(' ');
+    for (long k = 0; k < length && k < 30 && from + k <= 80; ++k) cmdfile(k + 1) = cmdchar(from + k);
+}
+
+void cmd_in() {
+    // The name runs from column 4 to the first blank at or after column 5, at most 30 characters.
+    long end = 5;
+    while (end <= 33 && cmdchar(end) != ' ') ++end;
+    set_cmdfile(4, end - 4);
+    if (reopen_cmdunit(cmdfile_name(), fstatus::old_file, err_branch) != iostat::ok) {
+        fwrite(6, "(1x,'file does not exist, check name')");
+        return;
+    }
+    inunit = cmdunit;
+    const std::string title = title_after(end);
+    if (!title.empty()) find_title(title);
+}
+
+void cmd_exit() { inunit = console_input; }
+
+void asyncio() {
+    do {
+        char record[128];
+        word status = 0;
+        engine_getline(record, status, sizeof record);
+        char text[128];
+        fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
+        textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
+        intflg = -1;
+    } while (asyrun > 0);
+    std::exit(0);
+}
+
+void intrpt() {
+    fwrite(6, "(1x,\"signal fired\")");
+    intflg = -1;
+}
+
+}  // namespace dv

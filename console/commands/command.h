@@ -1,0 +1,31 @@
+#pragma once
+// Console input: every operator line comes through here.
+#include <string_view>
+
+#include "io/units.h"
+#include "core/areas/array.h"
+
+namespace dv {
+
+inline constexpr word cmdunit = 11;  // command files, parameter files, the analysis file
+
+// "in x [title]": read the following lines from command file x, from its title record on when
+// a title is given.
+void cmd_in();
+// "exit": input back on the console.
+void cmd_exit();
+
+// Closes unit 11 and opens it on `name`. Whatever command file was being read has ended then:
+// input is back on the console until the caller switches it to the new file.
+iostat reopen_cmdunit(std::string_view name, fstatus status, unsigned branches);
+// The command-file name buffer, trailing blanks dropped.
+std::string_view cmdfile_name();
+// Puts `length` characters of cmdline from column `from` into the command-file name buffer.
+void set_cmdfile(long from, long length);
+
+// A console reader meant to run beside a search; nothing starts it.
+[[noreturn]] void asyncio();
+// An interrupt handler; nothing installs it.
+void intrpt();
+
+}  // namespace dv

@@ -1,0 +1,48 @@
+#include "console/commands/pocmnd.h"
+
+#include "console/commands/cmdchar.h"
+#include "io/format.h"
+#include "console/game/movepack.h"
+#include "console/game/ponder.h"
+#include "core/board/attack.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/move_input.h"
+#include "io/word.h"
+
+namespace dv {
+namespace {
+
+bool first_blank() { return cmdchar(1) == ' '; }
+
+void shift_left() {
+    for (long k = 1; k < 80; ++k) cmdline(k) = cmdline(k + 1);
+    cmdline(80) = charword(' ');
+}
+
+}  // namespace
+
+void pocmnd() {
+    for (int n = 0; n < 80 && !first_blank(); ++n) shift_left();
+    for (int n = 0; n < 80 && first_blank(); ++n) shift_left();
+    if (first_blank()) return;
+    ply = 2;
+    side = 2;
+    sign = -1;
+    word print = 1;
+    input(print);
+    if (retflag != 0) {
+        fwrite(6, "(1x,'that is an illegal move to ponder.')");
+        return;
+    }
+    pv(51, 1) = 0;
+    lastmv = packcur();
+    ponmatch = 0;
+    ponhit = 0;
+    predpk = lastmv;
+    word opponent = -1;
+    if (attack(opponent, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
+}
+
+}  // namespace dv

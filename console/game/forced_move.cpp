@@ -1,0 +1,105 @@
+#include "console/game/forced_move.h"
+
+#include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
+#include "console/game/game_reset.h"
+#include "core/console_calls.h"
+#include "io/format.h"
+#include "console/game/game_move.h"
+#include "console/game/game_list.h"
+#include "console/game/movepack.h"
+#include "console/game/turn.h"
+#include "core/board/attack.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/move_input.h"
+#include "core/game/move_text.h"
+#include "io/word.h"
+
+namespace dv {
+namespace {
+
+// The game rebuilt from the history file up to the position with the opponent to move.
+void rebuild() {
+    const word number = oppmoves + 1;
+    textwords("", cmdline.data(), 6);
+    cmdline(3) = charword(static_cast<char>('0' + number / 100 % 10));
+    cmdline(4) = charword(static_cast<char>('0' + number / 10 % 10));
+    cmdline(5) = charword(static_cast<char>('0' + number % 10));
+    const word kept = predpk;
+    rcmnd();
+    predpk = kept;
+}
+
+// The forced move, already played, goes into the game log and the history file.
+void record() {
+    const word t = oppmoves + mymoves;
+    if (mycolor == 1)
+        fwrite(3, "(1x,'my move  ',i3,'. ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    else
+        fwrite(3, "(1x,'my move  ',i3,'. ...  ',10a1)",
+               {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    fwrite_rec(1, t + 1, "(30a1,4i6)", {words{movetext.at(1), 30}, 0, 0, 0, 0});
+}
+
+}  // namespace
+
+void fcmnd() {
+    // Only a move the program has just made can be replaced; otherwise the record it would
+    // overwrite is another move or the board line of record 1.
+    if (forcemv == 0 || program_to_move(oppmoves + mymoves)) return;
+    // Once the program's move has been taken back, the command cannot simply end: the game is
+    // rebuilt as the history file holds it.
+    bool changed = false;
+    for (;;) {
+        fwrite(6, "(1x,'enter my move.')");
+        fwrite(3, "(1x,'enter my move.')");
+        word ended = 0;
+        command(ended);
+        if (ended == 0) fwrite(3, "(1x,80a1)", {words{cmdline.at(1), 80}});
+        if (ended != 0 || cmdchar(1) == ' ') {
+            if (changed) rebuild();
+            return;
+        }
+        inbook = 1;
+        gameover = 0;
+        ponhit = 0;
+        pv(51, 1) = 0;
+        ply = 1;
+        side = 1;
+        sign = 1;
+        if (forcemv != 0) {
+            mfrom = extrct(forcemv);
+            capt(1) = -mcapt;
+            restore();
+            forcemv = 0;
+            changed = true;
+        }
+        predpk = 0;
+        word print = 1;
+        input(print);
+        if (retflag != 0) continue;
+        word mover = 1;
+        word mark = givchk(mover) != 0 ? 1 : 0;
+        word shorten = 1;
+        outmove(mark, shorten);
+        rootpos(4) = mfrom;
+        rootpos(5) = mto;
+        rootpos(6) = mtype;
+        forcemv = packcur();
+        playmv();
+        ply = 0;
+        if (hlen == 0 || hlen == 1) hlen = fiftysv;
+        word opponent = -1;
+        if (attack(opponent, ksq(1)) != 0) {
+            fwrite(6, "(1x,'my king is in check.')");
+            continue;
+        }
+        record();
+        rebuild();
+        return;
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,12 @@
+#pragma once
+// The game files, named after the opponent: the history file "a" + name (unit 1), the settings
+// file "b" + name (unit 2) and the game log, the name itself (unit 3).
+#include "core/areas/array.h"
+
+namespace dv {
+
+// Opens the three files; answer is the first character of the reply to the continue question
+// ('y' or 'Y': the files of the last game must exist; otherwise a new game is started in them).
+void setio(word& answer);
+
+}  // namespace dv

@@ -1,0 +1,50 @@
+#include "console/game/game_move.h"
+
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/make_move.h"
+#include "core/board/position.h"
+
+namespace dv {
+
+void castsv() {
+    rootpos(11) = castrt(1);
+    rootpos(12) = castrt(2);
+}
+
+void castsv2() { castsv(); }
+
+void castrs() {
+    castrt(1) = rootpos(11);
+    castrt(2) = rootpos(12);
+}
+
+void playmv() {
+    castsv();
+    repsave = replist;
+    // The mover's rights start from their value before the move; makemv reduces them.
+    castrt(ply + 2) = castrt(ply);
+    makemv();
+    locate();
+    castrt(ply) = castrt(ply + 2);
+    fifty();
+}
+
+void fifty() {
+    fiftysv = hlen;
+    // rootpos(10) holds 4, so rootpos(10 + ply) is the mover's rights before the move.
+    const bool irreversible = mcapt != 0 || mpiece == 1 || mpromo != 0 || castrt(ply) != rootpos(10 + ply);
+    if (irreversible) hlen = 0;
+}
+
+void restore() {
+    castrs();
+    replist = repsave;
+    unmakemv();
+    locate();
+    hlen = fiftysv;
+}
+
+void restore2() { restore(); }
+
+}  // namespace dv

@@ -1,0 +1,24 @@
+#pragma once
+// Game moves and draw claims: playing a game move and taking it back once, the fifty-move count,
+// the castling rights saved before a search, the insufficient-material and repetition tests, and
+// the ratings command.
+#include "core/areas/array.h"
+
+namespace dv {
+
+// Plays the move in curmove at ply (1 the program's, 2 the opponent's) as the game move.
+void playmv();
+// Takes back the move of the last playmv; the caller sets ply, side, sign, curmove and capt(ply).
+void restore();
+// The fifty-move update of playmv on its own: hlen := 0 for an irreversible move.
+void fifty();
+// Saves castrt(1) and castrt(2) into rootpos words 11 and 12.
+void castsv();
+
+// Routines nothing calls: restore2 and castsv2 are restore and castsv again; castrs puts the
+// saved castling rights back.
+void restore2();
+void castsv2();
+void castrs();
+
+}  // namespace dv

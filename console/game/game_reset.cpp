@@ -1,0 +1,127 @@
+#include "console/game/game_reset.h"
+
+#include "console/commands/board_setup.h"
+#include "console/commands/scan.h"
+#include "console/game/board_line.h"
+#include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
+#include "console/game/display.h"
+#include "core/console_calls.h"
+#include "core/search/repeat.h"
+#include "io/format.h"
+#include "console/game/game_move.h"
+#include "console/game/game_list.h"
+#include "console/game/movepack.h"
+#include "console/commands/options.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/game/move_input.h"
+#include "core/board/position.h"
+#include "core/search/search.h"
+
+namespace dv {
+namespace {
+
+void next_half_move() {
+    side = 3 - side;
+    ply = side;
+    sign = -sign;
+}
+
+// Plays the half-moves 1..last from the history file or as keyed in. A history record that is
+// asked for again would be read again unchanged, so the replay ends at it; keyed moves are asked
+// for again.
+void replay(word last, bool keyed) {
+    next_half_move();
+    for (word k = 1; k <= last;) {
+        word seconds = 0;
+        if (keyed) {
+            if (k % 2 == 1) fwrite(6, "(1x,'move',i3,'  (d to display)')", {k / 2 + 1});
+            word ended = 0;
+            command(ended);
+            if (ended != 0) return;
+        } else {
+            fread_rec(1, k + 1, "(30a1,i6)", {words_in{cmdline.data(), 30}, seconds});
+        }
+        if (sign == 1) myclock += seconds;
+        else oppclock += seconds;
+        if (cmdchar(1) == 'd' && cmdchar(2) == ' ') {
+            dcmnd();
+            if (keyed) continue;
+            return;
+        }
+        if (cmdchar(1) != '.') {
+            word print = 1;
+            input(print);
+            if (retflag != 0) {
+                if (keyed) continue;
+                return;
+            }
+            rootpos(3 * side + 1) = mfrom;
+            rootpos(3 * side + 2) = mto;
+            rootpos(3 * side + 3) = mtype;
+            const word played = packcur();
+            playmv();
+            if (keyed) fwrite_rec(1, k + 1, "(30a1,4i6)", {words{cmdline.at(1), 30}, 0, 0, 0, 0});
+            ply = 0;
+            hlen += 1;
+            repeat(iwork);
+            lastmv = forcemv;
+            forcemv = played;
+        }
+        next_half_move();
+        ++k;
+    }
+}
+
+}  // namespace
+
+void rcmnd() {
+    const bool quiet = cmdchar(1) == ' ';
+    const bool keyed = cmdchar(2) == 'k';
+    word col = cmdchar(3) == ' ' ? 4 : 3;
+    const word n = scan(col);
+    // A move number below 1 names no position of the game.
+    if (n <= 0) return;
+    ponhit = 0;
+    gameover = 0;
+    pv(51, 1) = 0;
+    forcemv = 0;
+    word last;
+    if (mycolor == 1) {
+        side = 2;
+        sign = -1;
+        mymoves = n;
+        oppmoves = n - 1;
+        last = 2 * n - 1;
+    } else {
+        side = 1;
+        sign = 1;
+        mymoves = oppmoves = n - 1;
+        last = 2 * n - 2;
+    }
+    hlen = 0;
+    myclock = oppclock = 0;
+    inbook = 1;
+    word start = 0;
+    newbrd(start);
+    fread_rec(1, 1, "(80a1)", {words_in{cmdline.data(), 80}});
+    sbcmnd(start);
+    // A start record that is no board line leaves nothing to replay the moves on.
+    if (retflag == 0) replay(last, keyed);
+    predpk = 0;
+    if (!quiet) {
+        word ended = 0;
+        do {
+            fwrite(6, "(1x,'first move out of book was ...')");
+            command(ended);
+        } while (ended != 0);
+        word first = 1;
+        bookleft = scan(first);
+    }
+    htclear();
+}
+
+}  // namespace dv

@@ -1,0 +1,11 @@
+#pragma once
+// Resetting the board to an earlier position of the game.
+
+namespace dv {
+
+// "r n" and "rk n": the game rebuilt up to the opponent's n-th move, by replaying the history
+// file or moves keyed in. Columns 1-2 blank and the number in columns 3-5: the quiet replay that
+// the forced move and a continued game use.
+void rcmnd();
+
+}  // namespace dv

@@ -1,0 +1,28 @@
+#include "console/game/main_program.h"
+
+#include "console/game/startup.h"
+#include "io/units.h"
+#include "core/areas/engreset.h"
+
+namespace dv {
+
+void consreset() {
+    reset_io();
+}
+
+void initareas() {
+    engreset();
+    consreset();
+}
+
+void runmain() {
+    initareas();
+    mainprog();
+}
+
+void mainprog() {
+    startup();
+    gameloop();
+}
+
+}  // namespace dv

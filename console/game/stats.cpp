@@ -1,0 +1,109 @@
+#include "console/game/clocks.h"
+#include "core/console_calls.h"
+#include "core/time/cptime.h"
+#include "core/time/timetarget.h"
+#include "io/clock_text.h"
+#include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
+#include "io/format.h"
+#include "console/commands/options.h"
+#include "console/game/stats_display.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/game/move_input.h"
+#include "core/time/timechk.h"
+
+namespace dv {
+namespace {
+
+char first() { return cmdchar(1); }
+
+// The search time still to go, in seconds.
+word remaining_seconds() {
+    const word target = easy != 0 ? tlimit / 3 : tlimit;
+    const word remaining = target + mvstart - clocknow;
+    return (remaining < 0 ? 0 : remaining) / 100;
+}
+
+// The ponder hit: the search goes on as the program's own. Its time is counted from now, against a
+// target taken anew: under the GUI the go that brought the move sets its limits, not the go
+// answered before the pondering began.
+void predicted() {
+    for (long k = 1; k <= 15; ++k) cmdline(k) = savline(k);
+    setclk();
+    ponmatch = 1;
+    word reading = 0, highest = 0;
+    cptime(reading, highest);
+    srchstart = reading;
+    stamps(2) = reading;
+    if (usecpu != 0) srchstart = highest;
+    mvstart = srchstart;
+    timetarget();
+    word five = 5;
+    word remaining = remaining_seconds();
+    const word left = hms(remaining, five);
+    fwrite(6, "(1x,'ok.  (done in ',a5,')')", {left});
+    fwrite(3, "(1x,'ok.  (done in ',a5,')')", {left});
+}
+
+// A line typed while the program ponders and the predicted move has not been played yet.
+void while_pondering() {
+    clocknow = readclock();
+    word busy = 1;
+    options(busy);
+    if (retflag == cmddone) return;
+    if (retflag == cmdrefused) {
+        // The pondering search ends and the main program runs the command.
+        stopflg = 1;
+        return;
+    }
+    // Typed moves are read against the opponent's moves before the predicted one was played.
+    const word saved_side = side, saved_sign = sign;
+    side = 2;
+    sign = -1;
+    inpars({ponlist.moves, ponlist.count, ponlist.checks});
+    side = saved_side;
+    sign = saved_sign;
+    if (retflag == 3) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
+    if (retflag == 2) fwrite(6, "(1x,'illegal move',a1)", {beepch});
+    if (retflag == 1) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
+    if (retflag != 0) return;
+    const bool castling = mtype == castyp(1) || mtype == castyp(2);
+    if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
+        predicted();
+        return;
+    }
+    fwrite(6, "(1x,'ok.  (not predicted)')");
+    fwrite(3, "(1x,'ok.  (not predicted)')");
+    stopflg = 1;
+}
+
+// A line typed during the program's own search.
+void while_searching() {
+    if (first() == '?') {
+        // At the very start of the search there is no move to play yet.
+        if (!(depth == 1 && listix(1) == 1)) stopflg = 1;
+        return;
+    }
+    word busy = 1;
+    options(busy);
+    if (retflag != cmddone) fwrite(6, "(1x,'command not legal now.')");
+}
+
+}  // namespace
+
+void stats() {
+    if (intflg == 0) return;
+    intflg = 0;
+    word ended = 0;
+    command(ended);
+    if (first() == ' ' || first() == '.') {
+        showstats(first() == '.');
+        return;
+    }
+    if (timedmode != 0 && pondering != 0 && ponmatch == 0) while_pondering();
+    else while_searching();
+}
+
+}  // namespace dv

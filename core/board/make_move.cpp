@@ -1,0 +1,438 @@
+#include "core/board/make_move.h"
+
+#include "core/board/castling.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+
+namespace dv {
+namespace {
+
+using column_table = arr<word, 1, 10>;
+
+// Piece material units by type: knight 2, bishop 3, rook 5, queen 9.
+constexpr word units[7] = {0, 0, 2, 3, 5, 9, 0};
+
+// One side's pawn-column tables. low(c) is the row of the side's rearmost pawn on column c,
+// high(c) that of its most advanced one, whichever way the side's pawns run.
+struct pawn_columns {
+    column_table& count;
+    column_table& low;
+    column_table& high;
+    word& pawns;
+    word forward;  // +1 for the program's pawns, -1 for the opponent's
+
+    word further_forward(word a, word b) const { return (a - b) * forward > 0 ? a : b; }
+    word further_back(word a, word b) const { return (a - b) * forward < 0 ? a : b; }
+
+    // Recomputes low and high of column f from the board.
+    void rescan(word f) const {
+        column_table& lowest_row = forward > 0 ? low : high;
+        column_table& highest_row = forward > 0 ? high : low;
+        lowest_row(f) = 100;
+        highest_row(f) = 0;
+        if (count(f) == 0) return;
+        for (word q = f + 30; q <= f + 80; q += 10) {
+            if (board(q) != forward) continue;
+            const word row = rankof(q);
+            if (row < lowest_row(f)) lowest_row(f) = row;
+            highest_row(f) = row;
+        }
+    }
+    void save(word k, word f) const {
+        pfsave(ply, k) = low(f);
+        pfsave(ply, k + 1) = high(f);
+    }
+    void restore(word k, word f) const {
+        low(f) = pfsave(ply, k);
+        high(f) = pfsave(ply, k + 1);
+    }
+};
+
+pawn_columns columns(word s) {
+    if (s == 1) return {pfcnt1, pffirst1, pflast1, npawn1, 1};
+    return {pfcnt2, pflast2, pffirst2, npawn2, -1};
+}
+
+word& material(word s) { return s == 1 ? pcmat1 : pcmat2; }
+
+std::uint64_t key(word s, word c) { return keytab(s, c); }
+
+// Puts code on `to`, empties `from` and moves the piece-list entry; a captured entry is cleared
+// (with nothing captured the writes go to the sink entry 33).
+void shift_piece(word from, word to, word code) {
+    capt(ply) = board(to);
+    board(to) = code;
+    board(from) = 0;
+    epbit(ply) = bitsq(to) & occupy;
+    occupy = (occupy | bitsq(to)) & nbitsq(from);
+    capidx(ply) = pindex(to);
+    pindex(to) = pindex(from);
+    pindex(from) = 33;
+    plsq(pindex(to)) = to;
+    plsq(capidx(ply)) = 0;
+    pltype(pindex(to)) = code;
+    pltype(capidx(ply)) = 0;
+}
+
+void unshift_piece(word from, word to, word code) {
+    board(from) = code;
+    board(to) = capt(ply);
+    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | epbit(ply);
+    pindex(from) = pindex(to);
+    pindex(to) = capidx(ply);
+    plsq(pindex(from)) = from;
+    plsq(pindex(to)) = to;
+    pltype(pindex(from)) = board(from);
+    pltype(pindex(to)) = board(to);
+}
+
+// Material, pawn key and the other side's pawn tables after a capture on `to`.
+void take(word to) {
+    const word c = capt(ply);
+    if (c >= 2 && c <= 5) pcmat1 -= units[c];
+    if (c <= -2 && c >= -5) pcmat2 -= units[-c];
+    if (c == 1 || c == -1) {
+        const pawn_columns other = columns(3 - side);
+        const word tf = fileof(to);
+        pawnkey ^= key(to, c);
+        prsum -= rankof(to);
+        pfsum -= tf;
+        other.count(tf) -= 1;
+        other.save(5, tf);
+        other.rescan(tf);
+        other.pawns -= 1;
+        npawns -= 1;
+    }
+    mscore += sign * pcval(mcapt);
+}
+
+void untake(word to) {
+    mcapt = capt(ply) < 0 ? -capt(ply) : capt(ply);
+    if (mcapt != 1) return;
+    const pawn_columns other = columns(3 - side);
+    const word tf = fileof(to);
+    prsum += rankof(to);
+    pfsum += tf;
+    other.count(tf) += 1;
+    other.restore(5, tf);
+    other.pawns += 1;
+    npawns += 1;
+}
+
+// Castling rights of the mover when a piece leaves or reaches one of its own corners.
+void corner_rights(word from, word to) {
+    if (castrt(side) == 0) return;
+    const word r = rowoff(side);
+    if (from == r + 22 || to == r + 22) castrt(ply + 2) &= 2;
+    if (from == r + 29 || to == r + 29) castrt(ply + 2) &= 1;
+}
+
+void make_pawn_tables(word from, word to) {
+    const pawn_columns own = columns(side);
+    const word ff = fileof(from), tf = fileof(to), fr = rankof(from), tr = rankof(to);
+    prsum += tr - fr;
+    pfsum += tf - ff;
+    own.save(1, tf);
+    if (tf == ff) {
+        if (own.low(tf) == fr) own.low(tf) = tr;
+        own.high(tf) = own.further_forward(own.high(tf), tr);
+        return;
+    }
+    own.low(tf) = own.further_back(own.low(tf), tr);
+    own.high(tf) = own.further_forward(own.high(tf), tr);
+    own.count(ff) -= 1;
+    own.count(tf) += 1;
+    own.save(3, ff);
+    own.rescan(ff);
+}
+
+void make_normal() {
+    const word from = mfrom, to = mto, p = board(from);
+    shift_piece(from, to, p);
+    hash ^= key(to, capt(ply)) ^ key(to, p) ^ key(from, p);
+    const word type = p < 0 ? -p : p;
+    if (type == 6) {
+        castrt(ply + 2) = 0;
+        ksq(side) = to;
+        krank(side) = rankof(to);
+        kfile(side) = fileof(to);
+    } else if (type == 1) {
+        pawnkey ^= key(to, p) ^ key(from, p);
+        make_pawn_tables(from, to);
+    } else {
+        corner_rights(from, to);
+    }
+    if (mcapt != 0) take(to);
+}
+
+void make_promotion() {
+    const word from = mfrom, to = mto, s = sign, code = s * mpromo;
+    const pawn_columns own = columns(side);
+    const word ff = fileof(from);
+    shift_piece(from, to, code);
+    hash ^= key(to, capt(ply)) ^ key(to, code) ^ key(from, s);
+    pawnkey ^= key(from, s);
+    pfsum -= ff;
+    prsum -= rankof(from);
+    own.count(ff) -= 1;
+    pfsave(ply, 1) = own.low(ff);
+    own.rescan(ff);
+    own.pawns -= 1;
+    npawns -= 1;
+    material(side) += units[mpromo];
+    if (pindex(to) > lastpc(side)) lastpc(side) = pindex(to);
+    mscore += s * (pcval(mpromo) - pcval(1));
+    if (mcapt != 0) take(to);
+}
+
+void make_en_passant() {
+    const word from = mfrom, to = mto, s = sign, e = to - 10 * s;
+    const pawn_columns own = columns(side), other = columns(3 - side);
+    const word ff = fileof(from), tf = fileof(to), tr = rankof(to);
+    capt(ply) = -s;
+    board(to) = board(from);
+    board(from) = 0;
+    board(e) = 0;
+    epbit(ply) = bitsq(e);
+    occupy = ((occupy | bitsq(to)) & nbitsq(from)) & nbitsq(e);
+    pindex(to) = pindex(from);
+    pindex(from) = 33;
+    capidx(ply) = pindex(e);
+    pindex(e) = 33;
+    plsq(pindex(to)) = to;
+    plsq(capidx(ply)) = 0;
+    pltype(pindex(to)) = s;
+    pltype(capidx(ply)) = 0;
+    const std::uint64_t change = key(to, s) ^ key(from, s) ^ key(e, -s);
+    hash ^= change;
+    pawnkey ^= change;
+    prsum += s - rankof(from);
+    pfsum -= ff;
+    own.save(1, tf);
+    own.save(3, ff);
+    other.save(5, tf);
+    own.low(tf) = own.further_back(own.low(tf), tr);
+    own.high(tf) = own.further_forward(own.high(tf), tr);
+    own.count(ff) -= 1;
+    own.count(tf) += 1;
+    own.rescan(ff);
+    other.count(tf) -= 1;
+    other.rescan(tf);
+    other.pawns -= 1;
+    npawns -= 1;
+    mscore += s * pcval(1);
+}
+
+// Moves king and rook between the castling squares; `out` from home, else back home.
+void shift_castle(bool out) {
+    const word r = rowoff(side), s = sign;
+    const castle_squares c = castling(mycolor, mtype);
+    const word kf = r + (out ? c.kfrom : c.kto), kt = r + (out ? c.kto : c.kfrom);
+    const word rf = r + (out ? c.rfrom : c.rto), rt = r + (out ? c.rto : c.rfrom);
+    board(kf) = 0;
+    board(rf) = 0;
+    board(kt) = 6 * s;
+    board(rt) = 4 * s;
+    occupy = (occupy & nbitsq(kf) & nbitsq(rf)) | bitsq(kt) | bitsq(rt);
+    pindex(kt) = pindex(kf);
+    pindex(rt) = pindex(rf);
+    pindex(kf) = 33;
+    pindex(rf) = 33;
+    plsq(pindex(kt)) = kt;
+    plsq(pindex(rt)) = rt;
+    pltype(pindex(kt)) = 6 * s;
+    pltype(pindex(rt)) = 4 * s;
+    ksq(side) = kt;
+    krank(side) = rankof(kt);
+    kfile(side) = fileof(kt);
+}
+
+void make_castle() {
+    capt(ply) = 0;
+    castrt(ply + 2) = 0;
+    shift_castle(true);
+    const word r = rowoff(side), s = sign;
+    const castle_squares c = castling(mycolor, mtype);
+    hash ^= key(r + c.kfrom, 6 * s) ^ key(r + c.kto, 6 * s) ^ key(r + c.rfrom, 4 * s) ^ key(r + c.rto, 4 * s);
+}
+
+void unmake_normal() {
+    const word from = mfrom, to = mto, p = board(to);
+    unshift_piece(from, to, p);
+    const word type = p < 0 ? -p : p;
+    if (type == 6) {
+        ksq(side) = from;
+        krank(side) = rankof(from);
+        kfile(side) = fileof(from);
+    } else if (type == 1) {
+        const pawn_columns own = columns(side);
+        const word ff = fileof(from), tf = fileof(to);
+        prsum += rankof(from) - rankof(to);
+        pfsum += ff - tf;
+        if (tf == ff) {
+            own.restore(1, tf);
+            return;  // a push captures nothing
+        }
+        own.restore(3, ff);
+        own.count(tf) -= 1;
+        own.count(ff) += 1;
+        own.restore(1, tf);
+    }
+    if (capt(ply) != 0) untake(to);
+}
+
+void unmake_promotion() {
+    const word from = mfrom, to = mto;
+    const pawn_columns own = columns(side);
+    const word ff = fileof(from), fr = rankof(from);
+    mpromo = board(to) < 0 ? -board(to) : board(to);
+    unshift_piece(from, to, sign);
+    pfsum += ff;
+    own.count(ff) += 1;
+    prsum += fr;
+    own.low(ff) = pfsave(ply, 1);
+    own.high(ff) = fr;  // the promoting pawn was the column's most advanced one
+    own.pawns += 1;
+    npawns += 1;
+    if (pindex(from) < pawnfst(side)) pawnfst(side) = pindex(from);
+    if (capt(ply) != 0) untake(to);
+}
+
+void unmake_en_passant() {
+    const word from = mfrom, to = mto, s = sign, e = to - 10 * s;
+    const pawn_columns own = columns(side), other = columns(3 - side);
+    const word ff = fileof(from), tf = fileof(to), tr = rankof(to);
+    board(from) = board(to);
+    board(to) = 0;
+    board(e) = -s;
+    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | bitsq(e);
+    pindex(from) = pindex(to);
+    pindex(to) = 33;
+    pindex(e) = capidx(ply);
+    plsq(pindex(from)) = from;
+    plsq(pindex(e)) = e;
+    pltype(pindex(from)) = board(from);
+    pltype(pindex(e)) = -s;
+    prsum += rankof(from) - tr;
+    pfsum += ff - tf;
+    own.restore(3, ff);
+    own.count(tf) -= 1;
+    own.count(ff) += 1;
+    own.restore(1, tf);
+    prsum += tr - s;
+    pfsum += tf;
+    other.count(tf) += 1;
+    other.restore(5, tf);
+    other.pawns += 1;
+    npawns += 1;
+}
+
+}  // namespace
+
+void makemv() {
+    keysave(ply) = hash;
+    pkeysave(ply) = pawnkey;
+    pm1save(ply) = pcmat1;
+    pm2save(ply) = pcmat2;
+    matsave(ply) = mscore;
+    switch (mtype) {
+        case 0: make_normal(); break;
+        case 1:
+        case 2: make_castle(); break;
+        case 3: make_en_passant(); break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: make_promotion(); break;
+        default: plylim -= nulldepth; break;  // the null move
+    }
+}
+
+void unmakemv() {
+    hash = keysave(ply);
+    pawnkey = pkeysave(ply);
+    pcmat1 = pm1save(ply);
+    pcmat2 = pm2save(ply);
+    mscore = matsave(ply);
+    if (castrt(side) != 0) castrt(ply + 2) = castrt(ply);
+    switch (mtype) {
+        case 0: unmake_normal(); break;
+        case 1:
+        case 2: shift_castle(false); break;
+        case 3: unmake_en_passant(); break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: unmake_promotion(); break;
+        default: plylim += nulldepth; break;
+    }
+}
+
+void quickmv() {
+    const word from = mfrom, to = mto, s = sign;
+    switch (mtype) {
+        case 0:
+            capt(ply) = board(to);
+            board(to) = board(from);
+            board(from) = 0;
+            if (board(to) == 6 * s) ksq(side) = to;
+            break;
+        case 1:
+        case 2: {
+            capt(ply) = 0;
+            const word r = rowoff(side);
+            const castle_squares c = castling(mycolor, mtype);
+            board(r + c.kfrom) = 0;
+            board(r + c.rfrom) = 0;
+            board(r + c.kto) = 6 * s;
+            board(r + c.rto) = 4 * s;
+            ksq(side) = r + c.kto;
+            break;
+        }
+        case 3:
+            board(to) = board(from);
+            board(from) = 0;
+            board(to - 10 * s) = 0;
+            capt(ply) = -s;
+            break;
+        default:
+            capt(ply) = board(to);
+            board(to) = s * mpromo;
+            board(from) = 0;
+            break;
+    }
+}
+
+void unquick() {
+    const word from = mfrom, to = mto, s = sign;
+    switch (mtype) {
+        case 0:
+            board(from) = board(to);
+            board(to) = capt(ply);
+            if (board(from) == 6 * s) ksq(side) = from;
+            break;
+        case 1:
+        case 2: {
+            const word r = rowoff(side);
+            const castle_squares c = castling(mycolor, mtype);
+            board(r + c.kto) = 0;
+            board(r + c.rto) = 0;
+            board(r + c.kfrom) = 6 * s;
+            board(r + c.rfrom) = 4 * s;
+            ksq(side) = r + c.kfrom;
+            break;
+        }
+        case 3:
+            board(from) = board(to);
+            board(to) = 0;
+            board(to - 10 * s) = -s;
+            break;
+        default:
+            board(from) = s;
+            board(to) = capt(ply);
+            break;
+    }
+}
+
+}  // namespace dv

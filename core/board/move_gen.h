@@ -1,0 +1,16 @@
+#pragma once
+// Pseudo-legal move generation into the ply's stretch of mvlist. A capture of the enemy king
+// found on the way means the previous move was illegal: retflag = 1 and the list is unusable.
+#include "core/areas/array.h"
+
+namespace dv {
+
+// Lists the moves of the side to move at ply: castling, en passant, pieces, pawns.
+void movgen();
+// The four generators in their chain order; genep continues into genpiece, genpiece into genpawn.
+void gencast();
+void genep();
+void genpiece();
+void genpawn();
+
+}  // namespace dv

@@ -1,0 +1,61 @@
+#include "core/board/packer.h"
+
+#include "io/format.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/keys.h"
+
+namespace dv {
+namespace {
+
+// Eight words per slot: four board words, the castle key, the en-passant key, hash and hashbd.
+arr2<std::uint64_t, 1, packer_slots, 1, 8> pstore;
+
+// Two board rows as sixteen 4-bit fields, the first square in the most significant one.
+std::uint64_t rows_word(word first_row) {
+    std::uint64_t w = 0;
+    for (word row = first_row; row <= first_row + 1; ++row)
+        for (word col = 2; col <= 9; ++col) w = (w << 4) | static_cast<std::uint64_t>(board(10 * row + col) + 6);
+    return w;
+}
+
+// The en-passant key when the other side's last move was a double step next to a pawn of ours.
+std::uint64_t enpassant_word() {
+    if (ply < 2) return 0;
+    const word to = pto(ply - 1);
+    const word step = pfrom(ply - 1) - to;
+    if ((step != 20 && step != -20) || board(to) != -sign) return 0;
+    if (board(to - 1) != sign && board(to + 1) != sign) return 0;
+    return epkey(to % 10);
+}
+
+}  // namespace
+
+void packer(word& id) {
+    if (id < 1 || id > packer_slots) {
+        fwrite(6, "(///1x,'--------------bad id to packer = ',i9)", {id});
+        return;
+    }
+    for (word k = 1; k <= 4; ++k) pstore(id, k) = rows_word(2 * k);
+    pstore(id, 5) = castlekey(castrt(ply), castrt(ply + 1));
+    pstore(id, 6) = enpassant_word();
+    pstore(id, 7) = hash;
+    pstore(id, 8) = hashbd;
+
+    std::uint64_t key = 0;
+    for (word s = 22; s <= 99; ++s)
+        if (board(s) != 99) key ^= keytab(s, board(s));
+    if (key != hash)
+        fwrite(6, "(////'can''t match hash (good, bad - 1) =',2x,z16,2x,z16)",
+               {static_cast<word>(hash), static_cast<word>(key)});
+    const std::uint64_t bd = pstore(id, 5) ^ pstore(id, 6) ^ key;
+    if (bd != hashbd)
+        fwrite(6, "(////'can''t match hashbd (good, bad - 2) =',2x,z16,2x,z16)",
+               {static_cast<word>(hashbd), static_cast<word>(bd)});
+}
+
+std::uint64_t packed_word(word id, word k) { return pstore(id, k); }
+
+void packreset() { pstore.fill(0); }
+
+}  // namespace dv

@@ -1,0 +1,212 @@
+#include "core/board/position.h"
+
+#include <utility>
+
+#include "core/eval/develop.h"
+#include "io/format.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/areas/gamcom.h"
+
+namespace dv {
+namespace {
+
+constexpr word units[7] = {0, 0, 2, 3, 5, 9, 0};  // piece material by type
+
+word distance(word sq, word s) {
+    const word dr = rankof(sq) > krank(s) ? rankof(sq) - krank(s) : krank(s) - rankof(sq);
+    const word df = fileof(sq) > kfile(s) ? fileof(sq) - kfile(s) : kfile(s) - fileof(sq);
+    return dr > df ? dr : df;
+}
+
+// Pawn tables, material and kings, column by column and upward in each column, so the first
+// pawn met on a column is its lowest and the last its highest.
+void scan_board() {
+    pfsum = prsum = pcmat1 = pcmat2 = npawn1 = npawn2 = 0;
+    for (word c = 2; c <= 9; ++c) {
+        pffirst1(c) = pffirst2(c) = 100;
+        pflast1(c) = pflast2(c) = 0;
+        pfcnt1(c) = pfcnt2(c) = 0;
+        for (word r = 2; r <= 9; ++r) {
+            const word sq = 10 * r + c, code = board(sq);
+            if (code == 1 || code == -1) {
+                auto& count = code > 0 ? pfcnt1 : pfcnt2;
+                auto& first = code > 0 ? pffirst1 : pffirst2;
+                auto& last = code > 0 ? pflast1 : pflast2;
+                (code > 0 ? npawn1 : npawn2) += 1;
+                count(c) += 1;
+                last(c) = r;
+                if (first(c) == 100) first(c) = r;
+                prsum += r;
+                pfsum += c;
+            } else if (code >= 2 && code <= 5) {
+                pcmat1 += units[code];
+            } else if (code <= -2 && code >= -5) {
+                pcmat2 += units[-code];
+            } else if (code == 6 || code == -6) {
+                const word s = code > 0 ? 1 : 2;
+                kfile(s) = c;
+                ksq(s) = sq;
+                krank(s) = r;
+            }
+        }
+    }
+    npawns = npawn2 + npawn1;
+}
+
+void add_entry(word s, word sq) {
+    pllast(s) += 1;
+    plsq(pllast(s)) = sq;
+    pltype(pllast(s)) = board(sq);
+    pindex(sq) = pllast(s);
+}
+
+// Each side's pieces nearest the enemy king first, scanning from the enemy's side of the board;
+// then its pawns, most advanced first.
+void piece_lists() {
+    for (word sq = 22; sq <= 99; ++sq) pindex(sq) = 33;
+    plfirst(1) = 1;
+    pllast(1) = 0;
+    for (word k = 7; k >= 1; --k)
+        for (word sq = 99; sq >= 22; --sq)
+            if (board(sq) >= 2 && board(sq) <= 6 && kdist1(sq) == k) add_entry(1, sq);
+    lastpc(1) = pllast(1);
+    pawnfst(1) = pllast(1) + 1;
+    for (word sq = 89; sq >= 32; --sq)
+        if (board(sq) == 1) add_entry(1, sq);
+    for (word i = pllast(1) + 1; i <= 16; ++i) plsq(i) = pltype(i) = 0;
+
+    plfirst(2) = 17;
+    pllast(2) = 16;
+    for (word k = 7; k >= 1; --k)
+        for (word sq = 22; sq <= 99; ++sq)
+            if (board(sq) <= -2 && board(sq) >= -6 && kdist2(sq) == k) add_entry(2, sq);
+    lastpc(2) = pllast(2);
+    pawnfst(2) = pllast(2) + 1;
+    for (word sq = 32; sq <= 89; ++sq)
+        if (board(sq) == -1) add_entry(2, sq);
+    for (word i = pllast(2) + 1; i <= 32; ++i) plsq(i) = pltype(i) = 0;
+}
+
+void keys() {
+    hash = pawnkey = 0;
+    for (word i = 1; i <= pllast(2); ++i) {
+        if (plsq(i) == 0) continue;
+        const word code = board(plsq(i));
+        hash ^= keytab(plsq(i), code);
+        if (code == 1 || code == -1) pawnkey ^= keytab(plsq(i), code);
+    }
+}
+
+// King, bishop and knight against king: the mating table of the bishop's colour.
+void mating_table() {
+    if (npawns != 0 || (pcmat1 != 0 && pcmat2 != 0)) return;
+    word s = 0, bishop = 0;
+    if (pcmat1 == 5) {
+        s = 1;
+        bishop = 3;
+    } else if (pcmat2 == 5) {
+        s = 2;
+        bishop = -3;
+    } else {
+        return;
+    }
+    for (word i = plfirst(s); i <= lastpc(s); ++i) {
+        if (pltype(i) != bishop) continue;
+        const word sq = plsq(i);
+        mattab = (fileof(sq) + rankof(sq)) % 2 == 0 ? kbnka : kbnkb;
+        return;
+    }
+}
+
+void occupancy() {
+    occupy = 0;
+    for (word sq = 22; sq <= 99; ++sq)
+        if (board(sq) != 0) occupy |= bitsq(sq);
+}
+
+// To the game log, and to the console at status level 4 and above.
+void tell(std::string_view tmpl, bool console_first) {
+    if (console_first && statlvl >= 4) fwrite(6, tmpl);
+    fwrite(3, tmpl);
+    if (!console_first && statlvl >= 4) fwrite(6, tmpl);
+}
+
+// The double steps of the program's queen's and king's pawns. A king's-pawn opening takes over
+// from a queen's-pawn one seen fewer than four times.
+void recognise_opening() {
+    const word w = mycolor == 1 ? 1 : 0;
+    if (board(55 + w) == 1 && eopen == 0) {
+        dopen += 1;
+        if (dopen == 1) tell("(1x,'d4 opening recognized.')", true);
+    }
+    if (board(56 - w) == 1 && dopen <= 3) {
+        eopen += 1;
+        dopen = 0;
+        if (eopen == 1) tell("(1x,'e4 opening recognized.')", true);
+    }
+}
+
+void development() {
+    pscore = 0;
+    const word kept = std::exchange(ply, 0);
+    develop();
+    ply = kept;
+    if (devsum == 0) devdone += 1;
+    if (devdone == 1) tell("(/1x,'development completed.'/)", false);
+}
+
+void material() {
+    mscore = 0;
+    for (word i = 1; i <= pllast(2); ++i) {
+        const word code = pltype(i);
+        if (code > 0) mscore += pcval(code);
+        if (code < 0) mscore -= pcval(-code);
+    }
+}
+
+}  // namespace
+
+void newbrd(word& flag) {
+    board.fill(99);
+    for (word r = 4; r <= 7; ++r)
+        for (word c = 2; c <= 9; ++c) board(10 * r + c) = 0;
+    const word back[8] = {4, 2, 3, 5, 6, 3, 2, 4};  // the program black: a8 = 22
+    for (word c = 2; c <= 9; ++c) {
+        board(20 + c) = back[c - 2];
+        board(30 + c) = 1;
+        board(80 + c) = -1;
+        board(90 + c) = -back[c - 2];
+    }
+    if (mycolor == 1) {
+        board(25) = 6;
+        board(26) = 5;
+        board(95) = -6;
+        board(96) = -5;
+    }
+    castrt(1) = castrt(2) = 3;
+    eopen = dopen = devdone = 0;
+    // The per-file parameters run from the queen's rook file; with the program white the
+    // columns run from the king's rook file.
+    if (mycolor == 1 && flag != 0)
+        for (long n = 42; n <= 45; ++n) std::swap(scoreprm(n), scoreprm(91 - n));
+    locate();
+}
+
+void locate() {
+    scan_board();
+    for (word sq = 22; sq <= 99; ++sq) {
+        kdist1(sq) = 8 - distance(sq, 2);
+        kdist2(sq) = 8 - distance(sq, 1);
+    }
+    piece_lists();
+    keys();
+    mating_table();
+    occupancy();
+    recognise_opening();
+    development();
+    material();
+}
+
+}  // namespace dv

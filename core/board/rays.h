@@ -1,0 +1,54 @@
+#pragma once
+// The first occupied square along a line, found from the occupancy word instead of by stepping
+// over every empty square.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "core/areas/array.h"
+
+namespace dv {
+
+namespace rays_detail {
+
+// The line directions in the order of the direction table: rook 1-4, bishop 5-8.
+constexpr std::array<long, 8> line = {10, -10, 1, -1, 11, 9, -11, -9};
+
+constexpr bool real_square(long s) {
+    return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9;
+}
+
+// The occupancy bit of a square: bit 63 - (8 (row - 2) + (column - 2)).
+constexpr int bitof(long s) { return 63 - static_cast<int>(8 * (s / 10 - 2) + (s % 10 - 2)); }
+
+struct tables {
+    std::array<std::array<std::uint64_t, 8>, 100> beyond{};  // squares past s along each line
+    std::array<std::uint8_t, 64> square{};                   // square of each occupancy bit
+};
+
+constexpr tables make() {
+    tables t{};
+    for (long s = 22; s <= 99; ++s) {
+        if (!real_square(s)) continue;
+        t.square[bitof(s)] = static_cast<std::uint8_t>(s);
+        for (int i = 0; i < 8; ++i)
+            for (long q = s + line[i]; real_square(q); q += line[i]) t.beyond[s][i] |= std::uint64_t{1} << bitof(q);
+    }
+    return t;
+}
+
+inline constexpr tables table = make();
+
+}  // namespace rays_detail
+
+// The nearest square past `from` along direction index `dir` (1..8 as in the direction table)
+// whose bit is set in `occ`; 0 when the line reaches the edge first. Square numbers grow as the
+// bits fall, so the nearest square is the highest bit for a rising direction.
+inline word first_occupied(word from, long dir, std::uint64_t occ) {
+    const std::uint64_t m = rays_detail::table.beyond[from][dir - 1] & occ;
+    if (m == 0) return 0;
+    const int bit = rays_detail::line[dir - 1] > 0 ? 63 - std::countl_zero(m) : std::countr_zero(m);
+    return rays_detail::table.square[bit];
+}
+
+}  // namespace dv

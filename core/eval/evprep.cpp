@@ -1,0 +1,97 @@
+#include "core/eval/evprep.h"
+
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/areas/gamcom.h"
+
+namespace dv {
+namespace {
+
+auto& p = scoreprm;
+
+// Advancing pawns gain in the ending and lose otherwise; the program's rows 4..8 mirror the
+// opponent's rows 7..3.
+void pawn_row_weights() {
+    const bool ending = pcmat1 <= 16 || pcmat2 <= 16;
+    for (long k = 0; k <= 4; ++k) p(31 + k) = ending ? 10 - 2 * k : k - 5;
+    for (long k = 0; k <= 4; ++k) p(63 + k) = p(35 - k);
+}
+
+void pawn_tables() {
+    for (long sq = 22; sq <= 99; ++sq) {
+        const word r = rankof(sq), c = fileof(sq);
+        pcsq(sq, 12) = p(59 + r) * p(40 + c);
+        pcsq(sq, 6) = p(28 + r) * p(40 + c);
+    }
+    if (devdone == 0) {
+        // Central pawns two steps ahead while the pieces are still coming out.
+        pcsq(55, 12) = 50;
+        pcsq(56, 12) = 50;
+        pcsq(65, 6) = 25;
+        pcsq(66, 6) = 25;
+    }
+}
+
+// Tables of a piece drawn to the centre (weight wc) and to the enemy king (weight wk).
+void centre_and_king(long own, long opp, const arr<word, 1, 100>& centre, word wc, word wk) {
+    for (long sq = 22; sq <= 99; ++sq) {
+        pcsq(sq, own) = kdist1(sq) * wk + centre(sq) * wc;
+        pcsq(sq, opp) = kdist2(sq) * wk + centre(sq) * wc;
+    }
+}
+
+// A rook on row r, column c (a column with pawns of its side) that cannot move sideways to a
+// column free of those pawns: each direction is scanned until it meets a pawn of the side
+// (code pawn) on row r or the edge.
+bool shut_in(word r, word c, const arr<word, 1, 10>& pfcnt, word pawn) {
+    for (word k = c - 1; k >= 2; --k) {
+        if (pfcnt(k) == 0) return false;
+        if (board(10 * r + k) == pawn) break;
+    }
+    for (word k = c + 1; k <= 9; ++k) {
+        if (pfcnt(k) == 0) return false;
+        if (board(10 * r + k) == pawn) break;
+    }
+    return true;
+}
+
+void rook_bad_squares(long table, const arr<word, 1, 10>& pfcnt, word pawn) {
+    for (word r = 3; r <= 8; ++r)
+        for (word c = 2; c <= 9; ++c)
+            if (pfcnt(c) > 0 && shut_in(r, c, pfcnt, pawn)) pcsq(10 * r + c, table) -= p(80);
+}
+
+word pawns_on_row(word r, word pawn) {
+    word n = 0;
+    for (word c = 2; c <= 9; ++c) n += board(10 * r + c) == pawn;
+    return n;
+}
+
+void rook_tables() {
+    for (long sq = 22; sq <= 99; ++sq) pcsq(sq, 9) = pcsq(sq, 3) = 0;
+    rook_bad_squares(9, pfcnt1, 1);
+    rook_bad_squares(3, pfcnt2, -1);
+    // The seventh rank pays when there are pawns to eat there or the king is cut off behind it.
+    if (pawns_on_row(8, -1) > 1 || krank(2) == 9)
+        for (long sq = 82; sq <= 89; ++sq) pcsq(sq, 9) += p(77);
+    if (pawns_on_row(3, 1) > 1 || krank(1) == 2)
+        for (long sq = 32; sq <= 39; ++sq) pcsq(sq, 3) += p(77);
+    for (long sq = 22; sq <= 99; ++sq) {
+        pcsq(sq, 9) += kdist1(sq) * p(76);
+        pcsq(sq, 3) += kdist2(sq) * p(76);
+    }
+}
+
+}  // namespace
+
+void evprep() {
+    pawn_row_weights();
+    pawn_tables();
+    centre_and_king(11, 5, ncentr, p(26), p(27));
+    centre_and_king(10, 4, bcentr, p(2), p(3));
+    rook_tables();
+    centre_and_king(8, 2, bcentr, p(71), p(73));
+}
+
+}  // namespace dv

@@ -1,0 +1,144 @@
+#include "core/eval/king_safety.h"
+
+#include <algorithm>
+
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+
+namespace dv {
+
+namespace {
+
+constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bits of the key
+
+// The latest ply not above p at which the program (odd plies) or the opponent (even plies) moves;
+// 0 at ply 0.
+word oddply(word p) { return p <= 0 ? 0 : p - (1 - p % 2); }
+word evnply(word p) { return p <= 0 ? 0 : p - p % 2; }
+
+// The king's safety depends on its square, the pawns, its castling rights after the side's last
+// move and whether the enemy still has enough pieces to attack.
+void probe(long s, word j, word m) {
+    kkey = keytab(ksq(s), -6) ^ pawnkey ^ keytab(1 + castrt(j + 2), -5);
+    if (m <= 15) kkey ^= keytab(1, -4);
+    kslot = static_cast<word>(kkey & static_cast<std::uint64_t>(kmask)) + (s == 1 ? koff1 : koff2);
+}
+
+void storeking(word k) {
+    const std::uint64_t v = static_cast<std::uint64_t>(k + 32767) & 0xFFFF;
+    htable(kslot) = (v << 48) | (kkey >> 24);
+}
+
+// A hit: the stored value k, its multiplier, or false on a miss.
+bool kinghit(word m, word& k, word& contribution) {
+    const std::uint64_t a = htable(kslot);
+    if ((a & sigmask) != kkey >> 24) return false;
+    ++khits;
+    k = static_cast<word>(a >> 48) - 32767;
+    contribution = (m > 15 ? m / 2 : 1) * k;
+    return true;
+}
+
+// Shield value of the king of side s on its column col and its distance d from the home row,
+// with the enemy holding more than 15 in piece material.
+word shield(long s, word col, word d) {
+    const word code = s == 1 ? 1 : -1;  // own pawns
+    const word start = s == 1 ? 3 : 8;  // their start row
+    const auto own = [&](word c) { return board(10 * start + c) == code; };
+    const word v = scoreprm(98 + col);
+    word k = d <= 1 ? 2 * v : -(d - 2) * v;
+    const word lo = std::min<word>(std::max<word>(col - 1, 2), 7);
+    const word hi = std::max<word>(std::min<word>(col + 1, 9), 4);
+    const word cols[3] = {lo, lo + 1, hi};
+    for (const word c : cols) {
+        if (!own(c - 1) && !own(c + 1)) k -= scoreprm(83);
+    }
+    if (!((own(lo) || own(lo + 1)) && (own(hi) || own(hi - 1)))) k -= scoreprm(88);
+    for (const word c : cols) {
+        const word weight = scoreprm(88 + c);
+        if (pfcnt1(c) + pfcnt2(c) == 0) k -= 2 * weight;
+        else if (pfcnt1(c) == 0 || pfcnt2(c) == 0) k -= weight;
+        const bool advanced = s == 1 ? pffirst1(c) > 4 : pflast2(c) < 7;
+        if (advanced) k -= weight / 2;
+    }
+    if (own(lo) && own(lo + 1) && own(hi)) k -= scoreprm(85);
+    return k;
+}
+
+// Computation on a miss for the king of side s; returns the unmultiplied value and adds the
+// contribution (from the program's view) to pscore.
+word kingx(long s, word m) {
+    word k;
+    word contribution;
+    if (m <= 15) {
+        k = bcentr(ksq(s)) * scoreprm(82);
+        contribution = k;
+    } else {
+        const word d = s == 1 ? krank(1) - 2 : 9 - krank(2);
+        k = shield(s, kfile(s), d);
+        contribution = (m / 2) * k;
+    }
+    pscore += s == 1 ? contribution : -contribution;
+    storeking(k);
+    return k;
+}
+
+// Did side s castle on the search path below the current ply?
+bool castled(word first) {
+    for (word i = first; i < ply; i += 2) {
+        if (ptype(i) == castyp(1) || ptype(i) == castyp(2)) return true;
+    }
+    return false;
+}
+
+// Penalty of side s for lost castling rights, from its own view (positive = worse).
+word castlestatus(word first, word j, word m) {
+    const word r = castrt(j + 2);
+    if (r == 0) return castled(first) ? 0 : m * scoreprm(86);
+    if ((r & mycolor) != 0) return 0;
+    return m * scoreprm(87);
+}
+
+}  // namespace
+
+void kingp() {
+    probe(1, oddply(ply), pcmat2);
+    word k, contribution;
+    if (kinghit(pcmat2, k, contribution)) {
+        ksafe1 = k;
+        pscore += contribution;
+    } else {
+        kingpx();
+    }
+    if (castrt(1) != 0) castlp();
+}
+
+void kingn() {
+    probe(2, evnply(ply), pcmat1);
+    word k, contribution;
+    if (kinghit(pcmat1, k, contribution)) {
+        ksafe2 = k;
+        pscore -= contribution;
+    } else {
+        kingnx();
+    }
+    if (castrt(2) != 0) castln();
+}
+
+void kingpx() { ksafe1 = kingx(1, pcmat2); }
+void kingnx() { ksafe2 = kingx(2, pcmat1); }
+
+void castlp() {
+    const word j = oddply(ply);
+    if (pcmat2 > 15 && j > 0) pscore -= castlestatus(1, j, pcmat2);
+}
+
+void castln() {
+    const word j = evnply(ply);
+    if (pcmat1 > 15 && j > 0) pscore += castlestatus(2, j, pcmat1);
+}
+
+}  // namespace dv

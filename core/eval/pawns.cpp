@@ -1,0 +1,225 @@
+#include "core/eval/pawns.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+#include "core/eval/passers.h"
+#include "core/tables/htable.h"
+#include "core/eval/pawn_race.h"
+
+namespace dv {
+
+namespace {
+
+constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bits of the key
+
+// The pawn entry's B half: passed and weak flags of both sides, one byte each, bit c - 2.
+std::uint64_t flagbits() {
+    std::uint64_t half = 0;
+    for (long c = 2; c <= 9; ++c) {
+        const unsigned b = static_cast<unsigned>(c - 2);
+        half |= static_cast<std::uint64_t>(passer1(c) != 0) << b;
+        half |= static_cast<std::uint64_t>(passer2(c) != 0) << (b + 8);
+        half |= static_cast<std::uint64_t>(weak1(c) != 0) << (b + 16);
+        half |= static_cast<std::uint64_t>(weak2(c) != 0) << (b + 24);
+    }
+    return half;
+}
+
+void setflags(std::uint64_t half) {
+    for (long c = 2; c <= 9; ++c) {
+        const unsigned b = static_cast<unsigned>(c - 2);
+        passer1(c) = static_cast<word>((half >> b) & 1);
+        passer2(c) = static_cast<word>((half >> (b + 8)) & 1);
+        weak1(c) = static_cast<word>((half >> (b + 16)) & 1);
+        weak2(c) = static_cast<word>((half >> (b + 24)) & 1);
+    }
+    anypass1 = static_cast<word>(half & 0xFF);
+    anypass2 = static_cast<word>((half >> 8) & 0xFF);
+}
+
+// Two entries share one B word: the low half for an even slot, the high half for an odd one.
+word bword() { return poffb + (pslot - poffa) / 2; }
+unsigned bshift() { return ((pslot - poffa) & 1) != 0 ? 32U : 0U; }
+
+void storepawn() {
+    const std::uint64_t score = static_cast<std::uint64_t>(pscore + 32767) & 0xFFFF;
+    htable(pslot) = (score << 45) | (pawnkey >> 24) | (static_cast<std::uint64_t>(pflags) << 62);
+    const unsigned shift = bshift();
+    const std::uint64_t b = htable(bword());
+    htable(bword()) = (b & ~(0xFFFFFFFFULL << shift)) | (flagbits() << shift);
+}
+
+bool pawnon(word sq, word code) { return board(sq) == code; }
+
+// Weak-pawn counters of one side: weak pawns and weak pawns on columns without enemy pawns.
+struct weakcount {
+    word weak = 0;
+    word open = 0;
+};
+
+void program_column(long c, weakcount& n, word& rams) {
+    const word t = pflast1(c);
+    pscore += pcsq(10 * t + c, 12);
+    if (t == pffirst2(c) - 1) ++rams;
+    if (pfcnt1(c) == 2) pscore -= scoreprm(39);
+    else if (pfcnt1(c) >= 3) pscore -= scoreprm(69);
+    if (pfcnt1(c - 1) == 0 && pfcnt1(c + 1) == 0) {
+        n.weak += pfcnt1(c);
+        weak1(c) = 1;
+        if (pfcnt2(c) == 0) n.open += pfcnt1(c);
+        else if (t > pflast2(c)) n.open += 3;
+    } else {
+        const word d1 = t - pflast1(c - 1);
+        const word d2 = t - pflast1(c + 1);
+        // A neighbour two rows behind cannot step up when an enemy pawn beyond it guards the square.
+        const bool lowguard = c > 2 && pffirst2(c - 2) == t && d1 == 2;
+        const bool highguard = c < 9 && pffirst2(c + 2) == t && d2 == 2;
+        if ((d1 >= 3 && d2 >= 3) || lowguard || highguard) {
+            n.weak += 1;
+            weak1(c) = 1;
+            if (pfcnt2(c) == 0) n.open += 1;
+            else if (t > pflast2(c)) n.open += 3;
+        }
+        const word front = 10 * (t + 2) + c;
+        if (pffirst1(c - 1) > t && pffirst1(c + 1) > t &&
+            (pawnon(front - 1, -1) || pawnon(front + 1, -1))) {
+            weak1(c) = 1;
+            n.weak += 1;
+            if (pfcnt2(c) == 0) n.open += 1;
+        }
+    }
+    if (t >= pflast2(c - 1) && t >= pflast2(c) && t >= pflast2(c + 1)) {
+        passer1(c) = 1;
+        anypass1 = 1;
+    }
+}
+
+void opponent_column(long c, weakcount& n) {
+    const word f = pffirst2(c);
+    pscore -= pcsq(10 * f + c, 6);
+    if (pfcnt2(c) == 2) pscore += scoreprm(39);
+    else if (pfcnt2(c) >= 3) pscore += scoreprm(69);
+    if (pfcnt2(c - 1) == 0 && pfcnt2(c + 1) == 0) {
+        n.weak += pfcnt2(c);
+        weak2(c) = 1;
+        if (pfcnt1(c) == 0) n.open += pfcnt2(c);
+        else if (f < pffirst1(c)) n.open += 3;
+    } else {
+        const word d1 = pffirst2(c - 1) - f;
+        const word d2 = pffirst2(c + 1) - f;
+        const bool lowguard = c > 2 && pflast1(c - 2) == f && d1 == 2;
+        const bool highguard = c < 9 && pflast1(c + 2) == f && d2 == 2;
+        if ((d1 >= 3 && d2 >= 3) || lowguard || highguard) {
+            n.weak += 1;
+            weak2(c) = 1;
+            if (pfcnt1(c) == 0) n.open += pfcnt2(c);
+            else if (f < pffirst1(c)) n.open += 3;
+        }
+        const word front = 10 * (f - 2) + c;
+        if (pflast2(c - 1) < f && pflast2(c + 1) < f &&
+            (pawnon(front - 1, 1) || pawnon(front + 1, 1))) {
+            weak2(c) = 1;
+            n.weak += 1;
+            if (pfcnt1(c) == 0) n.open += 1;
+        }
+    }
+    if (f <= pffirst1(c - 1) && f <= pffirst1(c) && f <= pffirst1(c + 1)) {
+        passer2(c) = 1;
+        anypass2 = 1;
+    }
+}
+
+// Central pawns still on their home squares block the bishops.
+void centralpawns() {
+    const bool p35 = pawnon(35, 1), p36 = pawnon(36, 1);
+    if (p35 && p36) pscore -= scoreprm(24) + scoreprm(25);
+    else if (p35 || p36) pscore -= scoreprm(25);
+    const bool o85 = pawnon(85, -1), o86 = pawnon(86, -1);
+    if (o85 && o86) pscore += scoreprm(24) + scoreprm(25);
+    else if (o85 || o86) pscore += scoreprm(25);
+}
+
+// A passed pawn far from the pawns' centre column, against an unprotected enemy passer.
+void outsidepasser() {
+    const word z =
+        static_cast<word>((static_cast<float>(pfsum) + 0.5F) / static_cast<float>(npawns));
+    word dist1 = -100, dist2 = -100;
+    bool prot1 = false, prot2 = false;
+    for (long c = 2; c <= 9; ++c) {
+        if (passer1(c) != 0 && std::abs(c - z) >= dist1) {
+            dist1 = std::abs(c - z);
+            const word behind = 10 * (pflast1(c) - 1) + c;
+            prot1 = pawnon(behind - 1, 1) || pawnon(behind + 1, 1);
+        }
+        if (passer2(c) != 0 && std::abs(c - z) >= dist2) {
+            dist2 = std::abs(c - z);
+            const word behind = 10 * (pffirst2(c) + 1) + c;
+            prot2 = pawnon(behind - 1, -1) || pawnon(behind + 1, -1);
+        }
+    }
+    if (dist1 > dist2 && dist1 >= 2 && !prot2) pscore += scoreprm(54);
+    else if (dist2 > dist1 && dist2 >= 2 && !prot1) pscore -= scoreprm(54);
+}
+
+// Exactly one side has pawns and all its passed pawns stand on rook columns: 1 column 2,
+// 2 column 9, 3 both.
+word rookpawnflags() {
+    if ((npawn1 == 0) == (npawn2 == 0)) return 0;
+    for (long c = 3; c <= 8; ++c) {
+        if (passer1(c) != 0 || passer2(c) != 0) return 0;
+    }
+    return passer1(2) + passer2(2) + 2 * (passer1(9) + passer2(9));
+}
+
+}  // namespace
+
+void pawns() {
+    ++pprobes;
+    passdef = 0;
+    pslot = poffa + static_cast<word>(pawnkey & static_cast<std::uint64_t>(pmask));
+    const std::uint64_t a = htable(pslot);
+    if ((a & sigmask) == pawnkey >> 24) {
+        pflags = static_cast<word>(a >> 62);
+        pscore += static_cast<word>((a >> 45) & 0xFFFF) - 32767;
+        setflags((static_cast<std::uint64_t>(htable(bword())) >> bshift()) & 0xFFFFFFFFULL);
+        ++phits;
+    } else {
+        // Run twice: the entry holds, and every later hit adds, the doubled structure sum.
+        pawnsx();
+        pawnsx();
+    }
+    if ((anypass1 != 0 && pcmat2 == 0) || (anypass2 != 0 && pcmat1 == 0)) pawnrace();
+    if (anypass1 + anypass2 != 0) passers();
+}
+
+void pawnsx() {
+    pfcnt1(1) = pfcnt2(1) = pfcnt1(10) = pfcnt2(10) = 0;
+    anypass1 = anypass2 = 0;
+    centralpawns();
+    if (npawn1 == 8) pscore -= scoreprm(40);
+    passer1.fill(0);
+    passer2.fill(0);
+    weak1.fill(0);
+    weak2.fill(0);
+    weakcount own, other;
+    word rams = 0;
+    for (long c = 2; c <= 9; ++c) {
+        if (pfcnt1(c) > 0) program_column(c, own, rams);
+        if (pfcnt2(c) > 0) opponent_column(c, other);
+    }
+    own.weak = std::min<word>(own.weak, 8);
+    own.open = std::min<word>(own.open, 8);
+    other.weak = std::min<word>(other.weak, 8);
+    other.open = std::min<word>(other.open, 8);
+    pscore += -scoreprm(6 + own.weak) - scoreprm(15 + own.open) + scoreprm(6 + other.weak) +
+              scoreprm(15 + other.open);
+    if (anypass1 != 0 || anypass2 != 0) outsidepasser();
+    pscore -= std::max<word>(rams - 1, 0) * scoreprm(59);
+    pflags = rookpawnflags();
+    storepawn();
+}
+
+}  // namespace dv

@@ -1,0 +1,133 @@
+#include "core/eval/pieces.h"
+
+#include <cstdlib>
+
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/evalcom.h"
+
+namespace dv {
+
+namespace {
+
+// Open and half-open column terms of a rook on column c, as a gain for the rook's own side.
+word rookcolumn(word c, bool program) {
+    const auto& owncnt = program ? pfcnt1 : pfcnt2;
+    const auto& enemyweak = program ? weak2 : weak1;
+    word t = 0;
+    if (pfcnt1(c) + pfcnt2(c) == 0) {
+        t += scoreprm(78);
+    } else if (owncnt(c) == 0) {
+        t += scoreprm(75);
+        if (enemyweak(c) != 0) t += scoreprm(138);
+    }
+    return t;
+}
+
+// Rook behind a single passed pawn on its column; the value is from the program's view.
+word rookpasser(word c, word r, bool program) {
+    if (passer1(c) == 0) {
+        if (passer2(c) != 0 && pfcnt2(c) == 1 && r >= pffirst2(c)) {
+            return program ? (9 - pffirst2(c)) * scoreprm(74) : (pffirst2(c) - 9) * scoreprm(74);
+        }
+    } else if (pfcnt1(c) == 1 && r <= pflast1(c)) {
+        return program ? (pflast1(c) - 2) * scoreprm(74) : -(pflast1(c) - 2) * scoreprm(74);
+    }
+    return 0;
+}
+
+void opponent_pieces() {
+    bool bishop = false;
+    for (long i = plfirst(2); i <= lastpc(2); ++i) {
+        const word sq = plsq(i);
+        if (sq == 0) continue;  // captured
+        const word c = fileof(sq);
+        const word r = rankof(sq);
+        switch (pltype(i)) {
+        case -5:
+            pscore -= pcsq(sq, 2);
+            pscore += ksafe1;
+            break;
+        case -4: {
+            pscore -= pcsq(sq, 3);
+            pscore -= rookcolumn(c, false);
+            pscore += rookpasser(c, r, false);
+            const word left = board(sq - 1), right = board(sq + 1);
+            if ((left < 0 || left == 99) && (right < 0 || right == 99)) pscore += scoreprm(81);
+            break;
+        }
+        case -3:
+            pscore -= pcsq(sq, 4);
+            if (bishop) pscore -= scoreprm(1);
+            bishop = true;
+            break;
+        case -2:
+            pscore -= pcsq(sq, 5);
+            if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) {
+                pscore -= scoreprm(28);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void program_pieces() {
+    bool bishop = false;
+    for (long i = plfirst(1); i <= lastpc(1); ++i) {
+        const word sq = plsq(i);
+        if (sq == 0) continue;  // captured
+        const word c = fileof(sq);
+        const word r = rankof(sq);
+        switch (pltype(i)) {
+        case 2:
+            pscore += pcsq(sq, 11);
+            if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) {
+                pscore += scoreprm(28);
+            }
+            break;
+        case 3:
+            pscore += pcsq(sq, 10);
+            if (bishop) pscore += scoreprm(1);
+            bishop = true;
+            break;
+        case 4: {
+            pscore += pcsq(sq, 9);
+            pscore += rookcolumn(c, true);
+            pscore += rookpasser(c, r, true);
+            if (board(sq - 1) > 0 && board(sq + 1) > 0) pscore -= scoreprm(81);
+            break;
+        }
+        case 5:
+            pscore += pcsq(sq, 8);
+            pscore -= ksafe2;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void pcscore() {
+    opponent_pieces();
+    program_pieces();
+}
+
+long bishopsq(long s) {
+    const word code = s == 1 ? 3 : -3;
+    for (long i = plfirst(s); i <= pllast(s); ++i) {
+        if (pltype(i) == code) return plsq(i);
+    }
+    std::exit(100 + static_cast<int>(s));
+}
+
+void oppbish() {
+    if (pcmat1 != 3 || pcmat2 != 3 || std::abs(mscore) > 2000) return;
+    // A divisor of 0 (set by the operator) leaves the sum undivided rather than trapping.
+    if (sqcolor(bishopsq(1)) != sqcolor(bishopsq(2)) && scoreprm(4) != 0) pscore /= scoreprm(4);
+}
+
+}  // namespace dv

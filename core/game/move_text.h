@@ -1,0 +1,41 @@
+#pragma once
+// Move text: unpacking a packed move into curmove, and writing curmove as text into movetext.
+#include <cstdint>
+
+#include "core/areas/array.h"
+#include "core/areas/engcom.h"
+
+namespace dv {
+
+// Unpacks w into curmove (null move: type 8, other fields 0) and returns its from-square, which
+// the caller stores in mfrom. extrc2 is the same routine under the name the input code uses.
+// Inline: the move selection unpacks every move it hands out or scores.
+inline word extrct(word w) {
+    const auto field = [w](int shift, std::uint64_t mask) {
+        return static_cast<word>((static_cast<std::uint64_t>(w) >> shift) & mask);
+    };
+    mtype = field(14, 7);
+    mcapt = field(17, 7);
+    mto = field(7, 127);
+    mpiece = field(20, ~std::uint64_t{0});
+    mpromo = mtype >= 4 ? mtype - 2 : 0;
+    if (mto < 100) return field(0, 127);
+    mtype = 8;
+    mcapt = mpiece = mpromo = mto = 0;
+    return 0;
+}
+word extrc2(word w);
+
+// Writes the move in curmove into movetext. mark: 0 none, 1 check, 2 mate. shorten: 0 the long
+// form (Pe2-e4), 1 the shortest form that input still reads as this move, 2 the shortest form
+// without that test. curmove is unchanged.
+void outmove(word& mark, word& shorten);
+
+// Shortens the long form in movetext; with shorten 1 each try is read back by input.
+void shortmv(word& shorten);
+
+// Squeezes the blanks out of cmdline(1..30); with test 1 reads it as a move (no messages) and
+// leaves input's answer in retflag (0 exactly one legal move), else sets retflag to 0.
+void compact(word& test);
+
+}  // namespace dv

@@ -1,0 +1,161 @@
+#include "core/search/root_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game/progress_lines.h"
+#include "io/format.h"
+#include "core/board/attack.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/eval/evaluate.h"
+#include "core/areas/gamcom.h"
+#include "core/game/inform.h"
+#include "core/search/iterate.h"
+#include "core/board/make_move.h"
+#include "core/board/move_gen.h"
+#include "core/game/move_text.h"
+#include "core/search/setply.h"
+#include "core/areas/splitcom.h"
+#include "core/board/swapoff.h"
+
+namespace dv {
+namespace {
+
+constexpr long maxroot = 200;
+
+// Drops the moves that leave the program's king attacked, keeping the order of the rest.
+void legalmoves() {
+    word one = 1;
+    for (word i = lstart(1); i <= lend(1); ++i) {
+        mfrom = extrct(mvlist(i));
+        if (ilegal(one) != 0) mvlist(i) = 0;
+    }
+    word n = 0;
+    for (word i = lstart(1); i <= lend(1); ++i)
+        if (mvlist(i) != 0) mvlist(++n) = mvlist(i);
+    lend(1) = n;
+}
+
+// Target of the short search: the move's time target in simplified form, capped.
+void shorttarget() {
+    word x;
+    if (timeparm(5) == 0) {
+        x = (timeparm(2) - (myclock + surplus)) / std::max<word>(timeparm(1) - mymoves, 1);
+    } else if (myclock < timeparm(2) - 3 * timeparm(1)) {
+        x = timeparm(1);
+    } else if (myclock < timeparm(2) + timeparm(4) - 5 * timeparm(3)) {
+        x = timeparm(3);
+    } else {
+        x = timeparm(5);
+    }
+    if (stime != 0) x = stime;
+    tlimit = x < 20 ? x : 200;
+}
+
+// Depths 1 and 2 in true-value mode give every root move its exact value in rootrec(5, k).
+void reducedsearch() {
+    const word keptnodes = statnodes;
+    const word kepttrue = truevalue;
+    const word keptdepth = sdepth;
+    if (statnodes >= 0) statnodes = 100000000;
+    truevalue = 1;
+    sdepth = 0;
+    depth = 0;
+    splitply(0) = 1;
+    iterate();
+    splitply(0) = 0;
+    statnodes = keptnodes;
+    truevalue = kepttrue;
+    depth -= 1;
+    sdepth = keptdepth;
+}
+
+// Static score (evaluation after the move less what the opponent wins back on the arrival square)
+// and exchange score (the piece taken less the same).
+void staticscores() {
+    setply(1);
+    for (word k = 1; k <= lend(1); ++k) {
+        mfrom = extrct(rootrec(1, k));
+        makemv();
+        evaluate();
+        // A castling word carries no squares: nothing stands on a square to be won back.
+        word to = mto;
+        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(to);
+        rootrec(6, k) = evscore - back;
+        rootrec(7, k) = pcval(mcapt) - back;
+        unmakemv();
+    }
+}
+
+// By dynamic score, then static score; equal records keep their order.
+void sortrecords() {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (word k = 1; k < lend(1); ++k) {
+            const bool lower = rootrec(5, k) < rootrec(5, k + 1) ||
+                               (rootrec(5, k) == rootrec(5, k + 1) && rootrec(6, k) < rootrec(6, k + 1));
+            if (!lower) continue;
+            for (long w = 1; w <= 7; ++w) std::swap(rootrec(w, k), rootrec(w, k + 1));
+            swapped = true;
+        }
+    }
+}
+
+void listing() {
+    fwrite(6, "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
+    setply(1);
+    for (word k = 1; k <= lend(1); ++k) {
+        mfrom = extrct(rootrec(1, k));
+        word mark = 0;
+        word shorten = 1;
+        outmove(mark, shorten);
+        fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
+               {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)),
+                static_cast<float>(rootrec(6, k)) / 1000.0f, static_cast<float>(rootrec(7, k)) / 1000.0f,
+                rootrec(4, k), rootrec(3, k) & 65535});
+    }
+}
+
+// One clearly better capture that keeps the score of the previous move.
+void easymove() {
+    easy = 0;
+    mfrom = extrct(rootrec(1, 1));
+    const word v = rootrec(5, 1);
+    if (v > rootrec(5, 2) + 750 && mcapt != 0 && prevval - 500 < v && v < prevval + 500) easy = 1;
+}
+
+}  // namespace
+
+void rootmoves() {
+    lstart(1) = 1;
+    setply(1);
+    plylim = 2;
+    word opponent = -1;
+    word king = ksq(1);
+    inchk(1) = attack(opponent, king);
+    extflag(1) = 0;
+    castrt(3) = castrt(1);
+    movgen();
+    if (retflag == 1) return;
+    legalmoves();
+    for (long k = 1; k <= maxroot; ++k) {
+        rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
+        for (long w = 2; w <= 7; ++w) rootrec(w, k) = 0;
+    }
+}
+
+void sortply1() {
+    rootmoves();
+    if (retflag == 1) return;  // a king can be taken: not a position to think about
+    shorttarget();
+    reducedsearch();
+    staticscores();
+    sortrecords();
+    for (word k = 1; k <= lend(1); ++k) mvlist(k) = rootrec(1, k);
+    if ((dbgbits & 1) != 0) listing();
+    easymove();
+}
+
+}  // namespace dv

@@ -1,0 +1,260 @@
+#include "core/search/search.h"
+
+#include <algorithm>
+
+#include "core/console_calls.h"
+#include "core/search/horizon.h"
+#include "core/search/killers.h"
+#include "core/search/repeat.h"
+#include "core/search/trace.h"
+#include "core/tables/tree_probe.h"
+#include "core/tables/tree_store.h"
+#include "io/format.h"
+#include "core/board/attack.h"
+#include "core/search/backup.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/hooks.h"
+#include "core/tables/htable.h"
+#include "core/board/make_move.h"
+#include "core/search/select.h"
+#include "core/search/split.h"
+#include "core/areas/splitcom.h"
+
+namespace dv {
+namespace {
+
+// The labelled steps of the walk. A node is entered, resumed once per move, makes its moves and
+// leaves through the normal or the cutoff exit; terminal nodes are scored where they stand.
+enum class step { node_entry, resume, make, no_move, terminal, normal_exit, cutoff_exit, unwind };
+
+constexpr word pollmask = 511;  // the hook is polled every 512 nodes
+
+// The deepest ply that can be entered: the per-ply arrays hold one ply more than it.
+word plycap() { return std::min<word>(dlimit, maxply - 1); }
+
+void flip_side() {
+    side = 3 - side;
+    sign = -sign;
+}
+
+// Step 1 of the node entry for the next ply.
+void enter_ply() {
+    const word p = ply + 1;
+    plydlim(p) = plylim;
+    ply = p;
+    pathmv(p, pid) = 0;
+    spflag(p) = 0;
+    flip_side();
+    castrt(p + 2) = castrt(p);
+    value(p) = value(p - 2);
+}
+
+// Back to ply p-1 with its move taken back.
+void leave_ply() {
+    const word p = ply;
+    plylim = plydlim(p);
+    flip_side();
+    mfrom = pfrom(p - 1);
+    mto = pto(p - 1);
+    mtype = ptype(p - 1);
+    ply = p - 1;
+    unmakemv();
+}
+
+void path_row(word p) {
+    for (word k = 1; k < p; ++k) pv(k, p) = pathmv(k, pid);
+    pv(51, p) = p - 1;
+    pv(52, p) = depth;
+}
+
+void traceline(const char* tmpl, word p) {
+    if (p <= trdepth) fwrite(6, tmpl, {pid, p});
+}
+
+bool cut_off(word q) { return sign * value(q) >= sign * value(q - 1); }
+
+struct walker {
+    step st = step::node_entry;
+    int from = 1;  // the first step of an exit to run
+
+    void exit_at(step s, int first) {
+        st = s;
+        from = first;
+    }
+
+    void node_entry() {
+        enter_ply();
+        const word p = ply;
+        if (abortflg != 0 || stopflg != 0) return exit_at(step::unwind, 1);
+        inchk(p) = 0;
+        extflag(p) = 0;
+        if (p >= plycap()) return exit_at(step::normal_exit, 3);  // passes its inherited value
+        listix(p) = 0;
+        listix(p + 1) = 0;
+        phase(p) = 0;
+        phasect(p) = 0;
+        if (p > 1) {
+            lookup();
+            if (retflag == 2) {
+                if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
+                return exit_at(step::cutoff_exit, 5);
+            }
+            if (retflag == 1) {
+                if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
+                return exit_at(step::normal_exit, 3);
+            }
+        }
+        if (sign > 0) horizp();
+        else horizn();
+        if (retflag == 4000) return exit_at(step::cutoff_exit, 1);
+        st = step::resume;
+    }
+
+    void resume() {
+        if (side == 1 && intflg != 0) stats();
+        if (helpreq(pid) != 0) split();
+        select();
+        switch (retflag) {
+            case 0: st = step::make; break;
+            case 1: st = step::no_move; break;
+            case 2: st = step::unwind; break;
+            default: exit_at(step::cutoff_exit, 5); break;  // the move that led here was illegal
+        }
+    }
+
+    void make() {
+        const word p = ply;
+        pto(p) = mto;
+        pfrom(p) = mfrom;
+        ptype(p) = mtype;
+        nodecnt += 1;
+        if ((nodecnt & pollmask) == 0) {
+            word nodes = nodecnt + nodestot;
+            const word answer = engine_poll(nodes, pondering, ponmatch);
+            if (answer == 2) abortflg = 1;  // unwound at the next node entry
+            if (answer == 1) intflg = -1;
+        }
+        if (p <= trdepth) trace();
+        makemv();
+        htprefetch();
+        word unused = 0;
+        if (repeat(unused) != 0) {
+            iwork = 2;
+            legal(p) = 0;
+            enter_ply();
+            st = step::terminal;
+            return;
+        }
+        st = step::node_entry;
+    }
+
+    void no_move() {
+        const word p = ply;
+        if (legal(p) != 0) {
+            iwork = 0;
+            st = step::terminal;
+            return;
+        }
+        kilupd();
+        exit_at(step::normal_exit, 1);
+    }
+
+    void terminal() {
+        const word p = ply;
+        word other = -sign;
+        if (iwork >= 2 || attack(other, ksq(side)) == 0) {
+            if (iwork == 0) traceline("(20x,'stalemate, processor id ',i2,'  ply=',i2)", p);
+            else traceline("(20x,'perpetual draw, processor id ',i2,'  ply=',i2)", p);
+            value(p) = drawscore + p;
+        } else {
+            traceline("(20x,'checkmate, processor id ',i2,'  ply=',i2)", p);
+            value(p) = (p - 1000000) * sign;
+        }
+        if (p == 1) {
+            pv(51, 1) = 0;
+            pv(52, 1) = depth;
+            return exit_at(step::normal_exit, 1);
+        }
+        if (cut_off(p)) return exit_at(step::cutoff_exit, 3);
+        path_row(p);
+        exit_at(step::normal_exit, 1);
+    }
+
+    // Returns true when the iteration is over.
+    bool normal_exit() {
+        const word p = ply;
+        if (from <= 2) {
+            plylim = plydlim(p);
+            hstore();
+        }
+        if (p < 2) return true;
+        if (abortflg != 0 || stopflg != 0) {
+            st = step::unwind;
+            return false;
+        }
+        backup();
+        leave_ply();
+        const word q = ply;
+        if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, 1);
+        else st = step::resume;
+        return false;
+    }
+
+    void cutoff_exit() {
+        const word p = ply;
+        if (from <= 1) legal(p - 1) = 0;
+        if (from <= 2) kilupdp();
+        if (from <= 4) {
+            plylim = plydlim(p);
+            hstore2();
+        }
+        leave_ply();
+        st = step::resume;
+    }
+
+    void unwind() {
+        ply -= 1;
+        while (ply > 0) {
+            flip_side();
+            mfrom = pfrom(ply);
+            mto = pto(ply);
+            mtype = ptype(ply);
+            unmakemv();
+            ply -= 1;
+        }
+    }
+};
+
+}  // namespace
+
+void search() {
+    walker w;
+    if (ply == 0) {
+        hhits = phits = khits = pprobes = nodecnt = 0;
+        nodechk = nodeint;
+        thrash = 0;
+        value(-1) = window(1);
+        value(0) = window(2);
+        plylim = depth;
+    } else {
+        w.st = step::resume;  // a tree copied from a split block
+    }
+    for (;;) {
+        switch (w.st) {
+            case step::node_entry: w.node_entry(); break;
+            case step::resume: w.resume(); break;
+            case step::make: w.make(); break;
+            case step::no_move: w.no_move(); break;
+            case step::terminal: w.terminal(); break;
+            case step::normal_exit:
+                if (w.normal_exit()) return;
+                break;
+            case step::cutoff_exit: w.cutoff_exit(); break;
+            case step::unwind: w.unwind(); return;
+        }
+    }
+}
+
+}  // namespace dv

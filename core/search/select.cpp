@@ -1,0 +1,243 @@
+#include "core/search/select.h"
+
+#include "core/console_calls.h"
+#include "core/search/capture_phase.h"
+#include "core/search/extend.h"
+#include "core/search/killers.h"
+#include "core/search/root_phase.h"
+#include "core/search/validmv.h"
+#include "io/format.h"
+#include "core/board/attack.h"
+#include "core/search/backup.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/tables/htable.h"
+#include "core/board/move_gen.h"
+#include "core/game/move_text.h"
+#include "core/areas/splitcom.h"
+#include "core/time/timechk.h"
+
+namespace dv {
+namespace {
+
+word badmoves = 0;  // hash moves that failed the validity test since the engine reset
+
+// The steps of one call, in the order a node runs through them.
+enum class step { null_move, hash_move, generate, captures, killers, remaining, hand_out, done, illegal };
+
+// A node's list starts behind its parent's; there must be a slot left for it.
+bool room(word p) { return lend(p - 1) < mvlist.hi; }
+
+step null_step(word p) {
+    if (nulldepth == 0) return step::hash_move;
+    if (p <= plylim - nulldepth && phasect(p) == 0 && room(p)) {
+        lstart(p) = lend(p - 1) + 1;
+        lend(p) = lstart(p);
+        phnull();
+        if (retflag == 0) return step::hand_out;
+    }
+    phase(p) = 1;
+    phasect(p) = 0;
+    return step::hash_move;
+}
+
+step hash_step(word p) {
+    if (phasect(p) != 0) return step::generate;
+    lstart(p) = lend(p - 1) + 1;
+    lend(p) = lstart(p);
+    if (hmove(p) == 0 || !room(p)) return step::generate;
+    phhash();
+    if (retflag == 0) return step::hand_out;
+    hmove(p) = 0;
+    return step::generate;
+}
+
+step generate(word p) {
+    if (p > plylim && inchk(p) == 0) extend();
+    movgen();
+    if (retflag == 1) return step::illegal;
+    legal(p - 1) = 0;
+    if (lend(p) < lstart(p)) return step::done;
+    if (hmove(p) != 0)
+        for (word k = lstart(p); k <= lend(p); ++k)
+            if (mvlist(k) == hmove(p)) {
+                mvlist(k) = 0;
+                break;
+            }
+    phase(p) = 2;
+    phasect(p) = 0;
+    phcapt();
+    return step::captures;
+}
+
+step capture_step(word p) {
+    for (;;) {
+        phasect(p) -= 1;
+        if (phasect(p) <= 0) return step::killers;
+        listix(p) += 1;
+        if (listix(p) > lend(p)) return step::killers;
+        if (mvlist(listix(p)) != 0) break;
+    }
+    mfrom = extrct(mvlist(listix(p)));
+    return step::hand_out;
+}
+
+step killer_step(word p) {
+    phase(p) = 3;
+    phasect(p) = p * 65536;
+    if (p <= plylim || inchk(p) != 0) {
+        phkill();
+        return retflag == 0 ? step::hand_out : step::remaining;
+    }
+    // Below the horizon and not in check: captures only, unless the side may go on checking.
+    return extflag(p) != 0 ? step::remaining : step::done;
+}
+
+step remaining_step(word p) {
+    phase(p) = 4;
+    phasect(p) = 0;
+    phrest();
+    return retflag == 0 ? step::hand_out : step::done;
+}
+
+// Where a later call of the node resumes.
+step resume_step(word p) {
+    switch (phase(p)) {
+        case 0: return step::null_move;
+        case 1: return step::hash_move;
+        case 2:
+            if (phasect(p) == 0) phcapt();
+            return step::captures;
+        case 3: phkill(); return retflag == 0 ? step::hand_out : step::remaining;
+        case 4: phrest(); return retflag == 0 ? step::hand_out : step::done;
+        default: return step::done;
+    }
+}
+
+void nonroot() {
+    const word p = ply;
+    step s;
+    if (listix(p) == 0) {
+        if (nodecnt >= nodechk) {
+            timechk();
+            if (retflag == 2) {
+                pathmv(p, pid) = 0;
+                return;
+            }
+        }
+        s = step::null_move;
+    } else {
+        s = resume_step(p);
+    }
+    for (;;) {
+        switch (s) {
+            case step::null_move: s = null_step(p); break;
+            case step::hash_move: s = hash_step(p); break;
+            case step::generate: s = generate(p); break;
+            case step::captures: s = capture_step(p); break;
+            case step::killers: s = killer_step(p); break;
+            case step::remaining: s = remaining_step(p); break;
+            case step::hand_out:
+                pathmv(p, pid) = mvlist(listix(p));
+                mvlist(listix(p)) = 0;
+                retflag = 0;
+                return;
+            case step::done:
+                phase(p) = 9;
+                pathmv(p, pid) = 0;
+                retflag = 1;
+                return;
+            case step::illegal:
+                pathmv(p, pid) = 0;
+                retflag = 3;
+                return;
+        }
+    }
+}
+
+}  // namespace
+
+void select() {
+    if (ply != 1) {
+        nonroot();
+        return;
+    }
+    phroot();
+    if (retflag == 0) {
+        pathmv(1, pid) = mvlist(listix(1));  // the root list keeps its entries
+        return;
+    }
+    phase(1) = 9;
+    pathmv(1, pid) = 0;
+    retflag = 1;
+}
+
+void phnull() {
+    const word p = ply;
+    retflag = 1;
+    if (inchk(p) < 0 || phase(p - 1) == 0 || pcmat1 < 19 || pcmat2 < 19) return;
+    mvlist(lstart(p)) = nullmove;
+    listix(p) = lstart(p);
+    word m = nullmove;
+    mfrom = extrct(m);
+    phasect(p) = 1;
+    retflag = 0;
+}
+
+void phhash() {
+    const word p = ply;
+    phasect(p) = 1;
+    mfrom = extrct(hmove(p));
+    if (p > plylim && extflag(p) == 0 && inchk(p) == 0 && mcapt == 0 && mtype < 4) {
+        // Below the horizon only captures, promotions and pawn moves to the last two rows.
+        const bool advanced = mpiece == 1 && (side == 1 ? mto > 80 : mto < 40);
+        if (!advanced) {
+            retflag = 1;
+            return;
+        }
+    }
+    mvlist(lstart(p)) = hmove(p);
+    listix(p) = lstart(p);
+    if (validmv(hmove(p)) == 0) {
+        legal(p - 1) = 0;
+        retflag = 0;
+        return;
+    }
+    // A collision in the tree table: report it and erase the slot.
+    ++badmoves;
+    if (badmoves <= 24) {
+        fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, badmoves, p});
+        if ((dbgbits & 2) != 0) {
+            dcmnd();
+            word mark = 0, shorten = 0;
+            outmove(mark, shorten);
+            fwrite(6, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
+        }
+    }
+    htable(hslot) = 0;
+    retflag = 1;
+}
+
+void phrest() {
+    const word p = ply;
+    if (phasect(p) == 0) {
+        listix(p) = lstart(p) - 1;
+        phasect(p) = 1;
+    }
+    while (listix(p) < lend(p)) {
+        listix(p) += 1;
+        if (mvlist(listix(p)) == 0) continue;
+        mfrom = extrct(mvlist(listix(p)));
+        // An extended node below the horizon only goes on with checks.
+        if (extflag(p) == 0 || givchk(side) != 0) {
+            retflag = 0;
+            return;
+        }
+    }
+    retflag = 1;
+}
+
+void selreset() { badmoves = 0; }
+
+}  // namespace dv

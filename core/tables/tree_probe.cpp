@@ -1,0 +1,113 @@
+#include "core/tables/tree_probe.h"
+
+// The probe of the tree table at a node's entry.
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/tables/htable.h"
+#include "core/board/keys.h"
+#include "core/areas/splitcom.h"
+#include "core/tables/tree_entry.h"
+
+namespace dv {
+
+namespace {
+
+// The probe key of the position at ply p, the side of sign sg to move.
+std::uint64_t probekey(word p, word sg) {
+    std::uint64_t key = hash ^ castlekey(castrt(p), castrt(p + 1));
+    // En passant is possible after the other side's double pawn step beside a pawn of ours.
+    // The root has no move of its own before it in the tree.
+    if (p > 1) {
+        const word to = pto(p - 1);
+        if (pfrom(p - 1) - to == 20 * sg && board(to) == -sg &&
+            (board(to - 1) == sg || board(to + 1) == sg))
+            key ^= epkey(fileof(to));
+    }
+    return key;
+}
+
+word homeslot(std::uint64_t key) { return static_cast<word>(key & static_cast<std::uint64_t>(htmask)) + 1; }
+
+word area(word sg) { return sg > 0 ? 0 : htoff2; }
+
+// The slots of the probe key `key` with the side of sign sg to move.
+tree::probe slotsof(std::uint64_t key, word sg) {
+    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
+}
+
+}  // namespace
+
+tree::probe tree::begin() {
+    const std::uint64_t key = probekey(ply, sign);
+    hashbd = key;
+    const probe pr = slotsof(key, sign);
+    hwork(1) = ~(halfmask << pr.shift);
+    hwork(2) = static_cast<std::uint64_t>(pr.shift);
+    return pr;
+}
+
+void htprefetch() {
+    const word next = -sign;
+    const tree::probe pr = slotsof(probekey(ply + 1, next), next);
+    tree::prefetch_slots(pr, pr.aoff);
+    tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
+}
+
+void lookup() {
+    using namespace tree;
+    const word p = ply;
+    hmove(p) = 0;
+    const probe pr = begin();
+    word index = pr.home;
+    int k = 1;
+    for (;; ++k, index += pr.step) {
+        hslot = index + pr.aoff;
+        if ((htable(hslot) & sigmask) == pr.sig) break;
+        if (k == slots) {
+            retflag = 0;
+            return;
+        }
+    }
+    hslotb = index + htoffb;
+    const std::uint64_t a = htable(hslot);
+    const std::uint64_t h = half(htable(hslotb), pr.shift);
+
+    const word m = static_cast<word>(h & movemask);
+    if (m != nomove) {
+        hmove(p) = m;
+        if (m != 0) hexact(p) = static_cast<word>((a >> 62) & 1);
+    }
+    if (draft(h) < plylim - p) {
+        retflag = 0;
+        return;
+    }
+    ++hhits;
+    word v = avalue(a);
+    const word sg = sign;
+    word result = 0;
+    switch (kind(h)) {
+        case upper:
+            result = sg * v < sg * value(p - 2) ? 1 : 0;
+            break;
+        case lower:
+            result = sg * v >= sg * value(p - 1) ? 2 : 0;
+            break;
+        default:
+            // Mate distances and draw plies were stored relative to the storing node.
+            if (mate(v)) v = v > 0 ? v - p : v + p;
+            if (v >= drawscore && v <= drawscore + 100) v += p;
+            if (sg * v >= sg * value(p - 1)) {
+                result = 2;
+            } else {
+                result = 1;
+                for (word i = 1; i <= p - 1; ++i) pv(i, p) = pathmv(i, pid);
+                pv(51, p) = (p - 1) + 65536;
+                pv(52, p) = depth;
+                value(p) = v;
+            }
+    }
+    if (result != 0) legal(p - 1) = 0;
+    retflag = result;
+}
+
+}  // namespace dv

@@ -1,0 +1,17 @@
+#pragma once
+// The probe of the tree table.
+#include "core/areas/array.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/gamcom.h"
+
+namespace dv {
+
+// Tree-table probe at the node entry of ply > 1; retflag 0 nothing usable, 1 a value to back up
+// (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
+void lookup();
+// Starts loading the words of all slots that the lookup and the store at the next ply will read,
+// right after the move to it is made and as soon as its key is known: the lookup would otherwise
+// wait for the table at nearly every node.
+void htprefetch();
+
+}  // namespace dv

@@ -1,0 +1,94 @@
+#include "core/tables/tree_store.h"
+
+// The stores of the tree table at a node's exit.
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/tables/htable.h"
+#include "core/areas/splitcom.h"
+#include "core/tables/tree_entry.h"
+
+namespace dv {
+namespace {
+
+// Chooses the slot for the position at the current ply into hslot and hslotb: the position's
+// own slot, else the first aged one, else the one of smallest draft (the later on equal drafts).
+// False when nothing may be stored: every slot is deeper than the node, or the position's own
+// entry is an exact one of greater draft.
+bool chooseslot(const tree::probe& pr, word d) {
+    using namespace tree;
+    word index = pr.home;
+    word kept = 0;
+    word keptdraft = 0;
+    for (int k = 1; k <= slots; ++k, index += pr.step) {
+        hslot = index + pr.aoff;
+        hslotb = index + htoffb;
+        const std::uint64_t a = htable(hslot);
+        const std::uint64_t h = half(htable(hslotb), pr.shift);
+        if ((a & sigmask) == pr.sig) return !(draft(h) > d && kind(h) == exact);
+        if (a & aged) return true;
+        if (k == 1 || draft(h) <= keptdraft) {
+            kept = index;
+            keptdraft = draft(h);
+        }
+    }
+    if (keptdraft > d) return false;
+    hslot = kept + pr.aoff;
+    hslotb = kept + htoffb;
+    return true;
+}
+
+bool storesoff() { return (dbgbits & 4) != 0; }
+
+}  // namespace
+
+void hstore() {
+    using namespace tree;
+    if (storesoff()) return;
+    const word p = ply;
+    const word d = plylim - p;
+    const probe pr = begin();
+    if (!chooseslot(pr, d)) return;
+    const word v = value(p);
+    const bool inside = side == 1 ? value(p - 2) < v && v < value(p - 1)
+                                  : value(p - 1) < v && v < value(p - 2);
+    if (inside) {
+        hstorex();
+        return;
+    }
+    htable(hslot) = worda(pr.sig, v, hexact(p));
+    sethalf(halfb(upper, d + draftbias, 0));
+}
+
+void hstorex() {
+    using namespace tree;
+    const word p = ply;
+    const word d = plylim - p;
+    const word v = value(p);
+    const std::uint64_t sig = hashbd >> 24;
+    // A draw scores the draw value plus its ply: keep it relative to this node.
+    const word w = v >= drawscore && v <= drawscore + 100 ? v - p : v;
+    std::uint64_t a = worda(sig, w, hexact(p));
+    const word move = (pv(51, p) & 65535) >= p ? pv(p, p) : 0;
+    word draftfield = d + draftbias;
+    if (mate(v)) {
+        // The mate distance from this node, at a draft no search can exceed.
+        draftfield = matedraft;
+        const word rebased = v > 0 ? v + p : v - p;
+        a = (a & ~(valmask << valshift)) | (static_cast<std::uint64_t>(rebased + valbias) << valshift);
+    }
+    htable(hslot) = a;
+    sethalf(halfb(exact, draftfield, move));
+}
+
+void hstore2() {
+    using namespace tree;
+    if (storesoff()) return;
+    const word p = ply;
+    const word d = plylim - p;
+    const probe pr = begin();
+    if (!chooseslot(pr, d)) return;
+    htable(hslot) = worda(pr.sig, value(p - 1), hexact(p));
+    sethalf(halfb(lower, d + draftbias, pathmv(p, pid)));
+}
+
+}  // namespace dv

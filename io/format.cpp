@@ -1,0 +1,95 @@
+#include "io/format.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "io/format_parse.h"
+#include "io/format_run.h"
+#include "io/io_outcome.h"
+#include "io/unit_table.h"
+#include "io/unit_records.h"
+
+namespace dv {
+namespace {
+
+constexpr std::string_view internal_label = "internal record";
+
+// Records in order from a sequential unit, or from record rec on of a direct-access unit.
+class unit_source final : public record_source {
+public:
+    explicit unit_source(word unit, word rec = 0) : unit_(unit), rec_(rec) {}
+    iostat next(std::string& record) override {
+        return rec_ > 0 ? unit_read_rec(unit_, rec_++, record) : unit_read(unit_, record);
+    }
+
+private:
+    word unit_;
+    word rec_;
+};
+
+// The one record of a text buffer; a second one is past its end.
+class buffer_source final : public record_source {
+public:
+    explicit buffer_source(std::string_view text) : text_(text) {}
+    iostat next(std::string& record) override {
+        if (used_) return io_fail(iostat::end, "read past the end of the record");
+        used_ = true;
+        record.assign(text_);
+        return iostat::ok;
+    }
+
+private:
+    std::string_view text_;
+    bool used_ = false;
+};
+
+iostat build(std::string_view tmpl, out_list items, std::vector<std::string>& records, bool& open) {
+    return build_records(template_of(tmpl), items, records, open);
+}
+
+}  // namespace
+
+iostat fwrite(word unit, std::string_view tmpl, out_list items, unsigned branches) {
+    std::vector<std::string> records;
+    bool open = false;
+    iostat st = build(tmpl, items, records, open);
+    if (st == iostat::ok) st = unit_write(unit, records, open);
+    return settle(st, branches, unit_label(unit));
+}
+
+iostat fread(word unit, std::string_view tmpl, in_list items, unsigned branches) {
+    unit_source source(unit);
+    return settle(read_records(template_of(tmpl), items, source), branches, unit_label(unit));
+}
+
+iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items, unsigned branches) {
+    std::vector<std::string> records;
+    bool open = false;
+    iostat st = build(tmpl, items, records, open);
+    if (st == iostat::ok) st = unit_write_rec(unit, rec, records);
+    return settle(st, branches, unit_label(unit));
+}
+
+iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items, unsigned branches) {
+    if (rec < 1) return settle(io_fail(iostat::error, "record number below 1"), branches, unit_label(unit));
+    unit_source source(unit, rec);
+    return settle(read_records(template_of(tmpl), items, source), branches, unit_label(unit));
+}
+
+iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list items, unsigned branches) {
+    std::vector<std::string> records;
+    bool open = false;
+    iostat st = build(tmpl, items, records, open);
+    if (st == iostat::ok && records.size() > 1) st = io_fail(iostat::error, "more than one record for a buffer");
+    if (st == iostat::ok && records[0].size() > len) st = io_fail(iostat::error, "record longer than the buffer");
+    if (st == iostat::ok) std::fill(std::copy(records[0].begin(), records[0].end(), buf), buf + len, ' ');
+    return settle(st, branches, internal_label);
+}
+
+iostat fread_buf(const char* buf, std::size_t len, std::string_view tmpl, in_list items, unsigned branches) {
+    buffer_source source(std::string_view(buf, len));
+    return settle(read_records(template_of(tmpl), items, source), branches, internal_label);
+}
+
+}  // namespace dv

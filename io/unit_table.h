@@ -1,0 +1,31 @@
+#pragma once
+// The table of file units, shared by the unit commands and the statements that use the units.
+#include <string>
+
+#include "io/units.h"
+#include "platform/files.h"
+
+namespace dv {
+
+inline constexpr word console_in = 5;
+inline constexpr word console_out = 6;
+
+struct unit_file {
+    int fd = -1;
+    faccess access = faccess::sequential;
+    fform form = fform::formatted;
+    word recl = 0;
+    platform::file_offset pos = 0;  // sequential: start of the next record
+    bool past_end = false;     // sequential: a read met the end of the file
+    bool open_record = false;  // the last record written was left open by a trailing $
+    std::string name;
+};
+
+// The open file on `unit`, or nullptr (also for the console units and numbers out of range).
+unit_file* file_unit(word unit);
+// "unit 3" with the file's name when one is open, for messages.
+std::string unit_label(word unit);
+// Finishes a record left open by a trailing $ before anything else is done on the unit.
+iostat end_open_record(unit_file& u);
+
+}  // namespace dv
