@@ -23,6 +23,7 @@
 #include "core/movegen.h"
 #include "core/movetext.h"
 #include "core/namcom.h"
+#include "core/score.h"
 #include "core/timecheck.h"
 #include "core/wordpk.h"
 
@@ -167,7 +168,7 @@ label opponent_move(loop_state& s) {
     setclk();
     record_move(s);
     hlen += 1;
-    if (const auto claim = draw_claim(eval < 900001)) {
+    if (const auto claim = draw_claim(eval <= mate_min)) {
         s.why = *claim;
         return label::E;
     }
@@ -217,17 +218,17 @@ label program_move(loop_state& s) {
         kcount1(k) = kcount1(k + 2);
         kcount2(k) = kcount2(k + 2);
     }
-    if (eval >= 900001 && eval != 999997 && eval != 999998) {
+    if (eval > mate_min && eval != mate_in(3) && eval != mate_in(2)) {
         fwrite(console, "(1x,a1)", {beepch});
-        conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(1000000 - eval) / 2});
+        conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
     word mover = 1;
-    word mark = eval == 999998 ? 2 : givchk(mover) != 0 ? 1 : 0;
+    word mark = eval == mate_in(2) ? 2 : givchk(mover) != 0 ? 1 : 0;
     word shorten = 1;
     outmove(mark, shorten);
     fwrite(console, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
-    if (eval <= 899999 && nodecnt > 0) {
+    if (eval < mate_min && nodecnt > 0) {
         const float now_value = static_cast<float>(eval), before = static_cast<float>(prevval);
         if (now_value - before > 1750.0f) fwrite(console, "(/1x,'be careful.'/)");
         if (before - now_value > 1750.0f) fwrite(console, "(/1x,'I didn''t see that.'/)");
@@ -289,14 +290,14 @@ void predict_from_root_records() {
 label predicted_reply(loop_state& s) {
     predpk = (pv(51, 1) & 65535) >= 2 ? pv(2, 1) : 0;
     if (predpk == 0) predict_from_root_records();
-    if (eval == 999998) {
+    if (eval == mate_in(2)) {
         // The "++" of the announcement is the only sign of the mate.
         gameover = 1;
         return label::T;
     }
     hlen += 1;
     ply = 0;
-    if (eval <= 900000) {
+    if (eval <= mate_min) {
         if (const auto claim = draw_claim(true)) {
             s.why = *claim;
             return label::E;

@@ -11,6 +11,7 @@
 #include "core/ctlcom.h"
 #include "core/gamcom.h"
 #include "core/namcom.h"
+#include "core/score.h"
 #include "core/wordpk.h"
 
 namespace dv {
@@ -119,7 +120,7 @@ void cmd_sv() {
         svbound = n;
         if (fixflag) {
             dlimit = 2 * n + 1;
-            svbound = 1000000 - 2 * n;
+            svbound = mate_in(2 * n);
         }
     }
     fwrite(console_unit, "(1x,'upper search bound is',f9.3)", {static_cast<float>(svbound) / 1000.0f});
@@ -203,7 +204,7 @@ void cmd_bp() {
 
 void cmd_dr() {
     // The program accepts exactly when its last score lies below the draw band.
-    if (prevval < drawscore + 100) {
+    if (prevval < drawscore + draw_band) {
         fwrite(console_unit, "(/1x,'draw accepted, ',a20)", {oppname_text()});
     } else {
         fwrite(console_unit, "(/1x,'draw refused, ',a20/)", {oppname_text()});

@@ -9,6 +9,7 @@
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "core/movetext.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
 #include "core/wordpk.h"
@@ -97,7 +98,7 @@ void showstats(bool path) {
         word mark = 0, shorten = 2;
         outmove(mark, shorten);
         word v = value(1);
-        if (v >= 100 && v < 900000) v -= 100;
+        if (v >= draw_band && v < mate_min) v -= draw_band;
         fwrite(6, "(1x,'best:',f9.3,2x,30a1)",
                {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
     }

@@ -9,6 +9,7 @@
 #include "core/inform.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "core/score.h"
 #include "core/search.h"
 #include "core/select.h"
 #include "core/splitcom.h"
@@ -46,7 +47,7 @@ bool make_at(word q) {
 void extend_root_line() {
     const word v = value(1) < 0 ? -value(1) : value(1);
     word n = pv(51, 1) & 65535;
-    if (v >= 900000 && v <= 999999) n = std::min<word>(n, 999999 - v);
+    if (v >= mate_min && v <= mate_max) n = std::min<word>(n, mate_max - v);
     word made = 1;
     bool going = true;
     for (word q = 2; q <= n && going; ++q) {
@@ -129,7 +130,7 @@ void into_root() {
     extend_root_line();
     if (value(2) < window(2)) record_root_move();
     if (value(1) != window(2)) inform("  ", 2);
-    if (fixflag != 0 && value(1) >= 900001) value(1) -= 2;
+    if (fixflag != 0 && value(1) > mate_min) value(1) -= 2;
 }
 
 }  // namespace

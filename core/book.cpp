@@ -9,6 +9,7 @@
 #include "core/makemove.h"
 #include "core/movegen.h"
 #include "core/movetext.h"
+#include "core/score.h"
 #include "core/setply.h"
 #include "core/timecheck.h"
 
@@ -68,7 +69,7 @@ word candidates() {
 // Among the candidates within the margin of the best, the clock picks one.
 void choose(word count) {
     depth = 0;
-    word best = -3999999;
+    word best = -(no_bound - 1);  // below every score
     for (word c = 1; c <= count; ++c)
         if (pv(2, c) > best) best = pv(2, c);
     eval = best;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/score.h"
 #include "core/sqtables.h"
 #include "core/wordpk.h"
 
@@ -34,7 +35,7 @@ void make_ctlini(ctlcom_t& c) {
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
     // Search settings.
-    c.svbound = 4000000;
+    c.svbound = no_bound;
     c.dlimit = 49;
     c.inunit = 5;
     c.cmdfile.fill(' ');

@@ -10,6 +10,7 @@
 #include "core/pawns.h"
 #include "core/pieces.h"
 #include "core/position.h"
+#include "core/score.h"
 
 namespace dv {
 
@@ -70,7 +71,7 @@ void evaluate() {
             evscore = v;
         }
     }
-    if (v >= drawscore) evscore = v + 100;
+    if (v >= drawscore) evscore = v + draw_band;
 }
 
 void mateval() {

@@ -9,6 +9,7 @@
 #include "core/gamcom.h"
 #include "core/makemove.h"
 #include "core/movetext.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
 #include "core/wordpk.h"
@@ -54,7 +55,7 @@ struct linebuf {
 bool gated() {
     const word nodes = nodecnt + nodestot;
     if (splitply(0) != 0) return nodes < statnodes;
-    return nodes < statnodes && value(1) < 900000 && depth > 0;
+    return nodes < statnodes && value(1) < mate_min && depth > 0;
 }
 
 // Side and sign of the mover at ply p of the root line.
@@ -79,7 +80,7 @@ void inform(const char* marker, word length) {
     clocknow = readclock();
     const word s = value(1);
     const word as = s < 0 ? -s : s;
-    const word md = (as >= 900000 && as <= 999999) ? 999999 - as : 999;
+    const word md = (as >= mate_min && as <= mate_max) ? mate_max - as : 999;
     const word n = std::min<word>(pv(51, 1) & 65535, md);
     if (n <= 0) return;  // nothing to show; pv(1,1) stays made
 
@@ -119,7 +120,7 @@ void inform(const char* marker, word length) {
 
     if (pv(51, 1) >= 65536 && n != md)
         for (char c : {'.', '.', '.'}) line.put(c);
-    if (depth != 0 && s >= drawscore && s < drawscore + 100) {
+    if (depth != 0 && s >= drawscore && s < drawscore + draw_band) {
         if (line.fill != 0 && line.last() != ' ') line.put(' ');
         for (char c : {'d', 'r', 'a', 'w'}) line.put(c);
     }

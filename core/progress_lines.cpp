@@ -3,6 +3,7 @@
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "core/inform.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 
 namespace dv {
@@ -13,7 +14,7 @@ word hms5(word seconds) {
 }
 
 float shownscore(word s) {
-    if (s >= 100 && s <= 900000) return static_cast<float>(s - 100) / 1000.0f;
+    if (s >= draw_band && s <= mate_min) return static_cast<float>(s - draw_band) / 1000.0f;
     return static_cast<float>(s) / 1000.0f;
 }
 

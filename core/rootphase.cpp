@@ -5,6 +5,7 @@
 #include "core/gamcom.h"
 #include "core/inform.h"
 #include "core/movetext.h"
+#include "core/score.h"
 #include "core/select.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
@@ -12,14 +13,14 @@
 namespace dv {
 namespace {
 
-bool is_mate_for_program(word v) { return v >= 900001 && v <= 1499999; }
+bool is_mate_for_program(word v) { return v > mate_min && v <= mate_test_max; }
 
 // The tests that end the root loop before its moves run out.
 bool root_ends() {
     const word v = value(1), a = window(1), b = window(2);
     if (legal(1) == 0 && truevalue != 0) return false;
     // The first move failed low: the iteration ends for the fail-low handling.
-    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != 1999999)
+    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != infinite_score)
         return true;
     if (v >= b) return true;
     if (!is_mate_for_program(v)) return v >= svbound;

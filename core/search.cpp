@@ -12,6 +12,7 @@
 #include "core/hooks.h"
 #include "core/htable.h"
 #include "core/makemove.h"
+#include "core/score.h"
 #include "core/select.h"
 #include "core/split.h"
 #include "core/splitcom.h"
@@ -164,7 +165,7 @@ struct walker {
             value(p) = drawscore + p;
         } else {
             traceline("(20x,'checkmate, processor id ',i2,'  ply=',i2)", p);
-            value(p) = (p - 1000000) * sign;
+            value(p) = -mate_in(p) * sign;
         }
         if (p == 1) {
             pv(51, 1) = 0;

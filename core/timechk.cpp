@@ -6,6 +6,7 @@
 #include "core/gamcom.h"
 #include "core/hooks.h"
 #include "core/inform.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 #include "core/timecheck.h"
 
@@ -50,7 +51,7 @@ verdict judge(word e, word s, word h) {
     if (lend(1) == 1 && e >= 301) return verdict::stop;
     if (e < (easy != 0 ? l / 3 : l)) return verdict::go_on;
     // No move of this iteration has beaten the lower bound of the unwidened window yet.
-    if (v == a && (a == ev - 250 || (a == d - 1 && b == d + 101))) return verdict::stop;
+    if (v == a && (a == ev - 250 || (a == d - 1 && b == d + draw_band + 1))) return verdict::stop;
     if (v <= ev - 200 && (v != a || raised != 0) && e < std::min(2 * l, h)) return verdict::go_on;
     if (v == a && v < ev && lowered != 0 && e < std::min(2 * l, h)) return verdict::go_on;
     if (v == a && a < ev - 250) {  // a fail low is being searched
@@ -59,7 +60,7 @@ verdict judge(word e, word s, word h) {
         if (v > ev - 8500) return verdict::stop;
         return s < std::min(6 * l, h) ? verdict::go_on : verdict::stop;
     }
-    if (v >= -1499999 && v <= -900000) return s <= std::min(10 * l, h) ? verdict::go_on : verdict::stop;
+    if (v >= -mate_test_max && v <= -mate_min) return s <= std::min(10 * l, h) ? verdict::go_on : verdict::stop;
     if (v > ev - 500) return verdict::stop;
     if (s < std::min(3 * l, h)) return verdict::go_on;
     if (v > ev - 2000) return verdict::stop;

@@ -11,6 +11,7 @@
 #include "core/array.h"
 #include "core/engcom.h"
 #include "core/htable.h"
+#include "core/score.h"
 
 namespace dv::tree {
 
@@ -32,9 +33,6 @@ constexpr word nomove = 16383;  // the null move as a stored move
 constexpr word exact = 1;
 constexpr word upper = 2;  // normal exit: the side to move can do no better
 constexpr word lower = 3;  // cutoff: the side to move can do at least as well
-
-constexpr word matelo = 900001;   // values of this size and up to matehi are mate scores
-constexpr word matehi = 1499999;
 
 constexpr int slots = 8;
 
@@ -82,8 +80,8 @@ inline std::uint64_t halfb(word kd, word draftfield, word move) {
 }
 
 inline bool mate(word v) {
-    const word a = v < 0 ? -v : v;
-    return a >= matelo && a <= matehi;
+    const word a = score_size(v);
+    return a > mate_min && a <= mate_test_max;
 }
 
 }  // namespace dv::tree

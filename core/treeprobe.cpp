@@ -3,6 +3,7 @@
 #include "core/engcom.h"
 #include "core/htable.h"
 #include "core/keys.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 #include "core/treeentry.h"
 
@@ -93,7 +94,7 @@ void lookup() {
         default:
             // Mate distances and draw plies were stored relative to the storing node.
             if (mate(v)) v = v > 0 ? v - p : v + p;
-            if (v >= drawscore && v <= drawscore + 100) v += p;
+            if (v >= drawscore && v <= drawscore + draw_band) v += p;
             if (sg * v >= sg * value(p - 1)) {
                 result = 2;
             } else {

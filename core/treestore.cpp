@@ -2,6 +2,7 @@
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/htable.h"
+#include "core/score.h"
 #include "core/splitcom.h"
 #include "core/treeentry.h"
 
@@ -64,7 +65,7 @@ void hstorex() {
     const word v = value(p);
     const std::uint64_t sig = hashbd >> 24;
     // A draw scores the draw value plus its ply: keep it relative to this node.
-    const word w = v >= drawscore && v <= drawscore + 100 ? v - p : v;
+    const word w = v >= drawscore && v <= drawscore + draw_band ? v - p : v;
     std::uint64_t a = worda(sig, w, hexact(p));
     const word move = (pv(51, p) & 65535) >= p ? pv(p, p) : 0;
     word draftfield = d + draftbias;
