@@ -3,7 +3,6 @@
 #include "console/format.h"
 #include "console/gamemoves.h"
 #include "console/listings.h"
-#include "console/movepack.h"
 #include "console/turn.h"
 #include "core/attack.h"
 #include "core/ctlcom.h"
@@ -11,6 +10,7 @@
 #include "core/gamcom.h"
 #include "core/moveinput.h"
 #include "core/movetext.h"
+#include "core/packed_move.h"
 #include "core/wordpk.h"
 
 namespace dv {

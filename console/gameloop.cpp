@@ -23,6 +23,7 @@
 #include "core/movegen.h"
 #include "core/movetext.h"
 #include "core/namcom.h"
+#include "core/packed_move.h"
 #include "core/score.h"
 #include "core/timecheck.h"
 #include "core/wordpk.h"
@@ -68,8 +69,6 @@ word history_record(bool white_moved) {
     if ((r % 2 == 0) != white_moved) ++r;
     return r;
 }
-
-word packed_curmove() { return mfrom + 128 * mto + 16384 * mtype + 131072 * mcapt + 1048576 * mpiece; }
 
 void prompt() { fwrite(console, "(1x,'your move, ',a20)", {oppname_text()}); }
 
@@ -159,7 +158,7 @@ label opponent_move(loop_state& s) {
     rootpos(9) = mtype;
     playmv();
     fifty();
-    lastmv = packed_curmove();
+    lastmv = packcur();
     move_line("your move", mycolor == 2 ? ". " : ". ...  ");
     s.secs = (stamps(2) - stamps(1)) / 100;
     oppmoves += 1;

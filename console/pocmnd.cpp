@@ -1,12 +1,12 @@
 #include "console/cmdchar.h"
 #include "console/format.h"
-#include "console/movepack.h"
 #include "console/ponder.h"
 #include "core/attack.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/gamcom.h"
 #include "core/moveinput.h"
+#include "core/packed_move.h"
 #include "core/wordpk.h"
 
 namespace dv {

@@ -1,9 +1,8 @@
 #pragma once
 // Move text: unpacking a packed move into curmove, and writing curmove as text into movetext.
-#include <cstdint>
-
 #include "core/array.h"
 #include "core/engcom.h"
+#include "core/packed_move.h"
 
 namespace dv {
 
@@ -11,15 +10,12 @@ namespace dv {
 // the caller stores in mfrom. extrc2 is the same routine under the name the input code uses.
 // Inline: the move selection unpacks every move it hands out or scores.
 inline word extrct(word w) {
-    const auto field = [w](int shift, std::uint64_t mask) {
-        return static_cast<word>((static_cast<std::uint64_t>(w) >> shift) & mask);
-    };
-    mtype = field(14, 7);
-    mcapt = field(17, 7);
-    mto = field(7, 127);
-    mpiece = field(20, ~std::uint64_t{0});
+    mtype = move_type(w);
+    mcapt = move_captured(w);
+    mto = move_to(w);
+    mpiece = move_piece(w);
     mpromo = mtype >= 4 ? mtype - 2 : 0;
-    if (mto < 100) return field(0, 127);
+    if (mto < 100) return move_from(w);
     mtype = 8;
     mcapt = mpiece = mpromo = mto = 0;
     return 0;

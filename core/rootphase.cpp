@@ -5,6 +5,7 @@
 #include "core/gamcom.h"
 #include "core/inform.h"
 #include "core/movetext.h"
+#include "core/packed_move.h"
 #include "core/score.h"
 #include "core/select.h"
 #include "core/splitcom.h"
@@ -29,7 +30,7 @@ bool root_ends() {
 
 // Captures and pawn moves to the sixth row and beyond.
 bool forcing(word m) {
-    const word to = (m >> 7) & 127, captured = (m >> 17) & 7, piece = m >> 20;
+    const word to = move_to(m), captured = move_captured(m), piece = move_piece(m);
     return captured != 0 || (piece == 1 && to >= 60);
 }
 

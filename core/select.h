@@ -3,10 +3,9 @@
 // after generation the captures and check replies, the killers and the remaining moves; the root
 // walks the ordered root list).
 #include "core/array.h"
+#include "core/packed_move.h"
 
 namespace dv {
-
-constexpr word nullmove = 16383;  // from- and to-square 127
 
 // retflag 0: a move in curmove and pathmv(ply, pid); 1: no move left; 2: time is up;
 // 3: the move that led here left a king capturable.

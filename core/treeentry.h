@@ -11,6 +11,7 @@
 #include "core/array.h"
 #include "core/engcom.h"
 #include "core/htable.h"
+#include "core/packed_move.h"
 #include "core/score.h"
 
 namespace dv::tree {
@@ -27,7 +28,7 @@ constexpr int kindshift = 23;
 constexpr int draftshift = 25;
 constexpr word draftbias = 64;
 constexpr word matedraft = 127;
-constexpr word nomove = 16383;  // the null move as a stored move
+constexpr word nomove = nullmove;  // the null move as a stored move
 
 // Kinds of an entry.
 constexpr word exact = 1;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/movepack.h"
+#include "core/packed_move.h"
 #include "console/ponder.h"
 #include "core/ctlcom.h"
 #include "core/engcom.h"

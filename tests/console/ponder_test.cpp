@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/movepack.h"
+#include "core/packed_move.h"
 #include "console/ponder.h"
 #include "console/stats.h"
 #include "console/units.h"
