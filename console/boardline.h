@@ -12,8 +12,10 @@ void genfen(arr<word, 1, 80>& buffer);
 // Sets up the position of a board line. prompt != 0: the "sb" command, which asks for the line,
 // logs it and records it as history record 1, and asks again after a refusal. prompt = 0: the
 // line already in cmdline (the history replay); a refusal is reported once and gives up.
-// retflag 0 when a position was set up, 1 when none was (the previous position is back).
+// The result in retflag:
 void sbcmnd(word& prompt);
+inline constexpr word board_set = 0;      // a position was set up
+inline constexpr word board_refused = 1;  // none was (the previous position is back)
 
 // The "pl" command: switches the colour the program plays unless the letter after the command
 // word names the colour it already plays.

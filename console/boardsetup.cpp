@@ -162,14 +162,14 @@ void sbcmnd(word& prompt) {
         if (cmdchar(1) == ' ') break;
         if (read_line()) {
             start_from_line(prompt);
-            retflag = 0;
+            retflag = board_set;
             return;
         }
         // The replay has no one to ask for another line.
         if (prompt == 0) break;
     }
     put_back(before);
-    retflag = 1;
+    retflag = board_refused;
 }
 
 }  // namespace dv

@@ -75,7 +75,7 @@ void fcmnd() {
         predpk = 0;
         word print = 1;
         input(print);
-        if (retflag != 0) continue;
+        if (retflag != input_move) continue;
         word mover = 1;
         word mark = givchk(mover) != 0 ? 1 : 0;
         word shorten = 1;

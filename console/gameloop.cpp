@@ -82,7 +82,7 @@ std::optional<ending> draw_claim(bool material_counts) {
     if (hlen > 100) return ending::fifty_moves;
     ply = 0;
     drawmt();
-    if (retflag == 1 && material_counts) return ending::material;
+    if (retflag == no_mating_material && material_counts) return ending::material;
     if (repcnt() == 3) return ending::repetition;
     return std::nullopt;
 }
@@ -99,7 +99,7 @@ label turn_start(loop_state& s) {
         word busy = 0;
         options(busy);
         // A slot holding "go" makes the program move; one holding a move does nothing.
-        if (retflag == 0 && line_is_go()) {
+        if (retflag == nocommand && line_is_go()) {
             s.by_go = true;
             return label::M;
         }
@@ -112,8 +112,8 @@ label wait_for_opponent(loop_state&) {
     if (statlvl == 0 && timedmode != 0) prompt();
     if (gameover != 0) return label::R;
     ponder();
-    if (retflag == 1) return label::L;
-    if (retflag == 2) return label::A;
+    if (retflag == ponder_abandoned) return label::L;
+    if (retflag == ponder_predicted) return label::A;
     return label::R;
 }
 
@@ -134,7 +134,7 @@ label handle_line(loop_state& s) {
     word busy = 0;
     options(busy);
     // A command has run; while the game is over every other line is ignored.
-    if (gameover != 0 || retflag != 0) return label::W;
+    if (gameover != 0 || retflag != nocommand) return label::W;
     if (line_is_go()) {
         s.by_go = true;
         return label::M;
@@ -142,7 +142,7 @@ label handle_line(loop_state& s) {
     ply = 2;
     word print = 1;
     input(print);
-    return retflag == 0 ? label::A : label::W;
+    return retflag == input_move ? label::A : label::W;
 }
 
 label opponent_move(loop_state& s) {
@@ -188,14 +188,14 @@ void take_best_root_record() {
 }
 
 label program_move(loop_state& s) {
-    word kept = 0;
+    word kept = pv_cleared;
     if (s.by_go) {
         for (long i = 1; i <= maxply + 2; ++i) pv(i, 1) = 0;
     } else {
         keeppv();
         kept = retflag;
     }
-    if (kept == 0) {
+    if (kept == pv_cleared) {
         castsv();
         driver();
     }

@@ -49,7 +49,7 @@ void replay(word last, bool keyed) {
         if (cmdchar(1) != '.') {
             word print = 1;
             input(print);
-            if (retflag != 0) {
+            if (retflag != input_move) {
                 if (keyed) continue;
                 return;
             }
@@ -104,7 +104,7 @@ void rcmnd() {
     fread_rec(1, 1, "(80a1)", {words_in{cmdline.data(), 80}});
     sbcmnd(start);
     // A start record that is no board line leaves nothing to replay the moves on.
-    if (retflag == 0) replay(last, keyed);
+    if (retflag == board_set) replay(last, keyed);
     predpk = 0;
     if (!quiet) {
         word ended = 0;

@@ -30,7 +30,7 @@ void pocmnd() {
     sign = -1;
     word print = 1;
     input(print);
-    if (retflag != 0) {
+    if (retflag != input_move) {
         fwrite(6, "(1x,'that is an illegal move to ponder.')");
         return;
     }

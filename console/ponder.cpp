@@ -65,7 +65,7 @@ void ponder() {
     };
     if (ponhit != 0 || predpk == 0 || timedmode == 0) {
         put_back_last();
-        retflag = 0;
+        retflag = ponder_nothing;
         return;
     }
     mfrom = extrct(predpk);
@@ -104,7 +104,7 @@ void ponder() {
         pondering = 0;
         take_back_prediction();
         put_back_last();
-        retflag = 1;
+        retflag = ponder_abandoned;
         return;
     }
     clocknow = readclock();
@@ -115,11 +115,11 @@ void ponder() {
         // The predicted move is now the opponent's move: rootpos words 7-9 keep it.
         mfrom = extrct(predpk);
         for (long k = 1; k <= 30; ++k) cmdline(k) = savline(k);
-        retflag = 2;
+        retflag = ponder_predicted;
         return;
     }
     put_back_last();
-    retflag = 0;
+    retflag = ponder_nothing;
 }
 
 }  // namespace dv

@@ -64,10 +64,10 @@ void while_pondering() {
     inpars({ponlist.moves, ponlist.count, ponlist.checks});
     side = saved_side;
     sign = saved_sign;
-    if (retflag == 3) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
-    if (retflag == 2) fwrite(6, "(1x,'illegal move',a1)", {beepch});
-    if (retflag == 1) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
-    if (retflag != 0) return;
+    if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
+    if (retflag == move_illegal) fwrite(6, "(1x,'illegal move',a1)", {beepch});
+    if (retflag == move_ambiguous) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
+    if (retflag != move_found) return;
     const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
         predicted();

@@ -61,7 +61,7 @@ void extend_root_line() {
         setply(q);
         castrt(q + 2) = castrt(q);
         lookup();
-        going = retflag != 0 && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
+        going = retflag != lookup_nothing && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
         if (!going) break;
         made = q;
         pv(q, 1) = hmove(q);

@@ -50,7 +50,7 @@ void drawend() {
     }
     if (draw) {
         evscore = ply + drawscore;
-        retflag = 1;
+        retflag = drawn_ending;
     }
 }
 

@@ -55,9 +55,9 @@ void evaluate() {
         trade();
         if (devdone == 0) develop();
         if (pflags == 1 || pflags == 2) {
-            retflag = 0;
+            retflag = 0;  // anything but drawn_ending
             if (pcmat1 + pcmat2 == 3 || pcmat1 + pcmat2 == 0) drawend();
-            if (retflag == 1) return;
+            if (retflag == drawn_ending) return;
         }
         kingp();
         kingn();

@@ -185,7 +185,7 @@ void iteration() {
         } else if (value(1) >= window(2)) {
             if (raised == infinite_score) break;
             failhi();
-            if (retflag != 0) break;
+            if (retflag == failhi_accept) break;
             fresh = false;
         } else {
             break;
@@ -221,7 +221,7 @@ void iterate() {
 
 void failhi() {
     easy = 0;
-    retflag = 1;
+    retflag = failhi_accept;
     word k = 1;
     while (k <= lend(1) && mvlist(k) != pv(1, 1)) ++k;
     if (k > lend(1)) return;
@@ -244,7 +244,7 @@ void failhi() {
         raised = infinite_score;
     }
     listix(1) = 0;
-    retflag = 0;
+    retflag = failhi_again;
 }
 
 void faillo() {

@@ -99,7 +99,7 @@ void genpiece() {
                 if (q == 0) continue;
                 const word c = board(q) * sign;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
                 if (c < 0) append(pack_move(genpc, -c, q, cursq, 0));
@@ -111,7 +111,7 @@ void genpiece() {
                 if (board(q) == 99) break;
                 const word c = board(q) * sign;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
                 if (c > 0) break;
@@ -124,7 +124,7 @@ void genpiece() {
             }
         }
     }
-    retflag = 0;
+    retflag = moves_listed;
     genpawn();
 }
 
@@ -145,7 +145,7 @@ void genpawn() {
                 const word c = board(q) * sign;
                 if (c >= 0) continue;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
                 pawnmove(f, q, -c);
@@ -155,7 +155,7 @@ void genpawn() {
             }
         }
     }
-    retflag = 0;
+    retflag = moves_listed;
 }
 
 }  // namespace dv

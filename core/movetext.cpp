@@ -94,7 +94,7 @@ void shortmv(word& shorten) {
     for (std::string_view blanked : tries) {
         for (char k : blanked) cmdline(k - '0') = blank;
         compact(shorten);
-        if (retflag == 0) {
+        if (retflag == move_found) {
             copy_words(movetext, cmdline);
             break;
         }
@@ -110,7 +110,7 @@ void compact(word& test) {
         for (long k = 1; k < textlen; ++k)
             if (wordchar(cmdline(k)) == ' ')
                 for (long j = k; j < textlen; ++j) cmdline(j) = cmdline(j + 1);
-    retflag = 0;
+    retflag = move_found;
     if (test == 1) {
         word silent = 0;
         input(silent);

@@ -31,7 +31,8 @@ void outmove(word& mark, word& shorten);
 void shortmv(word& shorten);
 
 // Squeezes the blanks out of cmdline(1..30); with test 1 reads it as a move (no messages) and
-// leaves input's answer in retflag (0 exactly one legal move), else sets retflag to 0.
+// leaves inpars' answer in retflag (move_found: exactly one legal move), else sets it to
+// move_found.
 void compact(word& test);
 
 }  // namespace dv

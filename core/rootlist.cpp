@@ -137,7 +137,7 @@ void rootmoves() {
     extflag(1) = 0;
     castrt(3) = castrt(1);
     movgen();
-    if (retflag == 1) return;
+    if (retflag == king_capturable) return;
     legalmoves();
     for (long k = 1; k <= maxroot; ++k) {
         rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
@@ -147,7 +147,7 @@ void rootmoves() {
 
 void sortply1() {
     rootmoves();
-    if (retflag == 1) return;  // a king can be taken: not a position to think about
+    if (retflag == king_capturable) return;  // a king can be taken: not a position to think about
     shorttarget();
     reducedsearch();
     staticscores();

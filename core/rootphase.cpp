@@ -76,23 +76,23 @@ void root_progress_line(word k) {
 
 void phroot() {
     if (truevalue > 0) value(1) = value(-1);  // each root move starts from the window's lower edge
-    phase(1) = 6;
+    phase(1) = phase_root;
     const bool first = listix(1) == 0;
     if (first) phasect(1) = 1;
     if (!first && root_ends()) {
-        retflag = 1;
+        retflag = phase_empty;
         return;
     }
     const word k = next_root_move(first);
     if (k == 0) {
         listix(1) = lend(1) + 1;
-        retflag = 1;
+        retflag = phase_empty;
         return;
     }
     listix(1) = k;
     mfrom = extrct(mvlist(k));
     rootnod(k) = 1;
-    retflag = 0;
+    retflag = phase_found;
     root_progress_line(k);
 }
 

@@ -88,22 +88,22 @@ struct walker {
         if (p >= plycap()) return exit_at(step::normal_exit, 3);  // passes its inherited value
         listix(p) = 0;
         listix(p + 1) = 0;
-        phase(p) = 0;
+        phase(p) = phase_null;
         phasect(p) = 0;
         if (p > 1) {
             lookup();
-            if (retflag == 2) {
+            if (retflag == lookup_cutoff) {
                 if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
                 return exit_at(step::cutoff_exit, 5);
             }
-            if (retflag == 1) {
+            if (retflag == lookup_value) {
                 if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
                 return exit_at(step::normal_exit, 3);
             }
         }
         if (sign > 0) horizp();
         else horizn();
-        if (retflag == 4000) return exit_at(step::cutoff_exit, 1);
+        if (retflag == standpat_cutoff) return exit_at(step::cutoff_exit, 1);
         st = step::resume;
     }
 
@@ -112,10 +112,10 @@ struct walker {
         if (helpreq(pid) != 0) split();
         select();
         switch (retflag) {
-            case 0: st = step::make; break;
-            case 1: st = step::no_move; break;
-            case 2: st = step::unwind; break;
-            default: exit_at(step::cutoff_exit, 5); break;  // the move that led here was illegal
+            case select_move: st = step::make; break;
+            case select_none: st = step::no_move; break;
+            case select_timeup: st = step::unwind; break;
+            default: exit_at(step::cutoff_exit, 5); break;  // select_illegal
         }
     }
 

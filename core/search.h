@@ -11,9 +11,11 @@ void search();
 
 // Horizon steps at node entry, for the program (horizp) and the opponent (horizn) to move:
 // extensions, the check flag and, below the horizon, the stand-pat evaluation.
-// retflag 0 expand the node, 4000 stand-pat cutoff.
+// Their result in retflag:
 void horizp();
 void horizn();
+inline constexpr word horizon_expand = 0;      // expand the node
+inline constexpr word standpat_cutoff = 4000;  // the stand-pat score cuts off
 
 // 1 when the position after the move at ply occurred before with the same side to move (game
 // positions since the last irreversible move, or the search path), else 0. The argument is not

@@ -17,7 +17,9 @@ word readclock();
 // then replaced by the hook when the GUI's limits give one.
 void timetarget();
 
-// Decides whether the running search stops: retflag 0 go on, 2 stop (abortflg set).
+// Decides whether the running search stops, the answer in retflag.
 void timechk();
+inline constexpr word timechk_go_on = 0;
+inline constexpr word timechk_stop = 2;  // abortflg set
 
 }  // namespace dv

@@ -74,7 +74,7 @@ void timechk() {
     clocknow = readclock();
     const word e = clocknow - mvstart;
     liveclock(e);
-    retflag = 0;
+    retflag = timechk_go_on;
     // A fixed depth or time ends the search only through iterative deepening.
     if (sdepth != 0) return;
     const verdict what = judge(e, clocknow - srchstart, hardlimit());
@@ -83,7 +83,7 @@ void timechk() {
         fwrite(3, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
                {value(1), window(1), eval, lowered, raised, easy});
     abortflg = 1;
-    retflag = 2;
+    retflag = timechk_stop;
 }
 
 }  // namespace dv
