@@ -146,7 +146,7 @@ void start_from_line(word prompt) {
 
 }  // namespace
 
-void sbcmnd(word& prompt) {
+void sbcmnd(word prompt) {
     // The line is read with the program playing white: upper-case pieces are its own.
     if (mycolor != 1) switchsides();
     const setup_state before = keep();

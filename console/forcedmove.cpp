@@ -73,13 +73,9 @@ void fcmnd() {
             changed = true;
         }
         predpk = 0;
-        word print = 1;
-        input(print);
+        input(1);
         if (retflag != input_move) continue;
-        word mover = 1;
-        word mark = givchk(mover) != 0 ? 1 : 0;
-        word shorten = 1;
-        outmove(mark, shorten);
+        outmove(givchk(1) != 0 ? 1 : 0, 1);
         rootpos(4) = mfrom;
         rootpos(5) = mto;
         rootpos(6) = mtype;

@@ -7,7 +7,7 @@ namespace dv {
 
 // Opens the three files; answer is the first character of the reply to the continue question
 // ('y' or 'Y': the files of the last game must exist; otherwise a new game is started in them).
-void setio(word& answer);
+void setio(word answer);
 // Rewrites the settings file from the current values (all 46 lines).
 void saveset();
 // Reads the settings file back, replays the game to the position saved, and installs the hash

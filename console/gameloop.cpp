@@ -96,8 +96,7 @@ label turn_start(loop_state& s) {
         if (progcmd(1, slot) == charword(' ')) continue;
         cmdline.fill(charword(' '));
         for (long c = 1; c <= 5; ++c) cmdline(c) = progcmd(c, slot);
-        word busy = 0;
-        options(busy);
+        options(0);
         // A slot holding "go" makes the program move; one holding a move does nothing.
         if (retflag == nocommand && line_is_go()) {
             s.by_go = true;
@@ -131,8 +130,7 @@ label read_line(loop_state&) {
 label handle_line(loop_state& s) {
     word most = 0;
     cptime(stamps(2), most);
-    word busy = 0;
-    options(busy);
+    options(0);
     // A command has run; while the game is over every other line is ignored.
     if (gameover != 0 || retflag != nocommand) return label::W;
     if (line_is_go()) {
@@ -140,8 +138,7 @@ label handle_line(loop_state& s) {
         return label::M;
     }
     ply = 2;
-    word print = 1;
-    input(print);
+    input(1);
     return retflag == input_move ? label::A : label::W;
 }
 
@@ -149,10 +146,7 @@ label opponent_move(loop_state& s) {
     ply = 2;
     side = 2;
     sign = -1;
-    word mover = 2;
-    word mark = givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(2) != 0 ? 1 : 0, 1);
     rootpos(7) = mfrom;
     rootpos(8) = mto;
     rootpos(9) = mtype;
@@ -221,10 +215,7 @@ label program_move(loop_state& s) {
         fwrite(console, "(1x,a1)", {beepch});
         conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
-    word mover = 1;
-    word mark = eval == mate_in(2) ? 2 : givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(eval == mate_in(2) ? 2 : givchk(1) != 0 ? 1 : 0, 1);
     fwrite(console, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval < mate_min && nodecnt > 0) {
@@ -256,8 +247,7 @@ bool legal_reply(word mv) {
         mfrom = extrct(mv);
         castrt(4) = castrt(2);
         makemv();
-        word mover = 2;
-        const bool legal = ilegal(mover) == 0;
+        const bool legal = ilegal(2) == 0;
         unmakemv();
         if (legal) return true;
     }

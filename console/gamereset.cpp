@@ -47,8 +47,7 @@ void replay(word last, bool keyed) {
             return;
         }
         if (cmdchar(1) != '.') {
-            word print = 1;
-            input(print);
+            input(1);
             if (retflag != input_move) {
                 if (keyed) continue;
                 return;

@@ -11,7 +11,7 @@ inline constexpr word cmdrefused = 2; // refused: a search is running
 
 // Runs the command in cmdline; busy is 1 while a search runs, which refuses the commands that
 // would disturb it. The result is in retflag.
-void options(word& busy);
+void options(word busy);
 
 // The signed number in cmdline from column col: digits, '+'/'-' anywhere, ':' closing a base-60
 // group; a blank or ',' ends it and col is left there (81 after column 80).
@@ -24,7 +24,7 @@ bool value_given();
 word scan_at(word col);
 
 // The smallest i in 1..30 with 2**i >= n, else 31.
-word log2up(word& n);
+word log2up(word n);
 
 // "?": repeat the program's last move and the time it took.
 void cmd_query();

@@ -41,8 +41,7 @@ bool offer_mode_file(std::string_view name, std::string_view question) {
 }
 
 word clock_text(word seconds) {
-    word n = 5;
-    return hms(seconds, n);
+    return hms(seconds, 5);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void pocmnd() {
     ply = 2;
     side = 2;
     sign = -1;
-    word print = 1;
-    input(print);
+    input(1);
     if (retflag != input_move) {
         fwrite(6, "(1x,'that is an illegal move to ponder.')");
         return;

@@ -73,10 +73,7 @@ void ponder() {
     rootpos(8) = predto = mto;
     rootpos(9) = predtyp = mtype;
     opponent_at_ply2();
-    word mover = 2;
-    word mark = givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(2) != 0 ? 1 : 0, 1);
     list_replies();
     mfrom = extrct(predpk);
 

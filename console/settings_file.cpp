@@ -101,9 +101,7 @@ void loadset() {
     predpk = predicted;
 
     install_read_sizes(e, f, g);
-    word code = wordpk("UC");
-    word change = memory_need() - old_need;
-    memreq(code, change);
+    memreq(wordpk("UC"), memory_need() - old_need);
     // The next line written to the log replaces the old log's last line.
     backspace_unit(log_unit);
     retflag = 1;

@@ -68,8 +68,7 @@ void startup() {
 
     setio(answer);
     initkey();
-    word start = 1;
-    newbrd(start);
+    newbrd(1);
     // A capital Y has opened the last game's files as well: its settings are read back too.
     if (answer == charword('y') || answer == charword('Y')) {
         loadset();
@@ -87,8 +86,7 @@ void startup() {
     // "ai" is no command: running it leaves no trace.
     textwords("ai", cmdline.at(1), 80);
     if (oppname_text() != "batch               ") {
-        word busy = 0;
-        options(busy);
+        options(0);
     }
 }
 

@@ -39,9 +39,7 @@ void predicted() {
     if (usecpu != 0) srchstart = highest;
     mvstart = srchstart;
     timetarget();
-    word five = 5;
-    word remaining = remaining_seconds();
-    const word left = hms(remaining, five);
+    const word left = hms(remaining_seconds(), 5);
     fwrite(6, "(1x,'ok.  (done in ',a5,')')", {left});
     fwrite(3, "(1x,'ok.  (done in ',a5,')')", {left});
 }
@@ -49,8 +47,7 @@ void predicted() {
 // A line typed while the program ponders and the predicted move has not been played yet.
 void while_pondering() {
     clocknow = readclock();
-    word busy = 1;
-    options(busy);
+    options(1);
     if (retflag == cmddone) return;
     if (retflag == cmdrefused) {
         // The pondering search ends and the main program runs the command.
@@ -85,8 +82,7 @@ void while_searching() {
         if (!(depth == 1 && listix(1) == 1)) stopflg = 1;
         return;
     }
-    word busy = 1;
-    options(busy);
+    options(1);
     if (retflag != cmddone) fwrite(6, "(1x,'command not legal now.')");
 }
 

@@ -36,8 +36,7 @@ bool make_at(word q) {
     pto(q) = mto;
     ptype(q) = mtype;
     makemv();
-    word unused = q;
-    if (repeat(unused) == 0) return true;
+    if (repeat(q) == 0) return true;
     unmakemv();
     return false;
 }

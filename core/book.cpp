@@ -57,9 +57,7 @@ word candidates() {
         pv(1, count) = mvlist(i);
         pv(2, count) = bookrec(2 * j);
         if (trdepth > 0) {
-            word mark = 0;
-            word shorten = 0;
-            outmove(mark, shorten);
+            outmove(0, 0);
             fwrite(6, "(1x,i8,2x,30a1)", {pv(2, count), words{movetext.at(1), 30}});
         }
     }

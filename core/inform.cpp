@@ -67,8 +67,7 @@ void setply(word p) {
 
 // Appends the text of the move in curmove, then a blank.
 void append_move(linebuf& line, word mark) {
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(mark, 1);
     for (long i = 1; i <= 30 && wordchar(movetext(i)) != ' '; ++i) line.put(wordchar(movetext(i)));
     line.put(' ');
 }

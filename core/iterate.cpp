@@ -30,10 +30,7 @@ word hardlim = 0;
 void rootmovetext(word mv) {
     mfrom = extrct(mv);
     ply = 1;
-    word one = 1;
-    word mark = givchk(one) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(1) != 0 ? 1 : 0, 1);
 }
 
 // Is the root line's first move one of the root list? (It is not when the root has no legal
@@ -162,8 +159,7 @@ void searchpass() {
     pidstat.fill(0);
     blkproc.fill(0);
     nodechk = nodeint;
-    word parent = 1;
-    control(parent);
+    control(1);
 }
 
 void iteration() {

@@ -20,8 +20,7 @@ void append(word move) {
 }
 
 bool free_of_attack(word square) {
-    word enemy = -sign;
-    return attack(enemy, square) == 0;
+    return attack(-sign, square) == 0;
 }
 
 // A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen and

@@ -204,14 +204,13 @@ void inpars(const inputlist& list) {
     }
 }
 
-void input(word& printflag) {
+void input(word printflag) {
     const word start = lstart(ply), end = lend(ply), limit = plylim;
     lstart(ply) = inputbase + 1;
     side = 2 - ply % 2;
     sign = sgn(side);
     plylim = ply + 1;
-    word enemy = -sign, king = ksq(side);
-    inchk(ply) = attack(enemy, king);
+    inchk(ply) = attack(-sign, ksq(side));
     extflag(ply) = 0;
 
     // The program's last game move is the previous move the en-passant rule looks at.

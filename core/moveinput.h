@@ -15,7 +15,7 @@ struct inputlist {
 // Lists the legal moves at ply into inlist and reads cmdline against them. retflag input_move:
 // the move is in curmove; input_no_move: no single legal move was named (the reason printed when
 // printflag is not 0).
-void input(word& printflag);
+void input(word printflag);
 inline constexpr word input_move = 0;
 inline constexpr word input_no_move = 1;
 

@@ -25,14 +25,14 @@ word extrc2(word w);
 // Writes the move in curmove into movetext. mark: 0 none, 1 check, 2 mate. shorten: 0 the long
 // form (Pe2-e4), 1 the shortest form that input still reads as this move, 2 the shortest form
 // without that test. curmove is unchanged.
-void outmove(word& mark, word& shorten);
+void outmove(word mark, word shorten);
 
 // Shortens the long form in movetext; with shorten 1 each try is read back by input.
-void shortmv(word& shorten);
+void shortmv(word shorten);
 
 // Squeezes the blanks out of cmdline(1..30); with test 1 reads it as a move (no messages) and
 // leaves inpars' answer in retflag (move_found: exactly one legal move), else sets it to
 // move_found.
-void compact(word& test);
+void compact(word test);
 
 }  // namespace dv

@@ -9,8 +9,7 @@
 namespace dv {
 
 word hms5(word seconds) {
-    word n = 5;
-    return hms(seconds, n);
+    return hms(seconds, 5);
 }
 
 float shownscore(word s) {

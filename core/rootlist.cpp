@@ -79,8 +79,7 @@ void staticscores() {
         makemv();
         evaluate();
         // A castling word carries no squares: nothing stands on a square to be won back.
-        word to = mto;
-        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(to);
+        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(mto);
         rootrec(6, k) = evscore - back;
         rootrec(7, k) = pcval(mcapt) - back;
         unmakemv();
@@ -107,9 +106,7 @@ void listing() {
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
-        word mark = 0;
-        word shorten = 1;
-        outmove(mark, shorten);
+        outmove(0, 1);
         fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
                {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)),
                 static_cast<float>(rootrec(6, k)) / 1000.0f, static_cast<float>(rootrec(7, k)) / 1000.0f,
@@ -131,9 +128,7 @@ void rootmoves() {
     lstart(1) = 1;
     setply(1);
     plylim = 2;
-    word opponent = -1;
-    word king = ksq(1);
-    inchk(1) = attack(opponent, king);
+    inchk(1) = attack(-1, ksq(1));
     extflag(1) = 0;
     castrt(3) = castrt(1);
     movgen();

@@ -64,8 +64,7 @@ word next_root_move(bool first) {
 void root_progress_line(word k) {
     if (nodecnt + nodestot < statnodes || statlvl == 0 || vtype != 2) return;
     clocknow = readclock();
-    word mark = givchk(side) != 0 ? 1 : 0, shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(side) != 0 ? 1 : 0, 1);
     const char up[3] = {'\x1b', '[', 'A'};
     fwrite(6, "(17x,i3,4x,a5,4x,i2,'/',i2,t41,10a1,a3)",
            {depth, hms5((clocknow - mvstart) / 100), k, lend(1), words{movetext.at(1), 10},

@@ -140,8 +140,7 @@ struct walker {
         if (p <= trdepth) trace();
         makemv();
         htprefetch();
-        word unused = 0;
-        if (repeat(unused) != 0) {
+        if (repeat(0) != 0) {
             iwork = 2;
             legal(p) = 0;
             enter_ply();

@@ -20,7 +20,7 @@ inline constexpr word standpat_cutoff = 4000;  // the stand-pat score cuts off
 // 1 when the position after the move at ply occurred before with the same side to move (game
 // positions since the last irreversible move, or the search path), else 0. The argument is not
 // read.
-word repeat(word& dummy);
+word repeat(word dummy);
 
 // The node trace line of the move in curmove at ply.
 void trace();

@@ -205,8 +205,7 @@ void phhash() {
         fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, badmoves, p});
         if ((dbgbits & 2) != 0) {
             dcmnd();
-            word mark = 0, shorten = 0;
-            outmove(mark, shorten);
+            outmove(0, 0);
             fwrite(6, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
         }
     }
