@@ -83,8 +83,8 @@ void inform(const char* marker, word length) {
     const word n = std::min<word>(pv(51, 1) & 65535, md);
     if (n <= 0) return;  // nothing to show; pv(1,1) stays made
 
-    word lastmv[6];
-    for (long i = 0; i < 6; ++i) lastmv[i] = rootpos(4 + i);
+    word saved_last_moves[6];
+    for (long i = 0; i < 6; ++i) saved_last_moves[i] = rootpos(4 + i);
     const word oply = ply, oside = side, osign = sign;
 
     linebuf line;
@@ -125,7 +125,7 @@ void inform(const char* marker, word length) {
     }
     if (line.fill != 0) line.print();
 
-    for (long i = 0; i < 6; ++i) rootpos(4 + i) = lastmv[i];
+    for (long i = 0; i < 6; ++i) rootpos(4 + i) = saved_last_moves[i];
     ply = oply;
     side = oside;
     sign = osign;
