@@ -11,22 +11,9 @@
 #include "core/moveinput.h"
 #include "core/movetext.h"
 #include "core/packed_move.h"
-#include "core/wordpk.h"
 
 namespace dv {
 namespace {
-
-// The game rebuilt from the history file up to the position with the opponent to move.
-void rebuild() {
-    const word number = oppmoves + 1;
-    textwords("", cmdline.data(), 6);
-    cmdline(3) = charword(static_cast<char>('0' + number / 100 % 10));
-    cmdline(4) = charword(static_cast<char>('0' + number / 10 % 10));
-    cmdline(5) = charword(static_cast<char>('0' + number % 10));
-    const word kept = predpk;
-    rcmnd();
-    predpk = kept;
-}
 
 // The forced move, already played, goes into the game log and the history file.
 void record() {
@@ -55,7 +42,7 @@ void fcmnd() {
         command(ended);
         if (ended == 0) fwrite(3, "(1x,80a1)", {words{cmdline.at(1), 80}});
         if (ended != 0 || cmdchar(1) == ' ') {
-            if (changed) rebuild();
+            if (changed) replay_to_opponent_move();
             return;
         }
         inbook = 1;
@@ -89,7 +76,7 @@ void fcmnd() {
             continue;
         }
         record();
-        rebuild();
+        replay_to_opponent_move();
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include "core/packed_move.h"
 #include "core/position.h"
 #include "core/search.h"
+#include "core/wordpk.h"
 
 namespace dv {
 namespace {
@@ -115,6 +116,17 @@ void rcmnd() {
         bookleft = scan(first);
     }
     htclear();
+}
+
+void replay_to_opponent_move() {
+    const word number = oppmoves + 1;
+    textwords("", cmdline.data(), 6);
+    cmdline(3) = charword(static_cast<char>('0' + number / 100 % 10));
+    cmdline(4) = charword(static_cast<char>('0' + number / 10 % 10));
+    cmdline(5) = charword(static_cast<char>('0' + number % 10));
+    const word kept = predpk;
+    rcmnd();
+    predpk = kept;
 }
 
 }  // namespace dv

@@ -1,4 +1,6 @@
 // The stores of the tree table at a node's exit.
+#include <optional>
+
 #include "core/ctlcom.h"
 #include "core/engcom.h"
 #include "core/htable.h"
@@ -38,15 +40,23 @@ bool chooseslot(const tree::probe& pr, word d) {
 
 bool storesoff() { return (dbgbits & 4) != 0; }
 
+// The start both stores share: the probe with a slot chosen for draft d, or none when stores are
+// off or no slot may be replaced.
+std::optional<tree::probe> store_probe(word d) {
+    if (storesoff()) return std::nullopt;
+    const tree::probe pr = tree::begin();
+    if (!chooseslot(pr, d)) return std::nullopt;
+    return pr;
+}
+
 }  // namespace
 
 void hstore() {
     using namespace tree;
-    if (storesoff()) return;
     const word p = ply;
     const word d = plylim - p;
-    const probe pr = begin();
-    if (!chooseslot(pr, d)) return;
+    const auto pr = store_probe(d);
+    if (!pr) return;
     const word v = value(p);
     const bool inside = side == 1 ? value(p - 2) < v && v < value(p - 1)
                                   : value(p - 1) < v && v < value(p - 2);
@@ -54,7 +64,7 @@ void hstore() {
         hstorex();
         return;
     }
-    htable(hslot) = worda(pr.sig, v, hexact(p));
+    htable(hslot) = worda(pr->sig, v, hexact(p));
     sethalf(halfb(upper, d + draftbias, 0));
 }
 
@@ -81,12 +91,11 @@ void hstorex() {
 
 void hstore2() {
     using namespace tree;
-    if (storesoff()) return;
     const word p = ply;
     const word d = plylim - p;
-    const probe pr = begin();
-    if (!chooseslot(pr, d)) return;
-    htable(hslot) = worda(pr.sig, value(p - 1), hexact(p));
+    const auto pr = store_probe(d);
+    if (!pr) return;
+    htable(hslot) = worda(pr->sig, value(p - 1), hexact(p));
     sethalf(halfb(lower, d + draftbias, pathmv(p, pid)));
 }
 
