@@ -20,7 +20,7 @@ constexpr word last_second = 60 * 3600 - 1;
 
 }  // namespace
 
-word hms(word& t, word& n) {
+word hms(word t, word n) {
     // The digit table covers 0 to 59 in each field: a negative time shows as 00:00:00 and one of
     // 60 hours or more as 59:59:59.
     const word secs = std::clamp<word>(t, 0, last_second);

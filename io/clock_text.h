@@ -5,6 +5,6 @@ namespace dv {
 
 // t seconds as the clock text hh:mm:ss, cut to its last n characters (leading zero blanked),
 // returned as one 8-character text word.
-word hms(word& t, word& n);
+word hms(word t, word n);
 
 }  // namespace dv

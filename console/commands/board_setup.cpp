@@ -151,7 +151,7 @@ void start_from_line(word prompt) {
 
 }  // namespace
 
-void sbcmnd(word& prompt) {
+void sbcmnd(word prompt) {
     // The line is read with the program playing white: upper-case pieces are its own.
     if (mycolor != 1) switchsides();
     const setup_state before = keep();
@@ -167,14 +167,14 @@ void sbcmnd(word& prompt) {
         if (cmdchar(1) == ' ') break;
         if (read_line()) {
             start_from_line(prompt);
-            retflag = 0;
+            retflag = board_set;
             return;
         }
         // The replay has no one to ask for another line.
         if (prompt == 0) break;
     }
     put_back(before);
-    retflag = 1;
+    retflag = board_refused;
 }
 
 }  // namespace dv

@@ -55,8 +55,7 @@ void cmd_ac() {
     close_unit(cmdunit);
     mymoves = 0;
     oppmoves = 0;
-    word flag = 0;
-    newbrd(flag);
+    newbrd(0);
     fwrite(console_unit,
            "(/1x,'Set program options, then type \"in agame\"'/1x,'pondering is now turned off.  DO NOT do'/"
            "1x,'anything that might turn it back on.'/)");
@@ -116,8 +115,7 @@ void cmd_pr() {
 }
 
 void cmd_en() {
-    word dest = 1;
-    hcmnd(dest);
+    hcmnd(1);
     for (long p = 2; p <= nproc; ++p) pidstat(p) = -9999;
     std::exit(0);
 }

@@ -37,12 +37,10 @@ namespace {
 
 void nothing() {}
 void console_listing() {
-    word dest = 0;
-    hcmnd(dest);
+    hcmnd(0);
 }
 void board_setup() {
-    word prompt = 1;
-    sbcmnd(prompt);
+    sbcmnd(1);
 }
 
 // One row of the command table: the text that must stand in columns 1, 2, ... (a second form
@@ -127,7 +125,7 @@ bool numeric_line() {
 
 }  // namespace
 
-void options(word& busy) {
+void options(word busy) {
     retflag = nocommand;
     if (numeric_line()) return;
     fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), 80}});
@@ -153,8 +151,7 @@ void cmd_query() {
     word secs = 0;
     fread_rec(1, rec, "(30a1,i6)", {words_in{text.at(1), 30}, secs});
     fwrite(6, "(1x,'my move was ',30a1)", {words{text.at(1), 30}});
-    word n = 5;
-    fwrite(6, "(7x,'clock time was ',a5)", {hms(secs, n)});
+    fwrite(6, "(7x,'clock time was ',a5)", {hms(secs, 5)});
 }
 
 }  // namespace dv

@@ -11,7 +11,7 @@ inline constexpr word cmdrefused = 2; // refused: a search is running
 
 // Runs the command in cmdline; busy is 1 while a search runs, which refuses the commands that
 // would disturb it. The result is in retflag.
-void options(word& busy);
+void options(word busy);
 
 // "?": repeat the program's last move and the time it took.
 void cmd_query();

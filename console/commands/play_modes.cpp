@@ -15,6 +15,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "io/word.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -43,8 +44,7 @@ bool offer_mode_file(std::string_view name, std::string_view question) {
 }
 
 word clock_text(word seconds) {
-    word n = 5;
-    return hms(seconds, n);
+    return hms(seconds, 5);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void cmd_sv() {
         svbound = n;
         if (fixflag) {
             dlimit = 2 * n + 1;
-            svbound = 1000000 - 2 * n;
+            svbound = mate_in(2 * n);
         }
     }
     fwrite(console_unit, "(1x,'upper search bound is',f9.3)", {static_cast<float>(svbound) / 1000.0f});
@@ -206,7 +206,7 @@ void cmd_bp() {
 
 void cmd_dr() {
     // The program accepts exactly when its last score lies below the draw band.
-    if (prevval < drawscore + 100) {
+    if (prevval < drawscore + draw_band) {
         fwrite(console_unit, "(/1x,'draw accepted, ',a20)", {oppname_text()});
     } else {
         fwrite(console_unit, "(/1x,'draw refused, ',a20/)", {oppname_text()});

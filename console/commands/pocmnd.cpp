@@ -2,7 +2,6 @@
 
 #include "console/commands/cmdchar.h"
 #include "io/format.h"
-#include "console/game/movepack.h"
 #include "console/game/ponder.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
@@ -10,6 +9,7 @@
 #include "core/areas/gamcom.h"
 #include "core/game/move_input.h"
 #include "io/word.h"
+#include "core/areas/packed_move.h"
 
 namespace dv {
 namespace {
@@ -30,9 +30,8 @@ void pocmnd() {
     ply = 2;
     side = 2;
     sign = -1;
-    word print = 1;
-    input(print);
-    if (retflag != 0) {
+    input(1);
+    if (retflag != input_move) {
         fwrite(6, "(1x,'that is an illegal move to ponder.')");
         return;
     }

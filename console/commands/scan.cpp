@@ -40,7 +40,7 @@ bool value_given() { return cmdchar(3) != ' '; }
 
 word scan_at(word col) { return scan(col); }
 
-word log2up(word& n) {
+word log2up(word n) {
     for (word i = 1; i <= 30; ++i) {
         if ((word{1} << i) >= n) return i;
     }

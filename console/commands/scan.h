@@ -13,6 +13,6 @@ bool value_given();
 // scan from column col, for callers that do not need the column left.
 word scan_at(word col);
 // The smallest i in 1..30 with 2**i >= n, else 31.
-word log2up(word& n);
+word log2up(word n);
 
 }  // namespace dv

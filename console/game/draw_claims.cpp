@@ -8,7 +8,7 @@
 namespace dv {
 
 void drawmt() {
-    retflag = 0;
+    retflag = mating_material;
     // Knights and bishops of each side (side 1 the program); kings and empty entries are skipped.
     word knights[2] = {0, 0};
     word bishops[2] = {0, 0};
@@ -34,7 +34,7 @@ void drawmt() {
     }
     for (int s = 0; s < 2; ++s)
         if (bishops[s] >= 2 || knights[s] >= 3) return;
-    retflag = 1;
+    retflag = no_mating_material;
 }
 
 word repcnt() {

@@ -7,7 +7,6 @@
 #include "io/format.h"
 #include "console/game/game_move.h"
 #include "console/game/game_list.h"
-#include "console/game/movepack.h"
 #include "console/game/turn.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
@@ -15,22 +14,10 @@
 #include "core/areas/gamcom.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
-#include "io/word.h"
+#include "core/areas/packed_move.h"
 
 namespace dv {
 namespace {
-
-// The game rebuilt from the history file up to the position with the opponent to move.
-void rebuild() {
-    const word number = oppmoves + 1;
-    textwords("", cmdline.data(), 6);
-    cmdline(3) = charword(static_cast<char>('0' + number / 100 % 10));
-    cmdline(4) = charword(static_cast<char>('0' + number / 10 % 10));
-    cmdline(5) = charword(static_cast<char>('0' + number % 10));
-    const word kept = predpk;
-    rcmnd();
-    predpk = kept;
-}
 
 // The forced move, already played, goes into the game log and the history file.
 void record() {
@@ -59,7 +46,7 @@ void fcmnd() {
         command(ended);
         if (ended == 0) fwrite(3, "(1x,80a1)", {words{cmdline.at(1), 80}});
         if (ended != 0 || cmdchar(1) == ' ') {
-            if (changed) rebuild();
+            if (changed) replay_to_opponent_move();
             return;
         }
         inbook = 1;
@@ -77,13 +64,9 @@ void fcmnd() {
             changed = true;
         }
         predpk = 0;
-        word print = 1;
-        input(print);
-        if (retflag != 0) continue;
-        word mover = 1;
-        word mark = givchk(mover) != 0 ? 1 : 0;
-        word shorten = 1;
-        outmove(mark, shorten);
+        input(1);
+        if (retflag != input_move) continue;
+        outmove(givchk(1) != 0 ? 1 : 0, 1);
         rootpos(4) = mfrom;
         rootpos(5) = mto;
         rootpos(6) = mtype;
@@ -97,7 +80,7 @@ void fcmnd() {
             continue;
         }
         record();
-        rebuild();
+        replay_to_opponent_move();
         return;
     }
 }

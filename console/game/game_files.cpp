@@ -48,7 +48,7 @@ void new_game() {
 
 }  // namespace
 
-void setio(word& answer) {
+void setio(word answer) {
     retflag = 0;
     if (answer == charword('Y') || answer == charword('y')) continue_game();
     else new_game();

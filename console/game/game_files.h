@@ -7,6 +7,6 @@ namespace dv {
 
 // Opens the three files; answer is the first character of the reply to the continue question
 // ('y' or 'Y': the files of the last game must exist; otherwise a new game is started in them).
-void setio(word& answer);
+void setio(word answer);
 
 }  // namespace dv

@@ -55,7 +55,7 @@ struct move_record {
 
 }  // namespace
 
-void hcmnd(word& dest) {
+void hcmnd(word dest) {
     const word unit = dest == 0 ? 6 : 3;
     word limit = oppmoves + mymoves - (pondering != 0 ? 1 : 0);
     // The listing ends with the record of the move the program is about to make.

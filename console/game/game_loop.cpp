@@ -29,6 +29,8 @@
 #include "core/areas/namcom.h"
 #include "core/time/timechk.h"
 #include "io/word.h"
+#include "core/areas/packed_move.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -72,8 +74,6 @@ word history_record(bool white_moved) {
     return r;
 }
 
-word packed_curmove() { return mfrom + 128 * mto + 16384 * mtype + 131072 * mcapt + 1048576 * mpiece; }
-
 void prompt() { fwrite(console, "(1x,'your move, ',a20)", {oppname_text()}); }
 
 void record_move(const loop_state& s) {
@@ -86,7 +86,7 @@ std::optional<ending> draw_claim(bool material_counts) {
     if (hlen > 100) return ending::fifty_moves;
     ply = 0;
     drawmt();
-    if (retflag == 1 && material_counts) return ending::material;
+    if (retflag == no_mating_material && material_counts) return ending::material;
     if (repcnt() == 3) return ending::repetition;
     return std::nullopt;
 }
@@ -100,10 +100,9 @@ label turn_start(loop_state& s) {
         if (progcmd(1, slot) == charword(' ')) continue;
         cmdline.fill(charword(' '));
         for (long c = 1; c <= 5; ++c) cmdline(c) = progcmd(c, slot);
-        word busy = 0;
-        options(busy);
+        options(0);
         // A slot holding "go" makes the program move; one holding a move does nothing.
-        if (retflag == 0 && line_is_go()) {
+        if (retflag == nocommand && line_is_go()) {
             s.by_go = true;
             return label::M;
         }
@@ -116,8 +115,8 @@ label wait_for_opponent(loop_state&) {
     if (statlvl == 0 && timedmode != 0) prompt();
     if (gameover != 0) return label::R;
     ponder();
-    if (retflag == 1) return label::L;
-    if (retflag == 2) return label::A;
+    if (retflag == ponder_abandoned) return label::L;
+    if (retflag == ponder_predicted) return label::A;
     return label::R;
 }
 
@@ -135,34 +134,29 @@ label read_line(loop_state&) {
 label handle_line(loop_state& s) {
     word most = 0;
     cptime(stamps(2), most);
-    word busy = 0;
-    options(busy);
+    options(0);
     // A command has run; while the game is over every other line is ignored.
-    if (gameover != 0 || retflag != 0) return label::W;
+    if (gameover != 0 || retflag != nocommand) return label::W;
     if (line_is_go()) {
         s.by_go = true;
         return label::M;
     }
     ply = 2;
-    word print = 1;
-    input(print);
-    return retflag == 0 ? label::A : label::W;
+    input(1);
+    return retflag == input_move ? label::A : label::W;
 }
 
 label opponent_move(loop_state& s) {
     ply = 2;
     side = 2;
     sign = -1;
-    word mover = 2;
-    word mark = givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(2) != 0 ? 1 : 0, 1);
     rootpos(7) = mfrom;
     rootpos(8) = mto;
     rootpos(9) = mtype;
     playmv();
     fifty();
-    lastmv = packed_curmove();
+    lastmv = packcur();
     move_line("your move", mycolor == 2 ? ". " : ". ...  ");
     s.secs = (stamps(2) - stamps(1)) / 100;
     oppmoves += 1;
@@ -171,7 +165,7 @@ label opponent_move(loop_state& s) {
     setclk();
     record_move(s);
     hlen += 1;
-    if (const auto claim = draw_claim(eval < 900001)) {
+    if (const auto claim = draw_claim(eval <= mate_min)) {
         s.why = *claim;
         return label::E;
     }
@@ -192,14 +186,14 @@ void take_best_root_record() {
 }
 
 label program_move(loop_state& s) {
-    word kept = 0;
+    word kept = pv_cleared;
     if (s.by_go) {
         for (long i = 1; i <= maxply + 2; ++i) pv(i, 1) = 0;
     } else {
         keeppv();
         kept = retflag;
     }
-    if (kept == 0) {
+    if (kept == pv_cleared) {
         castsv();
         driver();
     }
@@ -221,17 +215,14 @@ label program_move(loop_state& s) {
         kcount1(k) = kcount1(k + 2);
         kcount2(k) = kcount2(k + 2);
     }
-    if (eval >= 900001 && eval != 999997 && eval != 999998) {
+    if (eval > mate_min && eval != mate_in(3) && eval != mate_in(2)) {
         fwrite(console, "(1x,a1)", {beepch});
-        conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(1000000 - eval) / 2});
+        conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
-    word mover = 1;
-    word mark = eval == 999998 ? 2 : givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(eval == mate_in(2) ? 2 : givchk(1) != 0 ? 1 : 0, 1);
     fwrite(console, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
-    if (eval <= 899999 && nodecnt > 0) {
+    if (eval < mate_min && nodecnt > 0) {
         const float now_value = static_cast<float>(eval), before = static_cast<float>(prevval);
         if (now_value - before > 1750.0f) fwrite(console, "(/1x,'be careful.'/)");
         if (before - now_value > 1750.0f) fwrite(console, "(/1x,'I didn''t see that.'/)");
@@ -260,8 +251,7 @@ bool legal_reply(word mv) {
         mfrom = extrct(mv);
         castrt(4) = castrt(2);
         makemv();
-        word mover = 2;
-        const bool legal = ilegal(mover) == 0;
+        const bool legal = ilegal(2) == 0;
         unmakemv();
         if (legal) return true;
     }
@@ -293,14 +283,14 @@ void predict_from_root_records() {
 label predicted_reply(loop_state& s) {
     predpk = (pv(51, 1) & 65535) >= 2 ? pv(2, 1) : 0;
     if (predpk == 0) predict_from_root_records();
-    if (eval == 999998) {
+    if (eval == mate_in(2)) {
         // The "++" of the announcement is the only sign of the mate.
         gameover = 1;
         return label::T;
     }
     hlen += 1;
     ply = 0;
-    if (eval <= 900000) {
+    if (eval <= mate_min) {
         if (const auto claim = draw_claim(true)) {
             s.why = *claim;
             return label::E;

@@ -11,7 +11,6 @@
 #include "io/format.h"
 #include "console/game/game_move.h"
 #include "console/game/game_list.h"
-#include "console/game/movepack.h"
 #include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -20,6 +19,8 @@
 #include "core/game/move_input.h"
 #include "core/board/position.h"
 #include "core/search/search.h"
+#include "core/areas/packed_move.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {
@@ -53,9 +54,8 @@ void replay(word last, bool keyed) {
             return;
         }
         if (cmdchar(1) != '.') {
-            word print = 1;
-            input(print);
-            if (retflag != 0) {
+            input(1);
+            if (retflag != input_move) {
                 if (keyed) continue;
                 return;
             }
@@ -110,7 +110,7 @@ void rcmnd() {
     fread_rec(1, 1, "(80a1)", {words_in{cmdline.data(), 80}});
     sbcmnd(start);
     // A start record that is no board line leaves nothing to replay the moves on.
-    if (retflag == 0) replay(last, keyed);
+    if (retflag == board_set) replay(last, keyed);
     predpk = 0;
     if (!quiet) {
         word ended = 0;
@@ -122,6 +122,17 @@ void rcmnd() {
         bookleft = scan(first);
     }
     htclear();
+}
+
+void replay_to_opponent_move() {
+    const word number = oppmoves + 1;
+    textwords("", cmdline.data(), 6);
+    cmdline(3) = charword(static_cast<char>('0' + number / 100 % 10));
+    cmdline(4) = charword(static_cast<char>('0' + number / 10 % 10));
+    cmdline(5) = charword(static_cast<char>('0' + number % 10));
+    const word kept = predpk;
+    rcmnd();
+    predpk = kept;
 }
 
 }  // namespace dv

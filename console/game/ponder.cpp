@@ -67,7 +67,7 @@ void ponder() {
     };
     if (ponhit != 0 || predpk == 0 || timedmode == 0) {
         put_back_last();
-        retflag = 0;
+        retflag = ponder_nothing;
         return;
     }
     mfrom = extrct(predpk);
@@ -75,10 +75,7 @@ void ponder() {
     rootpos(8) = predto = mto;
     rootpos(9) = predtyp = mtype;
     opponent_at_ply2();
-    word mover = 2;
-    word mark = givchk(mover) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(2) != 0 ? 1 : 0, 1);
     list_replies();
     mfrom = extrct(predpk);
 
@@ -106,7 +103,7 @@ void ponder() {
         pondering = 0;
         take_back_prediction();
         put_back_last();
-        retflag = 1;
+        retflag = ponder_abandoned;
         return;
     }
     clocknow = readclock();
@@ -117,21 +114,21 @@ void ponder() {
         // The predicted move is now the opponent's move: rootpos words 7-9 keep it.
         mfrom = extrct(predpk);
         for (long k = 1; k <= 30; ++k) cmdline(k) = savline(k);
-        retflag = 2;
+        retflag = ponder_predicted;
         return;
     }
     put_back_last();
-    retflag = 0;
+    retflag = ponder_nothing;
 }
 
 void keeppv() {
     if (ponhit != 0) {
-        retflag = 1;
+        retflag = pv_kept;
         const bool castling = mtype == castyp(1) || mtype == castyp(2);
         if (predtyp == mtype && (castling || (predto == mto && predfrom == mfrom))) return;
     }
     for (long i = 1; i <= 52; ++i) pv(i, 1) = 0;
-    retflag = 0;
+    retflag = pv_cleared;
 }
 
 }  // namespace dv

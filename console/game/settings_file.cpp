@@ -96,20 +96,10 @@ void loadset() {
     fread(settings_unit, "(/10(5a1/))", {words_in{progcmd.data(), progcmd.size}});
     check_read_settings(processors);
 
-    // Replay the history file to the position in which the opponent was to make its next move.
-    const word digits = oppmoves + 1;
-    cmdline(1) = cmdline(2) = cmdline(6) = charword(' ');
-    cmdline(3) = charword(static_cast<char>('0' + digits / 100 % 10));
-    cmdline(4) = charword(static_cast<char>('0' + digits / 10 % 10));
-    cmdline(5) = charword(static_cast<char>('0' + digits % 10));
-    const word predicted = predpk;
-    rcmnd();
-    predpk = predicted;
+    replay_to_opponent_move();
 
     install_read_sizes(e, f, g);
-    word code = wordpk("UC");
-    word change = memory_need() - old_need;
-    memreq(code, change);
+    memreq(wordpk("UC"), memory_need() - old_need);
     // The next line written to the log replaces the old log's last line.
     backspace_unit(log_unit);
     retflag = 1;

@@ -72,8 +72,7 @@ void startup() {
 
     setio(answer);
     initkey();
-    word start = 1;
-    newbrd(start);
+    newbrd(1);
     // A capital Y has opened the last game's files as well: its settings are read back too.
     if (answer == charword('y') || answer == charword('Y')) {
         loadset();
@@ -91,20 +90,19 @@ void startup() {
     // "ai" is no command: running it leaves no trace.
     textwords("ai", cmdline.at(1), 80);
     if (oppname_text() != "batch               ") {
-        word busy = 0;
-        options(busy);
+        options(0);
     }
 }
 
 word machine() { return 8; }
 
-void banner(word& code, word& unit) {
+void banner(word code, word unit) {
     if (code == 1 || (code == 90 && unit == 6)) fwrite(unit, "(1x,'running on a dorn-1'/)");
     else if (code >= 2 && code <= 4) fwrite(unit, "(1x,'running on a dorn rvk ',i1,/)", {code});
     else if (code == 5 || code == 6) fwrite(unit, "(1x,'running on a dorn rvk-ea '/)");
     else if (code >= 7) fwrite(unit, "(1x,'running on a dorn rvw '/)");
 }
 
-void memreq(word&, word& n) { fwrite(6, "(1x,'memory request for ',i8,' words.')", {n}); }
+void memreq(word, word n) { fwrite(6, "(1x,'memory request for ',i8,' words.')", {n}); }
 
 }  // namespace dv

@@ -10,8 +10,8 @@ void startup();
 word machine();
 // The machine banner for a machine type code on a unit: on the console code 90 is shown as the
 // dorn-1, in the game log as the rvw.
-void banner(word& code, word& unit);
+void banner(word code, word unit);
 // Reports a change of memory need of n words; code is not used.
-void memreq(word& code, word& n);
+void memreq(word code, word n);
 
 }  // namespace dv

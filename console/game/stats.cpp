@@ -40,9 +40,7 @@ void predicted() {
     if (usecpu != 0) srchstart = highest;
     mvstart = srchstart;
     timetarget();
-    word five = 5;
-    word remaining = remaining_seconds();
-    const word left = hms(remaining, five);
+    const word left = hms(remaining_seconds(), 5);
     fwrite(6, "(1x,'ok.  (done in ',a5,')')", {left});
     fwrite(3, "(1x,'ok.  (done in ',a5,')')", {left});
 }
@@ -50,8 +48,7 @@ void predicted() {
 // A line typed while the program ponders and the predicted move has not been played yet.
 void while_pondering() {
     clocknow = readclock();
-    word busy = 1;
-    options(busy);
+    options(1);
     if (retflag == cmddone) return;
     if (retflag == cmdrefused) {
         // The pondering search ends and the main program runs the command.
@@ -65,10 +62,10 @@ void while_pondering() {
     inpars({ponlist.moves, ponlist.count, ponlist.checks});
     side = saved_side;
     sign = saved_sign;
-    if (retflag == 3) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
-    if (retflag == 2) fwrite(6, "(1x,'illegal move',a1)", {beepch});
-    if (retflag == 1) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
-    if (retflag != 0) return;
+    if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
+    if (retflag == move_illegal) fwrite(6, "(1x,'illegal move',a1)", {beepch});
+    if (retflag == move_ambiguous) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
+    if (retflag != move_found) return;
     const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
         predicted();
@@ -86,8 +83,7 @@ void while_searching() {
         if (!(depth == 1 && listix(1) == 1)) stopflg = 1;
         return;
     }
-    word busy = 1;
-    options(busy);
+    options(1);
     if (retflag != cmddone) fwrite(6, "(1x,'command not legal now.')");
 }
 

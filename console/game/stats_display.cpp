@@ -13,6 +13,7 @@
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
 #include "io/word.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -50,8 +51,7 @@ void show_row(long p, long from, long last) {
         std::size_t n = 0;
         for (; ply_at <= std::min(line_end, last); ++ply_at) {
             mfrom = extrct(path_move(ply_at, p));
-            word mark = 0, shorten = 2;
-            outmove(mark, shorten);
+            outmove(0, 2);
             entries[n++] = ply_at;
             entries[n++] = wordpk(wordstext(movetext.data(), 4));
         }
@@ -90,15 +90,13 @@ bool split_ply(long m) {
 
 void showstats(bool path) {
     clocknow = readclock();
-    word seconds = (clocknow - srchstart) / 100, five = 5;
-    fwrite(6, "(/1x,'depth:',i3,'/',i2,1x,'time:',a5)", {depth, plylim, hms(seconds, five)});
+    fwrite(6, "(/1x,'depth:',i3,'/',i2,1x,'time:',a5)", {depth, plylim, hms((clocknow - srchstart) / 100, 5)});
     if (listix(1) < lstart(1)) return;
     if (listix(1) <= lend(1)) {
         mfrom = extrct(pv(1, 1));
-        word mark = 0, shorten = 2;
-        outmove(mark, shorten);
+        outmove(0, 2);
         word v = value(1);
-        if (v >= 100 && v < 900000) v -= 100;
+        if (v >= draw_band && v < mate_min) v -= draw_band;
         fwrite(6, "(1x,'best:',f9.3,2x,30a1)",
                {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
     }

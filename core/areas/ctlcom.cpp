@@ -4,6 +4,7 @@
 
 #include "core/eval/square_tables.h"
 #include "io/word.h"
+#include "core/areas/score.h"
 
 namespace dv {
 
@@ -34,7 +35,7 @@ void make_ctlini(ctlcom_t& c) {
     c.cmdline.fill(charword(' '));
     c.beepch = charword('\a');
     // Search settings.
-    c.svbound = 4000000;
+    c.svbound = no_bound;
     c.dlimit = 49;
     c.inunit = 5;
     c.cmdfile.fill(' ');

@@ -44,7 +44,7 @@ struct ctlcom_t {
     word statnodes;  // nodes of a move before the search reports appear
     word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
     word stime;      // fixed seconds per move; 0 none
-    word svbound;    // target score; 4000000 none
+    word svbound;    // target score; no_bound none
     word dlimit;     // deepest ply of the tree
     word fixflag;    // 1 when the target score is a mate target
     word trdepth;    // node trace depth

@@ -125,9 +125,9 @@ private:
 
 }  // namespace
 
-word attack(word& sg, word& sq) { return hits(sg >= 0 ? 1 : 2, sq, occupy); }
+word attack(word sg, word sq) { return hits(sg >= 0 ? 1 : 2, sq, occupy); }
 
-word givchk(word& s) {
+word givchk(word s) {
     chkwork(1) = s;
     chkwork(2) = sgn(s);
     if (mtype != 0) return givchs();
@@ -140,7 +140,7 @@ word givchk(word& s) {
     return result;
 }
 
-word ilegal(word& s) {
+word ilegal(word s) {
     chkwork(1) = s;
     chkwork(2) = sgn(s);
     if (mtype != 0) return ilegls();

@@ -6,14 +6,10 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/rays.h"
+#include "core/areas/packed_move.h"
 
 namespace dv {
 namespace {
-
-constexpr word piece_shift = word{1} << 20;
-constexpr word capture_shift = word{1} << 17;
-constexpr word type_shift = word{1} << 14;
-constexpr word to_shift = word{1} << 7;
 
 // Appends a move to the ply's list. mvlist is shared by all plies; a list that would run past
 // its end keeps the moves that fit.
@@ -23,13 +19,8 @@ void append(word move) {
     mvlist(lend(ply)) = move;
 }
 
-word packed(word piece, word captured, word to, word from, word type) {
-    return piece * piece_shift + captured * capture_shift + type * type_shift + to * to_shift + from;
-}
-
 bool free_of_attack(word square) {
-    word enemy = -sign;
-    return attack(enemy, square) == 0;
+    return attack(-sign, square) == 0;
 }
 
 // A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen and
@@ -37,14 +28,14 @@ bool free_of_attack(word square) {
 void pawnmove(word from, word to, word captured) {
     const bool last_row = sign > 0 ? to >= 91 : to < 30;
     if (!last_row) {
-        append(packed(1, captured, to, from, 0));
+        append(pack_move(1, captured, to, from, 0));
         return;
     }
-    append(packed(1, captured, to, from, 7));
-    append(packed(1, captured, to, from, 4));
+    append(pack_move(1, captured, to, from, 7));
+    append(pack_move(1, captured, to, from, 4));
     if (caponly == 1) return;
-    append(packed(1, captured, to, from, 6));
-    append(packed(1, captured, to, from, 5));
+    append(pack_move(1, captured, to, from, 6));
+    append(pack_move(1, captured, to, from, 5));
 }
 
 // In captures-only mode an advanced pawn still pushes when no enemy pawn stands two rows ahead.
@@ -79,7 +70,7 @@ void gencast() {
         bool ok = true;
         for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = board(r + q) == 0;
         for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(r + q);
-        if (ok) append(type * type_shift);
+        if (ok) append(pack_move(0, 0, 0, 0, type));
     }
 }
 
@@ -88,8 +79,8 @@ void genep() {
     const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
     if ((b - a == 20 || a - b == 20) && board(b) == -sign) {
         const word to = b + 10 * sign;
-        if (board(b - 1) == sign) append(packed(1, 1, to, b - 1, 3));
-        if (board(b + 1) == sign) append(packed(1, 1, to, b + 1, 3));
+        if (board(b - 1) == sign) append(pack_move(1, 1, to, b - 1, 3));
+        if (board(b + 1) == sign) append(pack_move(1, 1, to, b + 1, 3));
     }
     genpiece();
 }
@@ -107,10 +98,10 @@ void genpiece() {
                 if (q == 0) continue;
                 const word c = board(q) * sign;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
-                if (c < 0) append(packed(genpc, -c, q, cursq, 0));
+                if (c < 0) append(pack_move(genpc, -c, q, cursq, 0));
             }
             continue;
         }
@@ -119,20 +110,20 @@ void genpiece() {
                 if (board(q) == 99) break;
                 const word c = board(q) * sign;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
                 if (c > 0) break;
                 if (c < 0) {
-                    append(packed(genpc, -c, q, cursq, 0));
+                    append(pack_move(genpc, -c, q, cursq, 0));
                     break;
                 }
-                if (caponly != 1) append(packed(genpc, 0, q, cursq, 0));
+                if (caponly != 1) append(pack_move(genpc, 0, q, cursq, 0));
                 if (!slides) break;
             }
         }
     }
-    retflag = 0;
+    retflag = moves_listed;
     genpawn();
 }
 
@@ -153,7 +144,7 @@ void genpawn() {
                 const word c = board(q) * sign;
                 if (c >= 0) continue;
                 if (c == -6) {
-                    retflag = 1;
+                    retflag = king_capturable;
                     return;
                 }
                 pawnmove(f, q, -c);
@@ -163,7 +154,7 @@ void genpawn() {
             }
         }
     }
-    retflag = 0;
+    retflag = moves_listed;
 }
 
 }  // namespace dv

@@ -31,7 +31,7 @@ std::uint64_t enpassant_word() {
 
 }  // namespace
 
-void packer(word& id) {
+void packer(word id) {
     if (id < 1 || id > packer_slots) {
         fwrite(6, "(///1x,'--------------bad id to packer = ',i9)", {id});
         return;

@@ -7,7 +7,7 @@ namespace dv {
 constexpr word packer_slots = 131072;
 
 // Stores the position into slot id (1..packer_slots) and reports keys that do not match the board.
-void packer(word& id);
+void packer(word id);
 
 // Word k (1..8) of slot id of the snapshot store.
 std::uint64_t packed_word(word id, word k);

@@ -168,7 +168,7 @@ void material() {
 
 }  // namespace
 
-void newbrd(word& flag) {
+void newbrd(word flag) {
     board.fill(99);
     for (word r = 4; r <= 7; ++r)
         for (word c = 2; c <= 9; ++c) board(10 * r + c) = 0;

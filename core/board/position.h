@@ -6,7 +6,7 @@ namespace dv {
 
 // Sets up the start position (flag != 0 at program start: turns the per-file scoring table to
 // the board's column order when the program plays white) and derives the position data.
-void newbrd(word& flag);
+void newbrd(word flag);
 // Derives from the board everything the move routines keep up to date, and the data that only
 // change between searches.
 void locate();

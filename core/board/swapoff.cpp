@@ -24,7 +24,7 @@ struct attackers {
 
 }  // namespace
 
-word swapoff(word& sq) {
+word swapoff(word sq) {
     const word target = board(sq);
     if (target == 0) return 0;
     attackers own, opp;  // the program's and the opponent's

@@ -9,6 +9,6 @@ namespace dv {
 // The program captures first when the piece on sq is the opponent's. The board is not changed.
 // The occupancy word must hold every occupied square but sq; it may hold emptied ones too, as
 // after a trial move made on the board only.
-word swapoff(word& sq);
+word swapoff(word sq);
 
 }  // namespace dv

@@ -7,6 +7,7 @@
 #include "core/areas/evalcom.h"
 #include "core/board/position.h"
 #include "core/areas/splitcom.h"
+#include "core/areas/packed_move.h"
 
 namespace dv {
 namespace {
@@ -18,7 +19,7 @@ bool minor_at_home() { return board(23) == 2 || board(28) == 2 || board(24) == 3
 // The root move leaves a minor piece's home square (a knight not to the rim squares 42, 49).
 bool root_move_develops() {
     const word m = pathmv(1, pid);
-    const word from = m & 127, to = (m >> 7) & 127, piece = m >> 20;
+    const word from = move_from(m), to = move_to(m), piece = move_piece(m);
     if (piece == 3) return from == 27 || from == 24;
     return piece == 2 && (from == 23 || from == 28) && to != 42 && to != 49;
 }

@@ -52,7 +52,7 @@ void drawend() {
     }
     if (draw) {
         evscore = ply + drawscore;
-        retflag = 1;
+        retflag = drawn_ending;
     }
 }
 

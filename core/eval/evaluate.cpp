@@ -12,6 +12,7 @@
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
 #include "core/board/position.h"
+#include "core/areas/score.h"
 
 namespace dv {
 
@@ -56,9 +57,9 @@ void evaluate() {
         trade();
         if (devdone == 0) develop();
         if (pflags == 1 || pflags == 2) {
-            retflag = 0;
+            retflag = 0;  // anything but drawn_ending
             if (pcmat1 + pcmat2 == 3 || pcmat1 + pcmat2 == 0) drawend();
-            if (retflag == 1) return;
+            if (retflag == drawn_ending) return;
         }
         kingp();
         kingn();
@@ -72,7 +73,7 @@ void evaluate() {
             evscore = v;
         }
     }
-    if (v >= drawscore) evscore = v + 100;
+    if (v >= drawscore) evscore = v + draw_band;
 }
 
 void mateval() {

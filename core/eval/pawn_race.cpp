@@ -73,15 +73,13 @@ tie queenrace(word first, word second, word code) {
     board(first) = 0;
     board(q1) = 5 * code;
     occupy |= bitsq(q1);
-    word kingsq = ksq(code > 0 ? 2 : 1);
-    tie result = swapoff(kingsq) != 0 ? tie::check : tie::open;
+    tie result = swapoff(ksq(code > 0 ? 2 : 1)) != 0 ? tie::check : tie::open;
     if (result == tie::open) {
         const word pawn2 = board(second), old2 = board(q2);
         board(second) = 0;
         board(q2) = -5 * code;
         occupy |= bitsq(q2);
-        word queensq = q2;
-        if (swapoff(queensq) != 0) result = tie::queenwon;
+        if (swapoff(q2) != 0) result = tie::queenwon;
         board(q2) = old2;
         board(second) = pawn2;
     }

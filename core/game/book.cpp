@@ -12,6 +12,7 @@
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
 #include "core/time/timechk.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -57,9 +58,7 @@ word candidates() {
         pv(1, count) = mvlist(i);
         pv(2, count) = bookrec(2 * j);
         if (trdepth > 0) {
-            word mark = 0;
-            word shorten = 0;
-            outmove(mark, shorten);
+            outmove(0, 0);
             fwrite(6, "(1x,i8,2x,30a1)", {pv(2, count), words{movetext.at(1), 30}});
         }
     }
@@ -69,7 +68,7 @@ word candidates() {
 // Among the candidates within the margin of the best, the clock picks one.
 void choose(word count) {
     depth = 0;
-    word best = -3999999;
+    word best = -(no_bound - 1);  // below every score
     for (word c = 1; c <= count; ++c)
         if (pv(2, c) > best) best = pv(2, c);
     eval = best;

@@ -14,6 +14,7 @@
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
 #include "io/word.h"
+#include "core/areas/score.h"
 
 namespace dv {
 
@@ -56,7 +57,7 @@ struct linebuf {
 bool gated() {
     const word nodes = nodecnt + nodestot;
     if (splitply(0) != 0) return nodes < statnodes;
-    return nodes < statnodes && value(1) < 900000 && depth > 0;
+    return nodes < statnodes && value(1) < mate_min && depth > 0;
 }
 
 // Side and sign of the mover at ply p of the root line.
@@ -68,8 +69,7 @@ void setply(word p) {
 
 // Appends the text of the move in curmove, then a blank.
 void append_move(linebuf& line, word mark) {
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(mark, 1);
     for (long i = 1; i <= 30 && wordchar(movetext(i)) != ' '; ++i) line.put(wordchar(movetext(i)));
     line.put(' ');
 }
@@ -81,12 +81,12 @@ void inform(const char* marker, word length) {
     clocknow = readclock();
     const word s = value(1);
     const word as = s < 0 ? -s : s;
-    const word md = (as >= 900000 && as <= 999999) ? 999999 - as : 999;
+    const word md = (as >= mate_min && as <= mate_max) ? mate_max - as : 999;
     const word n = std::min<word>(pv(51, 1) & 65535, md);
     if (n <= 0) return;  // nothing to show; pv(1,1) stays made
 
-    word lastmv[6];
-    for (long i = 0; i < 6; ++i) lastmv[i] = rootpos(4 + i);
+    word saved_last_moves[6];
+    for (long i = 0; i < 6; ++i) saved_last_moves[i] = rootpos(4 + i);
     const word oply = ply, oside = side, osign = sign;
 
     linebuf line;
@@ -121,13 +121,13 @@ void inform(const char* marker, word length) {
 
     if (pv(51, 1) >= 65536 && n != md)
         for (char c : {'.', '.', '.'}) line.put(c);
-    if (depth != 0 && s >= drawscore && s < drawscore + 100) {
+    if (depth != 0 && s >= drawscore && s < drawscore + draw_band) {
         if (line.fill != 0 && line.last() != ' ') line.put(' ');
         for (char c : {'d', 'r', 'a', 'w'}) line.put(c);
     }
     if (line.fill != 0) line.print();
 
-    for (long i = 0; i < 6; ++i) rootpos(4 + i) = lastmv[i];
+    for (long i = 0; i < 6; ++i) rootpos(4 + i) = saved_last_moves[i];
     ply = oply;
     side = oside;
     sign = osign;

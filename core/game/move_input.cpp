@@ -21,7 +21,6 @@ constexpr long listmax = 199;
 constexpr word inputbase = 1000;  // input lists its moves from mvlist(1001), clear of the search
 constexpr word nosquare = 100;    // a rank digit 0 or 9: matches no row
 
-enum parse_result : word { found = 0, ambiguous = 1, illegal = 2, unrecognizable = 3 };
 
 char chr(long k) { return k <= linelen ? wordchar(cmdline(k)) : ' '; }
 
@@ -148,7 +147,7 @@ public:
         if (chr(2) == '-' && chr(3) == 'o' && chr(4) == '-' && chr(5) == 'o') wanted_type = castyp(2);
         for (long k = 1; wanted_type != 0 && k <= list_.count; ++k)
             if (moves_[k].type == wanted_type) return choose(k);
-        return illegal;
+        return move_illegal;
     }
 
     word named(const wanted& w) {
@@ -162,8 +161,8 @@ public:
             all_promotions = all_promotions && moves_[k].type >= 4;
         }
         if (left == 1) return choose(last);
-        if (left == 0) return illegal;
-        if (!all_promotions) return ambiguous;
+        if (left == 0) return move_illegal;
+        if (!all_promotions) return move_ambiguous;
         const word promo = promotion_asked();
         left = 0;
         for (long k = 1; k <= list_.count; ++k) {
@@ -171,13 +170,13 @@ public:
             ++left;
             last = k;
         }
-        return left == 1 ? choose(last) : left == 0 ? illegal : ambiguous;
+        return left == 1 ? choose(last) : left == 0 ? move_illegal : move_ambiguous;
     }
 
 private:
     word choose(long k) const {
         mfrom = extrc2(list_.moves(k));
-        return found;
+        return move_found;
     }
 
     const inputlist& list_;
@@ -190,7 +189,7 @@ word parse(const inputlist& list) {
     if (chr(1) == 'o') return m.castling();
     if (chr(1) == 'b' && chr(2) == 'b') cmdline(1) = charword('B');
     wanted w = read_text();
-    if (!convert(w)) return unrecognizable;
+    if (!convert(w)) return move_unrecognizable;
     return m.named(w);
 }
 
@@ -200,19 +199,18 @@ void inpars(const inputlist& list) {
     // A text such as bc4 is a pawn move first and a bishop move second.
     for (;;) {
         retflag = parse(list);
-        if (retflag == found || chr(1) != 'b') return;
+        if (retflag == move_found || chr(1) != 'b') return;
         cmdline(1) = charword('B');
     }
 }
 
-void input(word& printflag) {
+void input(word printflag) {
     const word start = lstart(ply), end = lend(ply), limit = plylim;
     lstart(ply) = inputbase + 1;
     side = 2 - ply % 2;
     sign = sgn(side);
     plylim = ply + 1;
-    word enemy = -sign, king = ksq(side);
-    inchk(ply) = attack(enemy, king);
+    inchk(ply) = attack(-sign, ksq(side));
     extflag(ply) = 0;
 
     // The program's last game move is the previous move the en-passant rule looks at.
@@ -242,17 +240,17 @@ void input(word& printflag) {
     incount = n;
 
     inpars({inlist, incount, inchkmv});
-    if (retflag == found) return;
+    if (retflag == move_found) return;
     if (printflag != 0) {
         const words beep{&beepch, 1};
-        if (retflag == unrecognizable)
+        if (retflag == move_unrecognizable)
             fwrite(6, "(1x,'unrecognizable move.',a1)", {beep});
-        else if (retflag == illegal)
+        else if (retflag == move_illegal)
             fwrite(6, "(1x,'illegal move.',a1)", {beep});
         else
             fwrite(6, "(1x,'that''s ambiguous.',a1)", {beep});
     }
-    retflag = 1;
+    retflag = input_no_move;
 }
 
 }  // namespace dv

@@ -12,12 +12,16 @@ struct inputlist {
     const arr<word, 1, 199>& checks;
 };
 
-// Lists the legal moves at ply into inlist and reads cmdline against them. retflag 0: the move
-// is in curmove; 1: no single legal move was named (the reason printed when printflag is not 0).
-void input(word& printflag);
+// Lists the legal moves at ply into inlist and reads cmdline against them. retflag input_move:
+// the move is in curmove; input_no_move: no single legal move was named (the reason printed when
+// printflag is not 0).
+void input(word printflag);
+inline constexpr word input_move = 0;
+inline constexpr word input_no_move = 1;
 
-// Matches cmdline against the list. retflag 0 one move (in curmove), 1 ambiguous, 2 illegal,
-// 3 unrecognizable. Several promotions of one move ask the operator for the piece.
+// Matches cmdline against the list, the result in retflag. Several promotions of one move ask
+// the operator for the piece.
 void inpars(const inputlist& list);
+enum parse_result : word { move_found = 0, move_ambiguous = 1, move_illegal = 2, move_unrecognizable = 3 };
 
 }  // namespace dv

@@ -53,7 +53,7 @@ constexpr std::string_view piece_move[] = {"234", "34", "24"};         // Nf3, N
 
 word extrc2(word w) { return extrct(w); }
 
-void outmove(word& mark, word& shorten) {
+void outmove(word mark, word shorten) {
     movetext.fill(blank);
     switch (mtype) {
         case 8: put_text("null"); return;
@@ -81,7 +81,7 @@ void outmove(word& mark, word& shorten) {
     }
 }
 
-void shortmv(word& shorten) {
+void shortmv(word shorten) {
     const curmove_t move = curmove;
     text30 longform, line;
     copy_words(longform, movetext);
@@ -94,7 +94,7 @@ void shortmv(word& shorten) {
     for (std::string_view blanked : tries) {
         for (char k : blanked) cmdline(k - '0') = blank;
         compact(shorten);
-        if (retflag == 0) {
+        if (retflag == move_found) {
             copy_words(movetext, cmdline);
             break;
         }
@@ -105,15 +105,14 @@ void shortmv(word& shorten) {
     copy_words(cmdline, line);
 }
 
-void compact(word& test) {
+void compact(word test) {
     for (iwork = 1; iwork <= 3; ++iwork)
         for (long k = 1; k < textlen; ++k)
             if (wordchar(cmdline(k)) == ' ')
                 for (long j = k; j < textlen; ++j) cmdline(j) = cmdline(j + 1);
-    retflag = 0;
+    retflag = move_found;
     if (test == 1) {
-        word silent = 0;
-        input(silent);
+        input(0);
     }
 }
 

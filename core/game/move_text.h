@@ -1,9 +1,9 @@
 #pragma once
 // Move text: unpacking a packed move into curmove, and writing curmove as text into movetext.
-#include <cstdint>
 
 #include "core/areas/array.h"
 #include "core/areas/engcom.h"
+#include "core/areas/packed_move.h"
 
 namespace dv {
 
@@ -11,15 +11,12 @@ namespace dv {
 // the caller stores in mfrom. extrc2 is the same routine under the name the input code uses.
 // Inline: the move selection unpacks every move it hands out or scores.
 inline word extrct(word w) {
-    const auto field = [w](int shift, std::uint64_t mask) {
-        return static_cast<word>((static_cast<std::uint64_t>(w) >> shift) & mask);
-    };
-    mtype = field(14, 7);
-    mcapt = field(17, 7);
-    mto = field(7, 127);
-    mpiece = field(20, ~std::uint64_t{0});
+    mtype = move_type(w);
+    mcapt = move_captured(w);
+    mto = move_to(w);
+    mpiece = move_piece(w);
     mpromo = mtype >= 4 ? mtype - 2 : 0;
-    if (mto < 100) return field(0, 127);
+    if (mto < 100) return move_from(w);
     mtype = 8;
     mcapt = mpiece = mpromo = mto = 0;
     return 0;
@@ -29,13 +26,14 @@ word extrc2(word w);
 // Writes the move in curmove into movetext. mark: 0 none, 1 check, 2 mate. shorten: 0 the long
 // form (Pe2-e4), 1 the shortest form that input still reads as this move, 2 the shortest form
 // without that test. curmove is unchanged.
-void outmove(word& mark, word& shorten);
+void outmove(word mark, word shorten);
 
 // Shortens the long form in movetext; with shorten 1 each try is read back by input.
-void shortmv(word& shorten);
+void shortmv(word shorten);
 
 // Squeezes the blanks out of cmdline(1..30); with test 1 reads it as a move (no messages) and
-// leaves input's answer in retflag (0 exactly one legal move), else sets retflag to 0.
-void compact(word& test);
+// leaves inpars' answer in retflag (move_found: exactly one legal move), else sets it to
+// move_found.
+void compact(word test);
 
 }  // namespace dv

@@ -5,16 +5,16 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "core/areas/score.h"
 
 namespace dv {
 
 word hms5(word seconds) {
-    word n = 5;
-    return hms(seconds, n);
+    return hms(seconds, 5);
 }
 
 float shownscore(word s) {
-    if (s >= 100 && s <= 900000) return static_cast<float>(s - 100) / 1000.0f;
+    if (s >= draw_band && s <= mate_min) return static_cast<float>(s - draw_band) / 1000.0f;
     return static_cast<float>(s) / 1000.0f;
 }
 

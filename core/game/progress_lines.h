@@ -10,7 +10,7 @@ namespace dv {
 word hms5(word seconds);
 
 // A root value as the progress lines show it, in pawns: the draw offset taken off inside the
-// band 100..900000.
+// band draw_band..mate_min.
 float shownscore(word s);
 
 // The fail-high and fail-low lines of the move in movetext: depth, the processor label, the time

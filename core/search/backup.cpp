@@ -15,6 +15,7 @@
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/tree_probe.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -38,8 +39,7 @@ bool make_at(word q) {
     pto(q) = mto;
     ptype(q) = mtype;
     makemv();
-    word unused = q;
-    if (repeat(unused) == 0) return true;
+    if (repeat(q) == 0) return true;
     unmakemv();
     return false;
 }
@@ -49,7 +49,7 @@ bool make_at(word q) {
 void extend_root_line() {
     const word v = value(1) < 0 ? -value(1) : value(1);
     word n = pv(51, 1) & 65535;
-    if (v >= 900000 && v <= 999999) n = std::min<word>(n, 999999 - v);
+    if (v >= mate_min && v <= mate_max) n = std::min<word>(n, mate_max - v);
     word made = 1;
     bool going = true;
     for (word q = 2; q <= n && going; ++q) {
@@ -63,7 +63,7 @@ void extend_root_line() {
         setply(q);
         castrt(q + 2) = castrt(q);
         lookup();
-        going = retflag != 0 && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
+        going = retflag != lookup_nothing && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
         if (!going) break;
         made = q;
         pv(q, 1) = hmove(q);
@@ -132,7 +132,7 @@ void into_root() {
     extend_root_line();
     if (value(2) < window(2)) record_root_move();
     if (value(1) != window(2)) inform("  ", 2);
-    if (fixflag != 0 && value(1) >= 900001) value(1) -= 2;
+    if (fixflag != 0 && value(1) > mate_min) value(1) -= 2;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace dv {
 namespace {
 
-constexpr word standpat_cutoff = 4000;
 
 word in_check() {
     word other = -sign;
@@ -85,7 +84,7 @@ bool stand_pat(word p) {
 
 void horizon() {
     const word p = ply;
-    retflag = 0;
+    retflag = horizon_expand;
     if (p <= plylim) {
         nominal_node(p);
         legal(p) = 1;

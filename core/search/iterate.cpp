@@ -21,11 +21,10 @@
 #include "core/search/split.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
-
-constexpr word infinity = 1999999;
 
 // The hard limit a fail low shows is kept from the last fail low that computed it.
 word hardlim = 0;
@@ -34,10 +33,7 @@ word hardlim = 0;
 void rootmovetext(word mv) {
     mfrom = extrct(mv);
     ply = 1;
-    word one = 1;
-    word mark = givchk(one) != 0 ? 1 : 0;
-    word shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(1) != 0 ? 1 : 0, 1);
 }
 
 // Is the root line's first move one of the root list? (It is not when the root has no legal
@@ -55,8 +51,8 @@ void replay() {
     const word savedbits = dbgbits;
     dbgbits &= ~word{4};
     setply(1);
-    value(-1) = -infinity;
-    value(0) = infinity;
+    value(-1) = -infinite_score;
+    value(0) = infinite_score;
     const word len = pv(51, 1) & 65535;
     if (len >= 2) {
         for (word p = 1; p <= len; ++p) {
@@ -66,8 +62,8 @@ void replay() {
         }
         // A mate score comes two plies nearer in the deeper iteration.
         word r = value(1);
-        const word beyond = (r < 0 ? -r : r) - 900000;
-        if (beyond >= 0 && beyond <= 600000) r += r > 0 ? 2 : -2;
+        const word size = score_size(r);
+        if (size >= mate_min && size <= mate_test_max + 1) r += r > 0 ? 2 : -2;
         plylim = depth;
         while (ply <= len - 1) {
             mfrom = extrct(pv(ply, 1));
@@ -113,9 +109,9 @@ void report() {
 // Does a rule end the search after this iteration?
 bool finished() {
     const word v = value(1);
-    if (v <= -900001 && v > window(1)) return true;
-    if (svbound < 4000000 && v >= svbound) return true;
-    if (svbound == 4000000 && ((splitply(0) != 0 && depth == 2) || (v >= 900000 && v > prevval)))
+    if (v < -mate_min && v > window(1)) return true;
+    if (svbound < no_bound && v >= svbound) return true;
+    if (svbound == no_bound && ((splitply(0) != 0 && depth == 2) || (v >= mate_min && v > prevval)))
         return true;
     if (splitply(0) != 0 && simulmode != 0) return true;
     if ((sdepth <= 59 && sdepth > depth) || (sdepth >= 60 && clocknow - srchstart < sdepth))
@@ -139,12 +135,12 @@ void setwindow() {
     const word d = drawscore;
     window(1) = e - 250;
     window(2) = e + 250;
-    if (d <= e && e < d + 100) {
+    if (d <= e && e < d + draw_band) {
         window(1) = d - 1;
-        window(2) = d + 101;
+        window(2) = d + draw_band + 1;
     }
-    if (e > d + 100 && window(1) < d + 100) window(1) -= 100;
-    if (e <= d && window(2) > d) window(2) += 100;
+    if (e > d + draw_band && window(1) < d + draw_band) window(1) -= draw_band;
+    if (e <= d && window(2) > d) window(2) += draw_band;
 }
 
 void rootprep() {
@@ -166,8 +162,7 @@ void searchpass() {
     pidstat.fill(0);
     blkproc.fill(0);
     nodechk = nodeint;
-    word parent = 1;
-    control(parent);
+    control(1);
 }
 
 void iteration() {
@@ -183,13 +178,13 @@ void iteration() {
         // A bound that is already fully open cannot be widened: searching again would give
         // the same value for ever.
         if (value(1) <= window(1)) {
-            if (raised != 0 || lowered == infinity) break;
+            if (raised != 0 || lowered == infinite_score) break;
             faillo();
             fresh = true;
         } else if (value(1) >= window(2)) {
-            if (raised == infinity) break;
+            if (raised == infinite_score) break;
             failhi();
-            if (retflag != 0) break;
+            if (retflag == failhi_accept) break;
             fresh = false;
         } else {
             break;
@@ -199,8 +194,8 @@ void iteration() {
 
 void iterate() {
     rootprep();
-    window(1) = -infinity;
-    window(2) = infinity;
+    window(1) = -infinite_score;
+    window(2) = infinite_score;
     for (;;) {
         if (truevalue == 0) replay();
         raised = 0;
@@ -225,7 +220,7 @@ void iterate() {
 
 void failhi() {
     easy = 0;
-    retflag = 1;
+    retflag = failhi_accept;
     word k = 1;
     while (k <= lend(1) && mvlist(k) != pv(1, 1)) ++k;
     if (k > lend(1)) return;
@@ -235,20 +230,20 @@ void failhi() {
         clocknow = readclock();
         if (statlvl > 0) failhigh_line();
     }
-    if (raised < 1000 && window(2) < 900000) {
+    if (raised < 1000 && window(2) < mate_min) {
         window(1) = window(2) - 1;
         window(2) += 1000;
         raised = 1000;
-    } else if (raised < 9000 && window(2) < 900000) {
+    } else if (raised < 9000 && window(2) < mate_min) {
         window(1) = window(2) - 1;
         window(2) += 8000;
         raised = 9000;
     } else {
-        window(2) = infinity;
-        raised = infinity;
+        window(2) = infinite_score;
+        raised = infinite_score;
     }
     listix(1) = 0;
-    retflag = 0;
+    retflag = failhi_again;
 }
 
 void faillo() {
@@ -265,15 +260,15 @@ void faillo() {
             faillow_line(std::min(k * tlimit, hardlim));
         }
     }
-    if (lowered < 1000 && window(1) >= -899999) {
+    if (lowered < 1000 && window(1) > -mate_min) {
         window(1) -= 1000;
         lowered = 1000;
-    } else if (lowered < 9000 && window(1) >= -899999) {
+    } else if (lowered < 9000 && window(1) > -mate_min) {
         window(1) -= 8000;
         lowered = 9000;
     } else {
-        window(1) = -infinity;
-        lowered = infinity;
+        window(1) = -infinite_score;
+        lowered = infinite_score;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Iterative deepening of the root search, with the aspiration windows and the root fail handling.
 
+#include "core/areas/array.h"
+
 namespace dv {
 
 // Searches the root position to increasing depths from depth + 1 (the caller sets depth 0).
@@ -23,8 +25,10 @@ void iteration();
 // The aspiration window around eval for the next iteration, kept clear of the draw band.
 void setwindow();
 
-// Root fail high: widens the upper bound; retflag 0 search again, 1 accept.
+// Root fail high: widens the upper bound; retflag says what follows.
 void failhi();
+inline constexpr word failhi_again = 0;   // search again
+inline constexpr word failhi_accept = 1;  // accept the value
 
 // Root fail low: widens the lower bound.
 void faillo();

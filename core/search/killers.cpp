@@ -63,7 +63,7 @@ void phkill() {
     word q = phasect(p) / plyshift;
     const word i = phasect(p) % plyshift;
     if (i < 2 && try_killers(p, q, i)) {
-        retflag = 0;
+        retflag = phase_found;
         return;
     }
     for (;;) {
@@ -72,11 +72,11 @@ void phkill() {
         // Killers are kept for the plies of the tree only.
         if (q > plylim || q > maxply) break;
         if (try_killers(p, q, 0)) {
-            retflag = 0;
+            retflag = phase_found;
             return;
         }
     }
-    retflag = 1;
+    retflag = phase_empty;
 }
 
 void kilupd() { update(pv(ply, ply)); }

@@ -6,7 +6,7 @@
 namespace dv {
 
 // The key is the placement alone; one earlier occurrence with the same side to move suffices.
-word repeat(word&) {
+word repeat(word) {
     const word n = hlen + ply;
     if (n > replist.hi) return 0;  // no slot left to record the position in
     replist(n) = hash;

@@ -80,8 +80,7 @@ void staticscores() {
         makemv();
         evaluate();
         // A castling word carries no squares: nothing stands on a square to be won back.
-        word to = mto;
-        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(to);
+        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(mto);
         rootrec(6, k) = evscore - back;
         rootrec(7, k) = pcval(mcapt) - back;
         unmakemv();
@@ -108,9 +107,7 @@ void listing() {
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
-        word mark = 0;
-        word shorten = 1;
-        outmove(mark, shorten);
+        outmove(0, 1);
         fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
                {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)),
                 static_cast<float>(rootrec(6, k)) / 1000.0f, static_cast<float>(rootrec(7, k)) / 1000.0f,
@@ -132,13 +129,11 @@ void rootmoves() {
     lstart(1) = 1;
     setply(1);
     plylim = 2;
-    word opponent = -1;
-    word king = ksq(1);
-    inchk(1) = attack(opponent, king);
+    inchk(1) = attack(-1, ksq(1));
     extflag(1) = 0;
     castrt(3) = castrt(1);
     movgen();
-    if (retflag == 1) return;
+    if (retflag == king_capturable) return;
     legalmoves();
     for (long k = 1; k <= maxroot; ++k) {
         rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
@@ -148,7 +143,7 @@ void rootmoves() {
 
 void sortply1() {
     rootmoves();
-    if (retflag == 1) return;  // a king can be taken: not a position to think about
+    if (retflag == king_capturable) return;  // a king can be taken: not a position to think about
     shorttarget();
     reducedsearch();
     staticscores();

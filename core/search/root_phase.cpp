@@ -12,18 +12,20 @@
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
+#include "core/areas/packed_move.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
 
-bool is_mate_for_program(word v) { return v >= 900001 && v <= 1499999; }
+bool is_mate_for_program(word v) { return v > mate_min && v <= mate_test_max; }
 
 // The tests that end the root loop before its moves run out.
 bool root_ends() {
     const word v = value(1), a = window(1), b = window(2);
     if (legal(1) == 0 && truevalue != 0) return false;
     // The first move failed low: the iteration ends for the fail-low handling.
-    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != 1999999)
+    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != infinite_score)
         return true;
     if (v >= b) return true;
     if (!is_mate_for_program(v)) return v >= svbound;
@@ -32,7 +34,7 @@ bool root_ends() {
 
 // Captures and pawn moves to the sixth row and beyond.
 bool forcing(word m) {
-    const word to = (m >> 7) & 127, captured = (m >> 17) & 7, piece = m >> 20;
+    const word to = move_to(m), captured = move_captured(m), piece = move_piece(m);
     return captured != 0 || (piece == 1 && to >= 60);
 }
 
@@ -66,8 +68,7 @@ word next_root_move(bool first) {
 void root_progress_line(word k) {
     if (nodecnt + nodestot < statnodes || statlvl == 0 || vtype != 2) return;
     clocknow = readclock();
-    word mark = givchk(side) != 0 ? 1 : 0, shorten = 1;
-    outmove(mark, shorten);
+    outmove(givchk(side) != 0 ? 1 : 0, 1);
     const char up[3] = {'\x1b', '[', 'A'};
     fwrite(6, "(17x,i3,4x,a5,4x,i2,'/',i2,t41,10a1,a3)",
            {depth, hms5((clocknow - mvstart) / 100), k, lend(1), words{movetext.at(1), 10},
@@ -78,23 +79,23 @@ void root_progress_line(word k) {
 
 void phroot() {
     if (truevalue > 0) value(1) = value(-1);  // each root move starts from the window's lower edge
-    phase(1) = 6;
+    phase(1) = phase_root;
     const bool first = listix(1) == 0;
     if (first) phasect(1) = 1;
     if (!first && root_ends()) {
-        retflag = 1;
+        retflag = phase_empty;
         return;
     }
     const word k = next_root_move(first);
     if (k == 0) {
         listix(1) = lend(1) + 1;
-        retflag = 1;
+        retflag = phase_empty;
         return;
     }
     listix(1) = k;
     mfrom = extrct(mvlist(k));
     rootnod(k) = 1;
-    retflag = 0;
+    retflag = phase_found;
     root_progress_line(k);
 }
 

@@ -21,6 +21,7 @@
 #include "core/search/select.h"
 #include "core/search/split.h"
 #include "core/areas/splitcom.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -75,11 +76,16 @@ void traceline(const char* tmpl, word p) {
 
 bool cut_off(word q) { return sign * value(q) >= sign * value(q - 1); }
 
+// Where an exit starts. A full exit stores the node (the cutoff exit first clears the parent's
+// legal flag and updates the killers); a store-only cutoff skips those two; a leave-only exit
+// just goes back to the parent (a value from the table or the ply limit, an illegal move).
+enum class entry { full, store_only, leave_only };
+
 struct walker {
     step st = step::node_entry;
-    int from = 1;  // the first step of an exit to run
+    entry from = entry::full;
 
-    void exit_at(step s, int first) {
+    void exit_at(step s, entry first) {
         st = s;
         from = first;
     }
@@ -87,28 +93,29 @@ struct walker {
     void node_entry() {
         enter_ply();
         const word p = ply;
-        if (abortflg != 0 || stopflg != 0) return exit_at(step::unwind, 1);
+        if (abortflg != 0 || stopflg != 0) return exit_at(step::unwind, entry::full);
         inchk(p) = 0;
         extflag(p) = 0;
-        if (p >= plycap()) return exit_at(step::normal_exit, 3);  // passes its inherited value
+        // At the ply cap the node passes its inherited value.
+        if (p >= plycap()) return exit_at(step::normal_exit, entry::leave_only);
         listix(p) = 0;
         listix(p + 1) = 0;
-        phase(p) = 0;
+        phase(p) = phase_null;
         phasect(p) = 0;
         if (p > 1) {
             lookup();
-            if (retflag == 2) {
+            if (retflag == lookup_cutoff) {
                 if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
-                return exit_at(step::cutoff_exit, 5);
+                return exit_at(step::cutoff_exit, entry::leave_only);
             }
-            if (retflag == 1) {
+            if (retflag == lookup_value) {
                 if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
-                return exit_at(step::normal_exit, 3);
+                return exit_at(step::normal_exit, entry::leave_only);
             }
         }
         if (sign > 0) horizp();
         else horizn();
-        if (retflag == 4000) return exit_at(step::cutoff_exit, 1);
+        if (retflag == standpat_cutoff) return exit_at(step::cutoff_exit, entry::full);
         st = step::resume;
     }
 
@@ -117,10 +124,10 @@ struct walker {
         if (helpreq(pid) != 0) split();
         select();
         switch (retflag) {
-            case 0: st = step::make; break;
-            case 1: st = step::no_move; break;
-            case 2: st = step::unwind; break;
-            default: exit_at(step::cutoff_exit, 5); break;  // the move that led here was illegal
+            case select_move: st = step::make; break;
+            case select_none: st = step::no_move; break;
+            case select_timeup: st = step::unwind; break;
+            default: exit_at(step::cutoff_exit, entry::leave_only); break;  // select_illegal
         }
     }
 
@@ -139,8 +146,7 @@ struct walker {
         if (p <= trdepth) trace();
         makemv();
         htprefetch();
-        word unused = 0;
-        if (repeat(unused) != 0) {
+        if (repeat(0) != 0) {
             iwork = 2;
             legal(p) = 0;
             enter_ply();
@@ -158,7 +164,7 @@ struct walker {
             return;
         }
         kilupd();
-        exit_at(step::normal_exit, 1);
+        exit_at(step::normal_exit, entry::full);
     }
 
     void terminal() {
@@ -170,22 +176,22 @@ struct walker {
             value(p) = drawscore + p;
         } else {
             traceline("(20x,'checkmate, processor id ',i2,'  ply=',i2)", p);
-            value(p) = (p - 1000000) * sign;
+            value(p) = -mate_in(p) * sign;
         }
         if (p == 1) {
             pv(51, 1) = 0;
             pv(52, 1) = depth;
-            return exit_at(step::normal_exit, 1);
+            return exit_at(step::normal_exit, entry::full);
         }
-        if (cut_off(p)) return exit_at(step::cutoff_exit, 3);
+        if (cut_off(p)) return exit_at(step::cutoff_exit, entry::store_only);
         path_row(p);
-        exit_at(step::normal_exit, 1);
+        exit_at(step::normal_exit, entry::full);
     }
 
     // Returns true when the iteration is over.
     bool normal_exit() {
         const word p = ply;
-        if (from <= 2) {
+        if (from == entry::full) {
             plylim = plydlim(p);
             hstore();
         }
@@ -197,16 +203,18 @@ struct walker {
         backup();
         leave_ply();
         const word q = ply;
-        if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, 1);
+        if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, entry::full);
         else st = step::resume;
         return false;
     }
 
     void cutoff_exit() {
         const word p = ply;
-        if (from <= 1) legal(p - 1) = 0;
-        if (from <= 2) kilupdp();
-        if (from <= 4) {
+        if (from == entry::full) {
+            legal(p - 1) = 0;
+            kilupdp();
+        }
+        if (from != entry::leave_only) {
             plylim = plydlim(p);
             hstore2();
         }

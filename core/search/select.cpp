@@ -35,9 +35,9 @@ step null_step(word p) {
         lstart(p) = lend(p - 1) + 1;
         lend(p) = lstart(p);
         phnull();
-        if (retflag == 0) return step::hand_out;
+        if (retflag == phase_found) return step::hand_out;
     }
-    phase(p) = 1;
+    phase(p) = phase_hash;
     phasect(p) = 0;
     return step::hash_move;
 }
@@ -48,7 +48,7 @@ step hash_step(word p) {
     lend(p) = lstart(p);
     if (hmove(p) == 0 || !room(p)) return step::generate;
     phhash();
-    if (retflag == 0) return step::hand_out;
+    if (retflag == phase_found) return step::hand_out;
     hmove(p) = 0;
     return step::generate;
 }
@@ -56,7 +56,7 @@ step hash_step(word p) {
 step generate(word p) {
     if (p > plylim && inchk(p) == 0) extend();
     movgen();
-    if (retflag == 1) return step::illegal;
+    if (retflag == king_capturable) return step::illegal;
     legal(p - 1) = 0;
     if (lend(p) < lstart(p)) return step::done;
     if (hmove(p) != 0)
@@ -65,7 +65,7 @@ step generate(word p) {
                 mvlist(k) = 0;
                 break;
             }
-    phase(p) = 2;
+    phase(p) = phase_captures;
     phasect(p) = 0;
     phcapt();
     return step::captures;
@@ -84,33 +84,33 @@ step capture_step(word p) {
 }
 
 step killer_step(word p) {
-    phase(p) = 3;
+    phase(p) = phase_killers;
     phasect(p) = p * 65536;
     if (p <= plylim || inchk(p) != 0) {
         phkill();
-        return retflag == 0 ? step::hand_out : step::remaining;
+        return retflag == phase_found ? step::hand_out : step::remaining;
     }
     // Below the horizon and not in check: captures only, unless the side may go on checking.
     return extflag(p) != 0 ? step::remaining : step::done;
 }
 
 step remaining_step(word p) {
-    phase(p) = 4;
+    phase(p) = phase_rest;
     phasect(p) = 0;
     phrest();
-    return retflag == 0 ? step::hand_out : step::done;
+    return retflag == phase_found ? step::hand_out : step::done;
 }
 
 // Where a later call of the node resumes.
 step resume_step(word p) {
     switch (phase(p)) {
-        case 0: return step::null_move;
-        case 1: return step::hash_move;
-        case 2:
+        case phase_null: return step::null_move;
+        case phase_hash: return step::hash_move;
+        case phase_captures:
             if (phasect(p) == 0) phcapt();
             return step::captures;
-        case 3: phkill(); return retflag == 0 ? step::hand_out : step::remaining;
-        case 4: phrest(); return retflag == 0 ? step::hand_out : step::done;
+        case phase_killers: phkill(); return retflag == phase_found ? step::hand_out : step::remaining;
+        case phase_rest: phrest(); return retflag == phase_found ? step::hand_out : step::done;
         default: return step::done;
     }
 }
@@ -121,7 +121,7 @@ void nonroot() {
     if (listix(p) == 0) {
         if (nodecnt >= nodechk) {
             timechk();
-            if (retflag == 2) {
+            if (retflag == timechk_stop) {
                 pathmv(p, pid) = 0;
                 return;
             }
@@ -141,16 +141,16 @@ void nonroot() {
             case step::hand_out:
                 pathmv(p, pid) = mvlist(listix(p));
                 mvlist(listix(p)) = 0;
-                retflag = 0;
+                retflag = select_move;
                 return;
             case step::done:
-                phase(p) = 9;
+                phase(p) = phase_done;
                 pathmv(p, pid) = 0;
-                retflag = 1;
+                retflag = select_none;
                 return;
             case step::illegal:
                 pathmv(p, pid) = 0;
-                retflag = 3;
+                retflag = select_illegal;
                 return;
         }
     }
@@ -164,25 +164,25 @@ void select() {
         return;
     }
     phroot();
-    if (retflag == 0) {
+    if (retflag == phase_found) {
         pathmv(1, pid) = mvlist(listix(1));  // the root list keeps its entries
         return;
     }
-    phase(1) = 9;
+    phase(1) = phase_done;
     pathmv(1, pid) = 0;
-    retflag = 1;
+    retflag = select_none;
 }
 
 void phnull() {
     const word p = ply;
-    retflag = 1;
-    if (inchk(p) < 0 || phase(p - 1) == 0 || pcmat1 < 19 || pcmat2 < 19) return;
+    retflag = phase_empty;
+    if (inchk(p) < 0 || phase(p - 1) == phase_null || pcmat1 < 19 || pcmat2 < 19) return;
     mvlist(lstart(p)) = nullmove;
     listix(p) = lstart(p);
     word m = nullmove;
     mfrom = extrct(m);
     phasect(p) = 1;
-    retflag = 0;
+    retflag = phase_found;
 }
 
 void phhash() {
@@ -193,7 +193,7 @@ void phhash() {
         // Below the horizon only captures, promotions and pawn moves to the last two rows.
         const bool advanced = mpiece == 1 && (side == 1 ? mto > 80 : mto < 40);
         if (!advanced) {
-            retflag = 1;
+            retflag = phase_empty;
             return;
         }
     }
@@ -201,7 +201,7 @@ void phhash() {
     listix(p) = lstart(p);
     if (validmv(hmove(p)) == 0) {
         legal(p - 1) = 0;
-        retflag = 0;
+        retflag = phase_found;
         return;
     }
     // A collision in the tree table: report it and erase the slot.
@@ -210,13 +210,12 @@ void phhash() {
         fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, badmoves, p});
         if ((dbgbits & 2) != 0) {
             dcmnd();
-            word mark = 0, shorten = 0;
-            outmove(mark, shorten);
+            outmove(0, 0);
             fwrite(6, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
         }
     }
     htable(hslot) = 0;
-    retflag = 1;
+    retflag = phase_empty;
 }
 
 void phrest() {
@@ -231,11 +230,11 @@ void phrest() {
         mfrom = extrct(mvlist(listix(p)));
         // An extended node below the horizon only goes on with checks.
         if (extflag(p) == 0 || givchk(side) != 0) {
-            retflag = 0;
+            retflag = phase_found;
             return;
         }
     }
-    retflag = 1;
+    retflag = phase_empty;
 }
 
 void selreset() { badmoves = 0; }

@@ -53,7 +53,7 @@ void idle() {
 
 }  // namespace
 
-void control(word& arg) {
+void control(word arg) {
     if (arg != 1) return;
     if (nproc >= 2) helpreq(1) = fresh_request;
     pidblk.fill(0);

@@ -7,7 +7,7 @@ namespace dv {
 
 // arg 1: run the search for the parent task (the only entry; the others belong to processors
 // that are never started).
-void control(word& arg);
+void control(word arg);
 
 // Called by the search at a node while a help request stands.
 void split();

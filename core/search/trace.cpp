@@ -20,8 +20,7 @@ void trace() {
     char tab[9];
     std::snprintf(tab, sizeof tab, "%-8ld", static_cast<long>(3 * ply));
     std::memcpy(text + 8, tab, 8);
-    word mark = 0, shorten = 0;
-    outmove(mark, shorten);
+    outmove(0, 0);
     const word shown = phasect(ply) < 100 ? phasect(ply) : phasect(ply) / 65536;
     fwrite(6, std::string_view(text, 96),
            {ply, words{movetext.at(1), 8}, phase(ply), shown, value(ply), nodecnt, pid, plylim, hexact(ply)});

@@ -35,7 +35,7 @@ bool castling_valid() {
 
 }  // namespace
 
-word validmv(word& m) {
+word validmv(word m) {
     mfrom = extrct(m);
     bool ok;
     if (mtype == 1 || mtype == 2) {

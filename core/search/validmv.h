@@ -5,6 +5,6 @@
 namespace dv {
 
 // Unpacks m into curmove; 0 when it can be played in the current position, 1 otherwise.
-word validmv(word& m);
+word validmv(word m);
 
 }  // namespace dv

@@ -11,6 +11,8 @@
 #include "core/areas/array.h"
 #include "core/areas/engcom.h"
 #include "core/tables/htable.h"
+#include "core/areas/packed_move.h"
+#include "core/areas/score.h"
 
 namespace dv::tree {
 
@@ -26,15 +28,12 @@ constexpr int kindshift = 23;
 constexpr int draftshift = 25;
 constexpr word draftbias = 64;
 constexpr word matedraft = 127;
-constexpr word nomove = 16383;  // the null move as a stored move
+constexpr word nomove = nullmove;  // the null move as a stored move
 
 // Kinds of an entry.
 constexpr word exact = 1;
 constexpr word upper = 2;  // normal exit: the side to move can do no better
 constexpr word lower = 3;  // cutoff: the side to move can do at least as well
-
-constexpr word matelo = 900001;   // values of this size and up to matehi are mate scores
-constexpr word matehi = 1499999;
 
 constexpr int slots = 8;
 
@@ -82,8 +81,8 @@ inline std::uint64_t halfb(word kd, word draftfield, word move) {
 }
 
 inline bool mate(word v) {
-    const word a = v < 0 ? -v : v;
-    return a >= matelo && a <= matehi;
+    const word a = score_size(v);
+    return a > mate_min && a <= mate_test_max;
 }
 
 }  // namespace dv::tree

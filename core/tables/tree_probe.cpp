@@ -7,6 +7,7 @@
 #include "core/board/keys.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/tree_entry.h"
+#include "core/areas/score.h"
 
 namespace dv {
 
@@ -64,7 +65,7 @@ void lookup() {
         hslot = index + pr.aoff;
         if ((htable(hslot) & sigmask) == pr.sig) break;
         if (k == slots) {
-            retflag = 0;
+            retflag = lookup_nothing;
             return;
         }
     }
@@ -78,35 +79,35 @@ void lookup() {
         if (m != 0) hexact(p) = static_cast<word>((a >> 62) & 1);
     }
     if (draft(h) < plylim - p) {
-        retflag = 0;
+        retflag = lookup_nothing;
         return;
     }
     ++hhits;
     word v = avalue(a);
     const word sg = sign;
-    word result = 0;
+    word result = lookup_nothing;
     switch (kind(h)) {
         case upper:
-            result = sg * v < sg * value(p - 2) ? 1 : 0;
+            result = sg * v < sg * value(p - 2) ? lookup_value : lookup_nothing;
             break;
         case lower:
-            result = sg * v >= sg * value(p - 1) ? 2 : 0;
+            result = sg * v >= sg * value(p - 1) ? lookup_cutoff : lookup_nothing;
             break;
         default:
             // Mate distances and draw plies were stored relative to the storing node.
             if (mate(v)) v = v > 0 ? v - p : v + p;
-            if (v >= drawscore && v <= drawscore + 100) v += p;
+            if (v >= drawscore && v <= drawscore + draw_band) v += p;
             if (sg * v >= sg * value(p - 1)) {
-                result = 2;
+                result = lookup_cutoff;
             } else {
-                result = 1;
+                result = lookup_value;
                 for (word i = 1; i <= p - 1; ++i) pv(i, p) = pathmv(i, pid);
                 pv(51, p) = (p - 1) + 65536;
                 pv(52, p) = depth;
                 value(p) = v;
             }
     }
-    if (result != 0) legal(p - 1) = 0;
+    if (result != lookup_nothing) legal(p - 1) = 0;
     retflag = result;
 }
 

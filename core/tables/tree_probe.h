@@ -6,9 +6,12 @@
 
 namespace dv {
 
-// Tree-table probe at the node entry of ply > 1; retflag 0 nothing usable, 1 a value to back up
-// (value(ply) and its PV row), 2 a cutoff. Sets hmove(ply) and, with a move, hexact(ply).
+// Tree-table probe at the node entry of ply > 1, its result in retflag. Sets hmove(ply) and,
+// with a move, hexact(ply).
 void lookup();
+inline constexpr word lookup_nothing = 0;  // nothing usable
+inline constexpr word lookup_value = 1;    // a value to back up (value(ply) and its PV row)
+inline constexpr word lookup_cutoff = 2;
 // Starts loading the words of all slots that the lookup and the store at the next ply will read,
 // right after the move to it is made and as soon as its key is known: the lookup would otherwise
 // wait for the table at nearly every node.

@@ -6,6 +6,8 @@
 #include "core/tables/htable.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/tree_entry.h"
+#include <optional>
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -39,15 +41,23 @@ bool chooseslot(const tree::probe& pr, word d) {
 
 bool storesoff() { return (dbgbits & 4) != 0; }
 
+// The start both stores share: the probe with a slot chosen for draft d, or none when stores are
+// off or no slot may be replaced.
+std::optional<tree::probe> store_probe(word d) {
+    if (storesoff()) return std::nullopt;
+    const tree::probe pr = tree::begin();
+    if (!chooseslot(pr, d)) return std::nullopt;
+    return pr;
+}
+
 }  // namespace
 
 void hstore() {
     using namespace tree;
-    if (storesoff()) return;
     const word p = ply;
     const word d = plylim - p;
-    const probe pr = begin();
-    if (!chooseslot(pr, d)) return;
+    const auto pr = store_probe(d);
+    if (!pr) return;
     const word v = value(p);
     const bool inside = side == 1 ? value(p - 2) < v && v < value(p - 1)
                                   : value(p - 1) < v && v < value(p - 2);
@@ -55,7 +65,7 @@ void hstore() {
         hstorex();
         return;
     }
-    htable(hslot) = worda(pr.sig, v, hexact(p));
+    htable(hslot) = worda(pr->sig, v, hexact(p));
     sethalf(halfb(upper, d + draftbias, 0));
 }
 
@@ -66,7 +76,7 @@ void hstorex() {
     const word v = value(p);
     const std::uint64_t sig = hashbd >> 24;
     // A draw scores the draw value plus its ply: keep it relative to this node.
-    const word w = v >= drawscore && v <= drawscore + 100 ? v - p : v;
+    const word w = v >= drawscore && v <= drawscore + draw_band ? v - p : v;
     std::uint64_t a = worda(sig, w, hexact(p));
     const word move = (pv(51, p) & 65535) >= p ? pv(p, p) : 0;
     word draftfield = d + draftbias;
@@ -82,12 +92,11 @@ void hstorex() {
 
 void hstore2() {
     using namespace tree;
-    if (storesoff()) return;
     const word p = ply;
     const word d = plylim - p;
-    const probe pr = begin();
-    if (!chooseslot(pr, d)) return;
-    htable(hslot) = worda(pr.sig, value(p - 1), hexact(p));
+    const auto pr = store_probe(d);
+    if (!pr) return;
+    htable(hslot) = worda(pr->sig, value(p - 1), hexact(p));
     sethalf(halfb(lower, d + draftbias, pathmv(p, pid)));
 }
 

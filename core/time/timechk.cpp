@@ -10,6 +10,7 @@
 #include "core/game/inform.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
+#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -52,7 +53,7 @@ verdict judge(word e, word s, word h) {
     if (lend(1) == 1 && e >= 301) return verdict::stop;
     if (e < (easy != 0 ? l / 3 : l)) return verdict::go_on;
     // No move of this iteration has beaten the lower bound of the unwidened window yet.
-    if (v == a && (a == ev - 250 || (a == d - 1 && b == d + 101))) return verdict::stop;
+    if (v == a && (a == ev - 250 || (a == d - 1 && b == d + draw_band + 1))) return verdict::stop;
     if (v <= ev - 200 && (v != a || raised != 0) && e < std::min(2 * l, h)) return verdict::go_on;
     if (v == a && v < ev && lowered != 0 && e < std::min(2 * l, h)) return verdict::go_on;
     if (v == a && a < ev - 250) {  // a fail low is being searched
@@ -61,7 +62,7 @@ verdict judge(word e, word s, word h) {
         if (v > ev - 8500) return verdict::stop;
         return s < std::min(6 * l, h) ? verdict::go_on : verdict::stop;
     }
-    if (v >= -1499999 && v <= -900000) return s <= std::min(10 * l, h) ? verdict::go_on : verdict::stop;
+    if (v >= -mate_test_max && v <= -mate_min) return s <= std::min(10 * l, h) ? verdict::go_on : verdict::stop;
     if (v > ev - 500) return verdict::stop;
     if (s < std::min(3 * l, h)) return verdict::go_on;
     if (v > ev - 2000) return verdict::stop;
@@ -75,7 +76,7 @@ void timechk() {
     clocknow = readclock();
     const word e = clocknow - mvstart;
     liveclock(e);
-    retflag = 0;
+    retflag = timechk_go_on;
     // A fixed depth or time ends the search only through iterative deepening.
     if (sdepth != 0) return;
     const verdict what = judge(e, clocknow - srchstart, hardlimit());
@@ -84,7 +85,7 @@ void timechk() {
         fwrite(3, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
                {value(1), window(1), eval, lowered, raised, easy});
     abortflg = 1;
-    retflag = 2;
+    retflag = timechk_stop;
 }
 
 }  // namespace dv

@@ -4,7 +4,9 @@
 
 namespace dv {
 
-// Decides whether the running search stops: retflag 0 go on, 2 stop (abortflg set).
+// Decides whether the running search stops, the answer in retflag.
 void timechk();
+inline constexpr word timechk_go_on = 0;
+inline constexpr word timechk_stop = 2;  // abortflg set
 
 }  // namespace dv

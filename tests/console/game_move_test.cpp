@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         irreversible_case{"castling", castles, 1, 1, "e1", "g1", 6, 0, 1, true},
         irreversible_case{"king loses its rights", castles, 2, 2, "e1", "f1", 6, 0, 0, true},
         irreversible_case{"rook loses a right", castles, 1, 1, "h1", "g1", 4, 0, 0, true}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test_case) {
+        std::string n = test_case.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;

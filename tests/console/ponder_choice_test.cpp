@@ -3,11 +3,11 @@
 #include <string>
 
 #include "console/commands/pocmnd.h"
-#include "console/game/movepack.h"
 #include "console/game/ponder.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/packed_move.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"

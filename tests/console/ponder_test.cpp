@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "console/game/movepack.h"
 #include "console/game/ponder.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"
@@ -13,6 +12,7 @@
 #include "core/areas/gamcom.h"
 #include "core/tables/htable.h"
 #include "core/areas/splitcom.h"
+#include "core/areas/packed_move.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/fen.h"
