@@ -22,6 +22,14 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
+// What a depth-bounded go may take: a crowded position needs 126,000 nodes at depth 1, about 3 s at
+// the default speed in the sanitizer build, more when the machine is busy.
+#ifdef DV_CHECKED
+constexpr auto depth_allowance = 10s;
+#else
+constexpr auto depth_allowance = 2s;
+#endif
+
 std::uint64_t setting(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : otherwise;
@@ -217,7 +225,7 @@ private:
             case 0:
             case 1: {
                 int depth = random_.percent(80) ? random_.between(1, 2) : random_.between(3, 4);
-                go.limit = 2s;
+                go.limit = depth_allowance;
                 return "depth " + std::to_string(depth);
             }
             case 2: {
@@ -237,7 +245,7 @@ private:
                 // Words the engine skips, next to a depth that bounds the search; a last keyword without its number.
                 const char* extra[] = {"nodes 5000 ", "mate 3 ", "searchmoves e2e4 d2d4 ", "nodes ", ""};
                 const char* last[] = {"", " movetime", " wtime", " winc"};
-                go.limit = 2s;
+                go.limit = depth_allowance;
                 return std::string(extra[random_.below(5)]) + "depth " + std::to_string(random_.between(1, 3)) +
                        last[random_.below(4)];
             }
@@ -249,7 +257,7 @@ private:
                                       "wtime 18446744073709551616 btime 18446744073709551616 winc -1 binc -1"};
                 std::string text = huge[random_.below(4)];
                 if (random_.percent(50)) {
-                    go.limit = 2s;
+                    go.limit = depth_allowance;
                     return text + " depth " + std::to_string(random_.between(1, 3));
                 }
                 int time = random_.between(10, 100);
