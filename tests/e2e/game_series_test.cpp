@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/board.h"
+#include "tests/e2e/gui_board.h"
 #include "tests/harness/engine_session.h"
 
 namespace dv::test {
@@ -52,22 +53,6 @@ protected:
     std::string ponder;  // of the last bestmove
 };
 
-uci_board board_after(const std::string& fen, const std::vector<std::string>& moves) {
-    uci_board b;
-    EXPECT_TRUE(board_from_fen(b, fen));
-    for (const std::string& text : moves) {
-        uci_move m;
-        EXPECT_TRUE(find_coord_move(b, text, m)) << text;
-        board_make_move(b, m);
-    }
-    return b;
-}
-
-bool legal_in(const uci_board& b, const std::string& move) {
-    uci_move m;
-    return find_coord_move(b, move, m);
-}
-
 // Games of 30 moves of the engine (white), the GUI answering each, "ucinewgame" between games:
 // far more moves than the three columns of the move number count.
 TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
@@ -79,7 +64,7 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
             engine.send("ucinewgame");
             moves.clear();
         }
-        uci_board before = board_after(std::string(start_fen), moves);
+        uci_board before = board_of(start_fen, moves);
         std::string best = play(std::string(start_fen), moves);
         ASSERT_FALSE(best.empty()) << "go " << go;
         if (best == "0000") {
@@ -88,10 +73,10 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
             moves.clear();
             continue;
         }
-        ASSERT_TRUE(legal_in(before, best)) << "go " << go << ": " << best;
+        ASSERT_TRUE(is_legal(before, best)) << "go " << go << ": " << best;
         ++answered;
         moves.push_back(best);
-        uci_board after = board_after(std::string(start_fen), moves);
+        uci_board after = board_of(start_fen, moves);
         move_list replies = board_legal_moves(after);
         if (replies.empty()) {
             engine.send("ucinewgame");
@@ -99,7 +84,7 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
             continue;
         }
         // The reply the engine expects keeps the games sound, and so the searches short.
-        moves.push_back(legal_in(after, ponder) ? ponder : coord_move(replies[static_cast<std::size_t>(go) % replies.size()]));
+        moves.push_back(is_legal(after, ponder) ? ponder : coord_move(replies[static_cast<std::size_t>(go) % replies.size()]));
     }
     EXPECT_GT(answered, 1000);
     EXPECT_FALSE(any_info_string());
@@ -117,11 +102,11 @@ TEST_F(GameSeries, PlaysOnAfterItsOwnMoveEndedTheGameInside) {
     for (const char* reply : {"h8g8", "h8h7"}) {
         std::vector<std::string> game{"a1b2", reply};
         std::string best = play(fen, game);
-        EXPECT_TRUE(legal_in(board_after(fen, game), best)) << reply << ": '" << best << "'";
+        EXPECT_TRUE(is_legal(board_of(fen, game), best)) << reply << ": '" << best << "'";
         std::this_thread::sleep_for(200ms);  // its draw line again
     }
     std::string best = play(std::string(start_fen), {});
-    EXPECT_TRUE(legal_in(board_after(std::string(start_fen), {}), best)) << best;
+    EXPECT_TRUE(is_legal(board_of(start_fen, {}), best)) << best;
     EXPECT_FALSE(any_info_string());
 }
 

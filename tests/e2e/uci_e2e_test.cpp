@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "protocol/board.h"
+#include "tests/e2e/gui_board.h"
 #include "tests/harness/engine_session.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,17 +51,6 @@ protected:
     engine_session engine{DV_ENGINE_BINARY};
 };
 
-uci_board board_of(std::string_view fen, const std::vector<std::string>& moves) {
-    uci_board b;
-    EXPECT_TRUE(board_from_fen(b, fen));
-    for (const std::string& text : moves) {
-        uci_move m;
-        EXPECT_TRUE(find_coord_move(b, text, m)) << text;
-        board_make_move(b, m);
-    }
-    return b;
-}
-
 TEST_F(Uci, UciIsAnsweredWithSixLines) {
     engine.send("uci");
     text_lines seen;
@@ -77,11 +67,6 @@ TEST_F(Uci, UnknownLinesAreIgnored) {
     text_lines seen;
     ASSERT_TRUE(engine.reply("readyok", 30s, &seen));
     EXPECT_EQ(seen, text_lines{"readyok"});
-}
-
-bool is_legal(const uci_board& board, const std::string& text) {
-    uci_move m;
-    return find_coord_move(board, text, m);
 }
 
 TEST_F(Uci, InfiniteGoAnswersIsreadyAndOnlyStopEndsIt) {
