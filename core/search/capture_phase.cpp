@@ -15,22 +15,25 @@
 namespace dv {
 namespace {
 
-// The ordering score of a capture, promotion or pawn advance in curmove, or false for a move
-// that the capture phase leaves to the later phases.
-bool capture_score(word& score) {
-    word bonus = 0;
-    if (mtype < 4 && mcapt == 0) {
-        const bool advance = mpiece == 1 && (side == 1 ? mto >= 60 : mto <= 60);
-        if (!advance) return false;
-        bonus = 500;
-    }
+// Whether the capture phase scores the packed move m: a capture, a promotion, a pawn advance into
+// the other side's half (or the null move, which unpacks as a promotion type). Read from the packed
+// word: most moves of a full list are quiet, and are then never unpacked here.
+bool scored(word m) {
+    const word to = move_to(m);
+    if (move_type(m) >= 4 || move_captured(m) != 0 || to >= 100) return true;
+    return move_piece(m) == 1 && (side == 1 ? to >= 60 : to <= 60);
+}
+
+// The ordering score of the scored move in curmove.
+word capture_score() {
+    const word bonus = mtype < 4 && mcapt == 0 ? 500 : 0;
     quickmv();
     const word e = swapoff(mto);  // what the other side wins back on the square
     unquick();
-    score = bonus - e;
+    word score = bonus - e;
     if (mcapt != 0) score += pcval(mcapt);
     if (mtype >= 4) score += pcval(mpromo) - 1000;
-    return true;
+    return score;
 }
 
 // Highest score first; equal scores keep their list order.
@@ -57,16 +60,19 @@ void phcapt() {
             ++replies;
             continue;
         }
-        mfrom = extrct(mvlist(k));
-        if (inchk(p) < 0) {
+        const word m = mvlist(k);
+        const bool check = inchk(p) < 0;
+        if (check) {
+            mfrom = extrct(m);
             if (ilegal(side) != 0) {
                 mvlist(k) = 0;  // never searched
                 continue;
             }
             ++replies;
         }
-        word score = 0;
-        if (!capture_score(score)) continue;
+        if (!scored(m)) continue;
+        if (!check) mfrom = extrct(m);
+        const word score = capture_score();
         if (score < 0 || (score == 0 && p > plylim + 4)) continue;
         if (iwork >= sortv.hi) continue;  // no score slot left (only in set-up positions): a later phase
         std::swap(mvlist(k), mvlist(lstart(p) + iwork));
