@@ -40,8 +40,7 @@ void pocmnd() {
     ponmatch = 0;
     ponhit = 0;
     predpk = lastmv;
-    word opponent = -1;
-    if (attack(opponent, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
+    if (attack(-1, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
 }
 
 }  // namespace dv

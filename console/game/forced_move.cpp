@@ -66,16 +66,12 @@ void fcmnd() {
         predpk = 0;
         input(1);
         if (retflag != input_move) continue;
-        outmove(givchk(1) != 0 ? 1 : 0, 1);
-        rootpos(4) = mfrom;
-        rootpos(5) = mto;
-        rootpos(6) = mtype;
+        announce(1, false);
         forcemv = packcur();
         playmv();
         ply = 0;
         if (hlen == 0 || hlen == 1) hlen = fiftysv;
-        word opponent = -1;
-        if (attack(opponent, ksq(1)) != 0) {
+        if (attack(-1, ksq(1)) != 0) {
             fwrite(6, "(1x,'my king is in check.')");
             continue;
         }

@@ -150,10 +150,7 @@ label opponent_move(loop_state& s) {
     ply = 2;
     side = 2;
     sign = -1;
-    outmove(givchk(2) != 0 ? 1 : 0, 1);
-    rootpos(7) = mfrom;
-    rootpos(8) = mto;
-    rootpos(9) = mtype;
+    announce(2, false);
     playmv();
     fifty();
     lastmv = packcur();
@@ -219,7 +216,7 @@ label program_move(loop_state& s) {
         fwrite(console, "(1x,a1)", {beepch});
         conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
-    outmove(eval == mate_in(2) ? 2 : givchk(1) != 0 ? 1 : 0, 1);
+    announce(1, eval == mate_in(2));
     fwrite(console, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval < mate_min && nodecnt > 0) {
@@ -229,9 +226,6 @@ label program_move(loop_state& s) {
     }
     prevval = eval;
     if (statlvl == 0) fwrite(console, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
-    rootpos(4) = mfrom;
-    rootpos(5) = mto;
-    rootpos(6) = mtype;
     playmv();
     fifty();
     forcemv = pv(1, 1);
@@ -311,8 +305,7 @@ label predicted_reply(loop_state& s) {
 label game_end(loop_state& s) {
     switch (s.why) {
     case ending::no_move: {
-        word opponent = -1;
-        if (attack(opponent, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
+        if (attack(-1, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
         else conlog("(1x,'the game is a stalemate, ',a20)", {oppname_text()});
         break;
     }

@@ -81,8 +81,7 @@ void replay(word last, bool keyed) {
 void rcmnd() {
     const bool quiet = cmdchar(1) == ' ';
     const bool keyed = cmdchar(2) == 'k';
-    word col = cmdchar(3) == ' ' ? 4 : 3;
-    const word n = scan(col);
+    const word n = scan_at(cmdchar(3) == ' ' ? 4 : 3);
     // A move number below 1 names no position of the game.
     if (n <= 0) return;
     ponhit = 0;
@@ -118,8 +117,7 @@ void rcmnd() {
             fwrite(6, "(1x,'first move out of book was ...')");
             command(ended);
         } while (ended != 0);
-        word first = 1;
-        bookleft = scan(first);
+        bookleft = scan_at(1);
     }
     htclear();
 }

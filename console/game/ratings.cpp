@@ -13,8 +13,7 @@ namespace dv {
 void srcmnd() {
     // "srd" only shows.
     if (cmdchar(3) != 'd') {
-        word column = 4;
-        if (const word rating = scan(column); rating != 0) {
+        if (const word rating = scan_at(4); rating != 0) {
             opprate = rating;
             drawscore = 5 * (opprate - myrate);
         }
