@@ -16,7 +16,6 @@
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
 #include "console/game/conlog.h"
-#include "console/game/display.h"
 #include "io/format.h"
 #include "console/commands/game_log_commands.h"
 #include "console/game/game_move.h"

@@ -14,8 +14,6 @@ void castsv() {
     rootpos(12) = castrt(2);
 }
 
-void castsv2() { castsv(); }
-
 void announce(word mover, bool mates) {
     outmove(mates ? 2 : givchk(mover) != 0 ? 1 : 0, 1);
     const long w = mover == 1 ? 4 : 7;  // the mover's last-move words
@@ -54,7 +52,5 @@ void restore() {
     locate();
     hlen = fiftysv;
 }
-
-void restore2() { restore(); }
 
 }  // namespace dv

@@ -17,11 +17,7 @@ void castsv();
 // Writes the game move in curmove by `mover` (1 the program, 2 the opponent) into movetext with
 // its check mark, the mate mark when `mates`, and keeps it in rootpos as that side's last move.
 void announce(word mover, bool mates);
-
-// Routines nothing calls: restore2 and castsv2 are restore and castsv again; castrs puts the
-// saved castling rights back.
-void restore2();
-void castsv2();
+// Puts the castling rights saved by castsv back.
 void castrs();
 
 }  // namespace dv

@@ -5,7 +5,6 @@
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
-#include "console/game/display.h"
 #include "core/console_calls.h"
 #include "core/search/repeat.h"
 #include "io/format.h"
