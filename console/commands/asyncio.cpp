@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/areas/ctlcom.h"
-#include "core/hooks.h"
+#include "io/console_line.h"
 #include "io/format.h"
 #include "io/word.h"
 

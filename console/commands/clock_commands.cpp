@@ -3,11 +3,9 @@
 #include "console/game/clocks.h"
 #include "console/commands/scan.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/conlog.h"
 #include "core/console_calls.h"
 #include "io/format.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 

@@ -1,12 +1,11 @@
 #include "console/commands/command.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
-#include "core/hooks.h"
+#include "io/console_line.h"
 #include "io/word.h"
 
 namespace dv {

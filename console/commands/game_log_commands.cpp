@@ -9,7 +9,6 @@
 #include "console/commands/command.h"
 #include "console/game/conlog.h"
 #include "console/game/game_list.h"
-#include "console/commands/options.h"
 #include "console/game/game_reset.h"
 #include "core/console_calls.h"
 #include "io/units.h"

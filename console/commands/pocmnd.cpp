@@ -2,7 +2,6 @@
 
 #include "console/commands/cmdchar.h"
 #include "io/format.h"
-#include "console/game/ponder.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

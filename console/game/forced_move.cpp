@@ -1,12 +1,10 @@
 #include "console/game/forced_move.h"
 
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/game_reset.h"
 #include "core/console_calls.h"
 #include "io/format.h"
 #include "console/game/game_move.h"
-#include "console/game/game_list.h"
 #include "console/game/turn.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"

@@ -4,7 +4,6 @@
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "console/game/game_list.h"
-#include "console/commands/options.h"
 #include "console/game/turn.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"

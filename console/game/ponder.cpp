@@ -11,8 +11,6 @@
 #include "core/areas/gamcom.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
-#include "core/search/search.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {

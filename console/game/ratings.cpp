@@ -3,8 +3,6 @@
 #include "console/commands/cmdchar.h"
 #include "console/commands/scan.h"
 #include "console/game/conlog.h"
-#include "console/game/game_move.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 

@@ -11,7 +11,6 @@
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
-#include "core/time/timechk.h"
 #include "core/areas/score.h"
 
 namespace dv {

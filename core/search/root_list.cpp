@@ -10,7 +10,6 @@
 #include "core/areas/engcom.h"
 #include "core/eval/evaluate.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/search/iterate.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
