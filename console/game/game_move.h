@@ -1,7 +1,6 @@
 #pragma once
-// Game moves and draw claims: playing a game move and taking it back once, the fifty-move count,
-// the castling rights saved before a search, the insufficient-material and repetition tests, and
-// the ratings command.
+// Game moves: playing a game move and taking it back once, its text and check mark, the
+// fifty-move count, and the castling rights saved before a search.
 #include "core/areas/array.h"
 
 namespace dv {
