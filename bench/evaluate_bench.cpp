@@ -9,7 +9,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/eval/evaluate.h"
-#include "core/tables/htable.h"
 #include "tests/support/alloccount.h"
 #include "tests/support/evalpos.h"
 

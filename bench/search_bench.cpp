@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "bench/bench.h"
-#include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "tests/support/alloccount.h"

@@ -2,7 +2,6 @@
 
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/side_switch.h"
 #include "core/console_calls.h"
 #include "core/search/repeat.h"
@@ -11,7 +10,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/position.h"
-#include "core/search/search.h"
 #include "io/word.h"
 
 namespace dv {

@@ -3,23 +3,18 @@
 #include "console/game/clocks.h"
 #include "console/commands/scan.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/conlog.h"
 #include "core/console_calls.h"
 #include "io/format.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 
 namespace dv {
 namespace {
 
-// The value of a number written from column `from` of cmdline.
-word number_at(word from) { return scan(from); }
-
 // clb: a non-zero number after '=' becomes the beginning clock time; it is shown.
 void beginning_time() {
-    const word minutes = number_at(5);
+    const word minutes = scan_at(5);
     if (minutes != 0 && cmdchar(4) == '=') {
         if (!beginning_time_allowed(minutes)) {
             begtime = 0;
@@ -36,7 +31,7 @@ void ask_clock(std::string_view question, word& clock) {
     word ended = 0;
     command(ended);
     if (ended != 0) return;
-    if (const word answer = number_at(1); answer != 0) clock = (answer - begtime) * 60;
+    if (const word answer = scan_at(1); answer != 0) clock = (answer - begtime) * 60;
 }
 
 void set_clocks() {
@@ -52,7 +47,7 @@ void show_clocks() {
 }
 
 void clock_surplus() {
-    const word seconds = number_at(5);
+    const word seconds = scan_at(5);
     if (cmdchar(4) == '=') {
         if (!surplus_allowed(seconds)) {
             surplus = 0;
@@ -64,7 +59,7 @@ void clock_surplus() {
 }
 
 void clock_kind() {
-    switch (number_at(5)) {
+    switch (scan_at(5)) {
     case 0:
         break;
     case 1:

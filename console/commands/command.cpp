@@ -1,12 +1,11 @@
 #include "console/commands/command.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
-#include "core/hooks.h"
+#include "io/console_line.h"
 #include "io/word.h"
 
 namespace dv {
@@ -97,23 +96,5 @@ void cmd_in() {
 }
 
 void cmd_exit() { inunit = console_input; }
-
-void asyncio() {
-    do {
-        char record[128];
-        word status = 0;
-        engine_getline(record, status, sizeof record);
-        char text[128];
-        fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
-        textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
-        intflg = -1;
-    } while (asyrun > 0);
-    std::exit(0);
-}
-
-void intrpt() {
-    fwrite(6, "(1x,\"signal fired\")");
-    intflg = -1;
-}
 
 }  // namespace dv

@@ -23,9 +23,4 @@ std::string_view cmdfile_name();
 // Puts `length` characters of cmdline from column `from` into the command-file name buffer.
 void set_cmdfile(long from, long length);
 
-// A console reader meant to run beside a search; nothing starts it.
-[[noreturn]] void asyncio();
-// An interrupt handler; nothing installs it.
-void intrpt();
-
 }  // namespace dv

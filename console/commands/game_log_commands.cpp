@@ -9,7 +9,6 @@
 #include "console/commands/command.h"
 #include "console/game/conlog.h"
 #include "console/game/game_list.h"
-#include "console/commands/options.h"
 #include "console/game/game_reset.h"
 #include "core/console_calls.h"
 #include "io/units.h"
@@ -32,8 +31,7 @@ void cmd_ac() {
         fwrite(console_unit, "(1x,'number of moves missing. (ag ''n'')')");
         return;
     }
-    word col = 4;
-    word halfmoves = 2 * scan(col);
+    word halfmoves = 2 * scan_at(4);
     if (cmdchar(2) == 'g') {
         // "ag n" keys in the first n moves as "rk n" does, rebuilding the history file.
         cmdline(2) = charword('k');
@@ -103,8 +101,7 @@ void cmd_pr() {
         word endflag = 0;
         command(endflag);
         if (endflag != 0) return;
-        word col = 1;
-        const word slot = scan(col);
+        const word slot = scan_at(1);
         if (slot == 0) return;
         command(endflag);
         if (endflag != 0) return;

@@ -3,10 +3,8 @@
 #include <string_view>
 
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "core/console_calls.h"
 #include "io/format.h"
-#include "core/areas/ctlcom.h"
 #include "io/word.h"
 
 namespace dv {

@@ -10,7 +10,6 @@
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
 #include "console/game/conlog.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"

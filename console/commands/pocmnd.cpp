@@ -2,7 +2,6 @@
 
 #include "console/commands/cmdchar.h"
 #include "io/format.h"
-#include "console/game/ponder.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -40,8 +39,7 @@ void pocmnd() {
     ponmatch = 0;
     ponhit = 0;
     predpk = lastmv;
-    word opponent = -1;
-    if (attack(opponent, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
+    if (attack(-1, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
 }
 
 }  // namespace dv

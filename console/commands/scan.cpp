@@ -4,7 +4,6 @@
 
 #include "console/commands/cmdchar.h"
 #include "io/format.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 
 namespace dv {

@@ -1,7 +1,5 @@
 #include "console/game/draw_claims.h"
 
-#include "console/game/game_move.h"
-
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 

@@ -1,12 +1,10 @@
 #include "console/game/forced_move.h"
 
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/game_reset.h"
 #include "core/console_calls.h"
 #include "io/format.h"
 #include "console/game/game_move.h"
-#include "console/game/game_list.h"
 #include "console/game/turn.h"
 #include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
@@ -66,16 +64,12 @@ void fcmnd() {
         predpk = 0;
         input(1);
         if (retflag != input_move) continue;
-        outmove(givchk(1) != 0 ? 1 : 0, 1);
-        rootpos(4) = mfrom;
-        rootpos(5) = mto;
-        rootpos(6) = mtype;
+        announce(1, false);
         forcemv = packcur();
         playmv();
         ply = 0;
         if (hlen == 0 || hlen == 1) hlen = fiftysv;
-        word opponent = -1;
-        if (attack(opponent, ksq(1)) != 0) {
+        if (attack(-1, ksq(1)) != 0) {
             fwrite(6, "(1x,'my king is in check.')");
             continue;
         }

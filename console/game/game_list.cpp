@@ -4,7 +4,6 @@
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "console/game/game_list.h"
-#include "console/commands/options.h"
 #include "console/game/turn.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
@@ -62,7 +61,6 @@ void hcmnd(word dest) {
     if (program_to_move(limit)) limit += 1;
     if (mycolor == 2) fwrite(unit, "(4x,'white',15x,'black+')");
     else fwrite(unit, "(5x,'white+',13x,'black')");
-    word five = 5;
     for (word j = 1; 2 * j - 1 <= limit; ++j) {
         const move_record white = move_record::full(2 * j);
         const move_record black =
@@ -70,16 +68,14 @@ void hcmnd(word dest) {
         const word w = white.length(), b = black.length();
         const std::string tmpl = "(1x,i3,1x," + std::to_string(w) + "a1,1x,a5,t25," +
                                  std::to_string(b) + "a1,1x,a5)";
-        word ws = white.shown_seconds(), bs = black.shown_seconds();
         fwrite(unit, tmpl,
-               {j, words{white.text, static_cast<std::size_t>(w)}, hms(ws, five),
-                words{black.text, static_cast<std::size_t>(b)}, hms(bs, five)});
+               {j, words{white.text, static_cast<std::size_t>(w)}, hms(white.shown_seconds(), 5),
+                words{black.text, static_cast<std::size_t>(b)}, hms(black.shown_seconds(), 5)});
     }
 }
 
 void pgcmnd() {
-    word col = 4;
-    word width = scan(col);
+    word width = scan_at(4);
     if (width < 11) width = 30;
     // A line can run 14 columns past the width; wider lines would not fit the 80 columns.
     if (width > 66) width = 66;

@@ -5,14 +5,12 @@
 
 #include "console/game/clocks.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/conlog.h"
 #include "console/game/draw_claims.h"
 #include "console/game/settings_file.h"
 #include "core/console_calls.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
-#include "console/game/game_files.h"
 #include "console/game/game_move.h"
 #include "console/game/main_program.h"
 #include "console/commands/options.h"
@@ -27,7 +25,6 @@
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "core/areas/namcom.h"
-#include "core/time/timechk.h"
 #include "io/word.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
@@ -150,10 +147,7 @@ label opponent_move(loop_state& s) {
     ply = 2;
     side = 2;
     sign = -1;
-    outmove(givchk(2) != 0 ? 1 : 0, 1);
-    rootpos(7) = mfrom;
-    rootpos(8) = mto;
-    rootpos(9) = mtype;
+    announce(2, false);
     playmv();
     fifty();
     lastmv = packcur();
@@ -219,7 +213,7 @@ label program_move(loop_state& s) {
         fwrite(console, "(1x,a1)", {beepch});
         conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
-    outmove(eval == mate_in(2) ? 2 : givchk(1) != 0 ? 1 : 0, 1);
+    announce(1, eval == mate_in(2));
     fwrite(console, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval < mate_min && nodecnt > 0) {
@@ -229,9 +223,6 @@ label program_move(loop_state& s) {
     }
     prevval = eval;
     if (statlvl == 0) fwrite(console, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
-    rootpos(4) = mfrom;
-    rootpos(5) = mto;
-    rootpos(6) = mtype;
     playmv();
     fifty();
     forcemv = pv(1, 1);
@@ -311,8 +302,7 @@ label predicted_reply(loop_state& s) {
 label game_end(loop_state& s) {
     switch (s.why) {
     case ending::no_move: {
-        word opponent = -1;
-        if (attack(opponent, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
+        if (attack(-1, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
         else conlog("(1x,'the game is a stalemate, ',a20)", {oppname_text()});
         break;
     }

@@ -2,8 +2,10 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/position.h"
+#include "core/game/move_text.h"
 
 namespace dv {
 
@@ -12,7 +14,13 @@ void castsv() {
     rootpos(12) = castrt(2);
 }
 
-void castsv2() { castsv(); }
+void announce(word mover, bool mates) {
+    outmove(mates ? 2 : givchk(mover) != 0 ? 1 : 0, 1);
+    const long w = mover == 1 ? 4 : 7;  // the mover's last-move words
+    rootpos(w) = mfrom;
+    rootpos(w + 1) = mto;
+    rootpos(w + 2) = mtype;
+}
 
 void castrs() {
     castrt(1) = rootpos(11);
@@ -44,7 +52,5 @@ void restore() {
     locate();
     hlen = fiftysv;
 }
-
-void restore2() { restore(); }
 
 }  // namespace dv

@@ -1,7 +1,6 @@
 #pragma once
-// Game moves and draw claims: playing a game move and taking it back once, the fifty-move count,
-// the castling rights saved before a search, the insufficient-material and repetition tests, and
-// the ratings command.
+// Game moves: playing a game move and taking it back once, its text and check mark, the
+// fifty-move count, and the castling rights saved before a search.
 #include "core/areas/array.h"
 
 namespace dv {
@@ -14,11 +13,10 @@ void restore();
 void fifty();
 // Saves castrt(1) and castrt(2) into rootpos words 11 and 12.
 void castsv();
-
-// Routines nothing calls: restore2 and castsv2 are restore and castsv again; castrs puts the
-// saved castling rights back.
-void restore2();
-void castsv2();
+// Writes the game move in curmove by `mover` (1 the program, 2 the opponent) into movetext with
+// its check mark, the mate mark when `mates`, and keeps it in rootpos as that side's last move.
+void announce(word mover, bool mates);
+// Puts the castling rights saved by castsv back.
 void castrs();
 
 }  // namespace dv

@@ -2,23 +2,17 @@
 
 #include "console/commands/board_setup.h"
 #include "console/commands/scan.h"
-#include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
-#include "console/game/display.h"
 #include "core/console_calls.h"
 #include "core/search/repeat.h"
 #include "io/format.h"
 #include "console/game/game_move.h"
-#include "console/game/game_list.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/tables/htable.h"
 #include "core/game/move_input.h"
 #include "core/board/position.h"
-#include "core/search/search.h"
 #include "core/areas/packed_move.h"
 #include "io/word.h"
 
@@ -81,8 +75,7 @@ void replay(word last, bool keyed) {
 void rcmnd() {
     const bool quiet = cmdchar(1) == ' ';
     const bool keyed = cmdchar(2) == 'k';
-    word col = cmdchar(3) == ' ' ? 4 : 3;
-    const word n = scan(col);
+    const word n = scan_at(cmdchar(3) == ' ' ? 4 : 3);
     // A move number below 1 names no position of the game.
     if (n <= 0) return;
     ponhit = 0;
@@ -118,8 +111,7 @@ void rcmnd() {
             fwrite(6, "(1x,'first move out of book was ...')");
             command(ended);
         } while (ended != 0);
-        word first = 1;
-        bookleft = scan(first);
+        bookleft = scan_at(1);
     }
     htclear();
 }

@@ -11,8 +11,6 @@
 #include "core/areas/gamcom.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
-#include "core/search/search.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {
@@ -34,16 +32,14 @@ void list_replies() {
     // The generator reads the mover's rights and check flag at the ply; what the last search
     // left there belongs to another position.
     castrt(4) = castrt(2);
-    word program = 1;
-    inchk(2) = attack(program, ksq(2));
+    inchk(2) = attack(1, ksq(2));
     extflag(2) = 0;
     movgen();
     for (word g = 1; g <= lend(2); ++g) {
         ponlist.moves(g) = mvlist(g);
         mfrom = extrc2(mvlist(g));
-        word mover = 2;
-        if (ilegal(mover) != 0) ponlist.moves(g) = 0;
-        ponlist.checks(g) = givchk(mover) != 0 ? 1 : 0;
+        if (ilegal(2) != 0) ponlist.moves(g) = 0;
+        ponlist.checks(g) = givchk(2) != 0 ? 1 : 0;
     }
     ponlist.count = lend(2);
 }

@@ -3,8 +3,6 @@
 #include "console/commands/cmdchar.h"
 #include "console/commands/scan.h"
 #include "console/game/conlog.h"
-#include "console/game/game_move.h"
-#include "console/commands/options.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 
@@ -13,8 +11,7 @@ namespace dv {
 void srcmnd() {
     // "srd" only shows.
     if (cmdchar(3) != 'd') {
-        word column = 4;
-        if (const word rating = scan(column); rating != 0) {
+        if (const word rating = scan_at(4); rating != 0) {
             opprate = rating;
             drawscore = 5 * (opprate - myrate);
         }

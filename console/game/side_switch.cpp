@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"

@@ -4,12 +4,10 @@
 
 #include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "console/game/settings_file.h"
 #include "core/console_calls.h"
 #include "io/format.h"
 #include "console/game/game_files.h"
-#include "console/game/main_program.h"
 #include "console/commands/options.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"

@@ -4,7 +4,6 @@
 #include "core/time/timetarget.h"
 #include "io/clock_text.h"
 #include "console/commands/cmdchar.h"
-#include "console/commands/command.h"
 #include "io/format.h"
 #include "console/commands/options.h"
 #include "console/game/stats_display.h"
@@ -12,7 +11,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/game/move_input.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {

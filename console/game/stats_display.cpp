@@ -6,12 +6,10 @@
 #include "core/time/cptime.h"
 #include "io/clock_text.h"
 #include "io/format.h"
-#include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/game/move_text.h"
 #include "core/areas/splitcom.h"
-#include "core/time/timechk.h"
 #include "io/word.h"
 #include "core/areas/score.h"
 

@@ -33,7 +33,7 @@ struct ctlcom_t {
     word lastmv;                 // the opponent's last game move, packed
     word forcemv;                // the program's last game move, packed; 0 none
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
-    // htgeom (core/htable.h). 0 until the start-up sets the defaults.
+    // htgeom (core/tables/htable.h). 0 until the start-up sets the defaults.
     word htsize;                 // tree entries per side to move
     word psize;                  // pawn entries
     word ksize;                  // king-safety entries per side

@@ -13,7 +13,6 @@
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
 #include "core/time/cptime.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 

@@ -41,7 +41,8 @@ struct gamcom_t {
     word myrate, opprate;                // ratings of the program and the opponent ("sr")
     // Clocks: the average-mode phase announced last, 0..3 (only setclk uses it).
     word tcphase;
-    // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom (core/htable.h).
+    // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom
+    // (core/tables/htable.h).
     word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
     word htoffb;                                    // offset of the tree B words
     word htoff2;                                    // offset of the tree A words of side 2

@@ -7,6 +7,7 @@ namespace dv {
 constexpr word packer_slots = 131072;
 
 // Stores the position into slot id (1..packer_slots) and reports keys that do not match the board.
+// Nothing calls it: it is kept to be called while debugging the incremental keys.
 void packer(word id);
 
 // Word k (1..8) of slot id of the snapshot store.

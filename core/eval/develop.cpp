@@ -5,7 +5,6 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
-#include "core/board/position.h"
 #include "core/areas/splitcom.h"
 #include "core/areas/packed_move.h"
 

@@ -11,7 +11,6 @@
 #include "core/eval/king_safety.h"
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
-#include "core/board/position.h"
 #include "core/areas/score.h"
 
 namespace dv {

@@ -4,7 +4,6 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
-#include "core/eval/pawns.h"
 
 namespace dv {
 

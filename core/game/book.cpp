@@ -11,7 +11,6 @@
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
-#include "core/time/timechk.h"
 #include "core/areas/score.h"
 
 namespace dv {
@@ -100,9 +99,7 @@ void predict() {
     ply = 2;
     side = 2;
     sign = -1;
-    word program = 1;
-    word king = ksq(2);
-    inchk(2) = attack(program, king);
+    inchk(2) = attack(1, ksq(2));
     castrt(4) = castrt(2);
     lstart(2) = lend(1) + 1;
     const word keptlim = plylim;
@@ -131,9 +128,7 @@ void book() {
         return;
     }
     castrt(3) = castrt(1);
-    word opponent = -1;
-    word king = ksq(1);
-    inchk(1) = attack(opponent, king);
+    inchk(1) = attack(-1, ksq(1));
     if (lend(1) < lstart(1)) {
         inbook = 0;
         return;

@@ -16,7 +16,6 @@
 #include "core/search/setply.h"
 #include "core/areas/splitcom.h"
 #include "core/time/cptime.h"
-#include "core/time/timechk.h"
 #include "core/time/timetarget.h"
 
 namespace dv {

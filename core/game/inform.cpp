@@ -12,7 +12,6 @@
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
 #include "core/areas/splitcom.h"
-#include "core/time/timechk.h"
 #include "io/word.h"
 #include "core/areas/score.h"
 

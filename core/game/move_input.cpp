@@ -230,12 +230,11 @@ void input(word printflag) {
     lstart(ply) = start;
     lend(ply) = end;
     plylim = limit;
-    word mover = side;
     for (long k = 1; k <= n; ++k) {
         inlist(k) = mvlist(inputbase + k);
         mfrom = extrc2(inlist(k));
-        if (ilegal(mover) != 0) inlist(k) = 0;
-        inchkmv(k) = givchk(mover) != 0 ? 1 : 0;
+        if (ilegal(side) != 0) inlist(k) = 0;
+        inchkmv(k) = givchk(side) != 0 ? 1 : 0;
     }
     incount = n;
 

@@ -41,10 +41,9 @@ void timelimit_line() {
 void header_line() { fwrite(6, "(17x,'depth ',2x,'time',5x,'eval',2x,'variation')"); }
 
 void statistics_line(const statline& s) {
-    word clock = s.clocksecs, eight = 8;
     fwrite(6,
            "(16x,'time:',a5,a5,1x,f4.1,'p',1x,'nodes:',i9,1x,'h',i3,'%',i3,'%',i3,'%',i7,' nps')",
-           {hms5(s.movesecs), hms(clock, eight), s.ratio, s.nodes, s.treehits, s.pawnhits, s.kinghits,
+           {hms5(s.movesecs), hms(s.clocksecs, 8), s.ratio, s.nodes, s.treehits, s.pawnhits, s.kinghits,
             s.rate});
 }
 

@@ -9,7 +9,6 @@
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
-#include "core/search/select.h"
 #include "core/board/swapoff.h"
 
 namespace dv {

@@ -3,8 +3,8 @@
 
 namespace dv {
 
-// Orders the captures and check replies at the front of the list; retflag 0 a move found (index
-// in listix(ply), fields in curmove), 1 none.
+// Orders the captures and check replies at the front of the list; retflag phase_found or
+// phase_empty (select.h).
 void phcapt();
 
 }  // namespace dv

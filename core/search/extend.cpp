@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/areas/engcom.h"
-#include "core/search/select.h"
 
 namespace dv {
 

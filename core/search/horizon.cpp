@@ -6,7 +6,6 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/eval/evaluate.h"
-#include "core/search/search.h"
 #include "core/areas/splitcom.h"
 
 namespace dv {

@@ -12,7 +12,6 @@
 #include "core/eval/evprep.h"
 #include "core/areas/gamcom.h"
 #include "core/hooks.h"
-#include "core/tables/htable.h"
 #include "core/game/inform.h"
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
@@ -20,7 +19,6 @@
 #include "core/search/setply.h"
 #include "core/search/split.h"
 #include "core/areas/splitcom.h"
-#include "core/time/timechk.h"
 #include "core/areas/score.h"
 
 namespace dv {

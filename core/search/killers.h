@@ -3,7 +3,7 @@
 
 namespace dv {
 
-// The killer phase; retflag 0 a move found (index in listix(ply), fields in curmove), 1 none.
+// The killer phase; retflag phase_found or phase_empty (select.h).
 void phkill();
 
 // Killer updates from the node's best move pv(ply, ply), and from the refuting move.

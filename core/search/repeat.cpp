@@ -1,7 +1,6 @@
 #include "core/search/repeat.h"
 
 #include "core/areas/engcom.h"
-#include "core/search/search.h"
 
 namespace dv {
 

@@ -10,7 +10,6 @@
 #include "core/areas/engcom.h"
 #include "core/eval/evaluate.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/search/iterate.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
@@ -26,10 +25,9 @@ constexpr long maxroot = 200;
 
 // Drops the moves that leave the program's king attacked, keeping the order of the rest.
 void legalmoves() {
-    word one = 1;
     for (word i = lstart(1); i <= lend(1); ++i) {
         mfrom = extrct(mvlist(i));
-        if (ilegal(one) != 0) mvlist(i) = 0;
+        if (ilegal(1) != 0) mvlist(i) = 0;
     }
     word n = 0;
     for (word i = lstart(1); i <= lend(1); ++i)

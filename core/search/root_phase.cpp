@@ -7,11 +7,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/game/move_text.h"
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
-#include "core/time/timechk.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
 

@@ -3,7 +3,7 @@
 
 namespace dv {
 
-// The root phase: the next move of the ordered root list; retflag 0 a move found, 1 none.
+// The root phase: the next move of the ordered root list; retflag phase_found or phase_empty (select.h).
 void phroot();
 
 }  // namespace dv

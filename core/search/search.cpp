@@ -16,7 +16,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/hooks.h"
-#include "core/tables/htable.h"
 #include "core/board/make_move.h"
 #include "core/search/select.h"
 #include "core/search/split.h"

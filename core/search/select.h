@@ -3,7 +3,6 @@
 // after generation the captures and check replies, the killers and the remaining moves; the root
 // walks the ordered root list).
 #include "core/areas/array.h"
-#include "core/areas/packed_move.h"
 
 namespace dv {
 

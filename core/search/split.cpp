@@ -7,7 +7,6 @@
 #include "core/areas/gamcom.h"
 #include "core/search/search.h"
 #include "core/areas/splitcom.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {

@@ -6,8 +6,6 @@
 #include "io/format.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"
-#include "core/search/search.h"
-#include "core/areas/splitcom.h"
 
 namespace dv {
 

@@ -1,6 +1,5 @@
 #include "core/search/validmv.h"
 
-#include "core/search/backup.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"

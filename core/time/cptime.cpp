@@ -2,7 +2,6 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/hooks.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {

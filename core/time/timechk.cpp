@@ -7,8 +7,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/hooks.h"
-#include "core/game/inform.h"
-#include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
 #include "core/areas/score.h"
 

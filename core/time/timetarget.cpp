@@ -5,11 +5,8 @@
 #include "core/game/progress_lines.h"
 #include "io/format.h"
 #include "core/areas/ctlcom.h"
-#include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/hooks.h"
-#include "core/game/inform.h"
-#include "core/time/timechk.h"
 
 namespace dv {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "console/commands/asyncio.h"
 #include "console/commands/command.h"
+#include "console/commands/intrpt.h"
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
 #include "io/word.h"

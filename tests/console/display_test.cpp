@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/game/display.h"
+#include "console/game/vtdcmnd.h"
 #include "core/console_calls.h"
 #include "io/units.h"
 #include "core/areas/ctlcom.h"

@@ -1,3 +1,4 @@
+#include "console/game/castsv2.h"
 #include "console/game/draw_claims.h"
 #include "console/game/game_move.h"
 

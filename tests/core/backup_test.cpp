@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/packed_move.h"
 #include "core/search/select.h"
 #include "core/areas/splitcom.h"
 #include "core/search/validmv.h"

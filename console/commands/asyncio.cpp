@@ -1,0 +1,26 @@
+#include "console/commands/asyncio.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "core/areas/ctlcom.h"
+#include "io/console_line.h"
+#include "io/format.h"
+#include "io/word.h"
+
+namespace dv {
+
+void asyncio() {
+    do {
+        char record[128];
+        word status = 0;
+        engine_getline(record, status, sizeof record);
+        char text[128];
+        fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
+        textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
+        intflg = -1;
+    } while (asyrun > 0);
+    std::exit(0);
+}
+
+}  // namespace dv

@@ -1,0 +1,13 @@
+#include "console/commands/intrpt.h"
+
+#include "core/areas/ctlcom.h"
+#include "io/format.h"
+
+namespace dv {
+
+void intrpt() {
+    fwrite(6, "(1x,\"signal fired\")");
+    intflg = -1;
+}
+
+}  // namespace dv
