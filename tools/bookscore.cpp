@@ -49,7 +49,8 @@ void work(const std::vector<theoryposition>& positions, word d, std::size_t w, s
             m[0] = rootrec(1, k);
             m[2] = std::clamp(rootrec(5, k), -valuecap, valuecap);
         }
-        testsupport::mover_setup(positions[i].fen);  // the keys from the position itself, not from what the search left
+        // The keys from the position itself, not from what the search left.
+        testsupport::mover_setup(positions[i].fen);
         for (word k = 0; k < s[0]; ++k) s[2 + 3 * k] = testsupport::key_after(s[1 + 3 * k]);
     }
 }
