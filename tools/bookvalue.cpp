@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
@@ -51,6 +52,40 @@ int balance(const std::string& fen) {
     return b;
 }
 
+// Per entry, which of its moves are main: of theory those that carry at least 1/mainshare of the
+// lines of the most travelled, and of them, when any qualifies, only those that no game of main
+// moves leaves before ply `shallowest`; past the theory every move (the tree pass takes the best).
+// Walked from the deepest entries up, so a short side line does not end the book early.
+std::vector<std::vector<bool>> mainmoves(const std::vector<std::vector<move>>& next, const std::vector<bookentry>& entries,
+                                         const std::vector<std::size_t>& order, const std::vector<word>& backed) {
+    std::vector<std::vector<bool>> main(entries.size());
+    std::vector<int> leaves(entries.size());  // the earliest ply a game of main moves from it leaves the book
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const std::size_t e = *it;
+        const auto& ms = next[e];
+        int mostlines = 0;
+        for (const auto& m : ms) mostlines = std::max(mostlines, m.lines);
+        std::vector<bool> is(ms.size());
+        bool deep = false;
+        for (std::size_t k = 0; k < ms.size(); ++k) {
+            is[k] = mostlines > 0 ? ms[k].lines > 0 && ms[k].lines * mainshare >= mostlines : true;
+            deep = deep || (is[k] && leaves[ms[k].to] >= shallowest);
+        }
+        word bestmain = -valuecap - 1;
+        for (std::size_t k = 0; k < ms.size(); ++k) {
+            if (deep && leaves[ms[k].to] < shallowest) is[k] = false;
+            if (is[k]) bestmain = std::max(bestmain, backed[ms[k].to]);
+        }
+        // The moves the tree pass makes equal: within equalwithin of the best main, past the theory the best.
+        const word within = mostlines > 0 ? equalwithin : 0;
+        leaves[e] = ms.empty() ? entries[e].ply : std::numeric_limits<int>::max();
+        for (std::size_t k = 0; k < ms.size(); ++k)
+            if (is[k] && backed[ms[k].to] >= bestmain - within) leaves[e] = std::min(leaves[e], leaves[ms[k].to]);
+        main[e] = std::move(is);
+    }
+    return main;
+}
+
 }  // namespace
 
 std::vector<word> values(const theory& th, const std::vector<std::vector<successor>>& moves, const bookset& set) {
@@ -73,6 +108,7 @@ std::vector<word> values(const theory& th, const std::vector<std::vector<success
         backed[e] = -best;
     }
 
+    const auto main = mainmoves(next, entries, order, backed);
     std::vector<word> tree(entries.size(), 0);
     std::vector<long> from(entries.size(), -1);  // the entry that gave the value
     from[0] = 0;
@@ -86,18 +122,16 @@ std::vector<word> values(const theory& th, const std::vector<std::vector<success
         if (next[e].empty()) continue;
         int mostlines = 0;
         for (const auto& m : next[e]) mostlines = std::max(mostlines, m.lines);
-        auto ismain = [&](const move& m) {
-            return mostlines > 0 ? m.lines > 0 && m.lines * mainshare >= mostlines : true;
-        };
         word bestmain = -valuecap - 1;
-        for (const auto& m : next[e])
-            if (ismain(m)) bestmain = std::max(bestmain, backed[m.to]);
+        for (std::size_t k = 0; k < next[e].size(); ++k)
+            if (main[e][k]) bestmain = std::max(bestmain, backed[next[e][k].to]);
         // Past the theory only the search's best move counts as main.
         bool bestgiven = false;
-        for (const auto& m : next[e]) {
+        for (std::size_t k = 0; k < next[e].size(); ++k) {
+            const auto& m = next[e][k];
             if (from[m.to] >= 0) continue;
             from[m.to] = static_cast<long>(e);
-            const bool equal = ismain(m) && backed[m.to] >= bestmain - equalwithin &&
+            const bool equal = main[e][k] && backed[m.to] >= bestmain - equalwithin &&
                                (mostlines > 0 || (!bestgiven && backed[m.to] == bestmain));
             if (equal) {
                 tree[m.to] = -tree[e];

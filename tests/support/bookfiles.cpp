@@ -29,6 +29,10 @@ void open_book_files(const std::vector<word>& book, const std::vector<word>& whi
     write_image("book", book);
     write_image("bookw", white);
     write_image("bookb", black);
+    open_book_units();
+}
+
+void open_book_units() {
     open_unit(8, "bookw", fstatus::old_file, faccess::direct, fform::unformatted, 800);
     open_unit(9, "bookb", fstatus::old_file, faccess::direct, fform::unformatted, 800);
     open_unit(10, "book", fstatus::old_file, faccess::direct, fform::unformatted, 800);

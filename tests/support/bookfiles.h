@@ -15,4 +15,7 @@ std::vector<word> book_words(std::span<const unsigned char> image);
 // unformatted, 800-byte records).
 void open_book_files(const std::vector<word>& book, const std::vector<word>& white, const std::vector<word>& black);
 
+// Opens the files that open_book_files wrote again, after a set-up's reset closed the units.
+void open_book_units();
+
 }  // namespace dv::testsupport

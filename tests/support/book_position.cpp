@@ -1,4 +1,4 @@
-#include "tools/bookpos.h"
+#include "tests/support/book_position.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -7,7 +7,7 @@
 #include "core/search/setply.h"
 #include "tests/support/think.h"
 
-namespace dv::bookbuild {
+namespace dv::testsupport {
 namespace {
 
 constexpr word keymask = 0xFFFFFFFFFF;
@@ -60,8 +60,8 @@ std::string rights(word s, word r) {
 
 word whitetomove(const std::string& fen) { return fen.find(" w ") != std::string::npos ? 1 : 0; }
 
-void setup(const std::string& fen) {
-    testsupport::think_setup(fen, whitetomove(fen) != 0 ? 1 : 2);
+void mover_setup(const std::string& fen) {
+    think_setup(fen, whitetomove(fen) != 0 ? 1 : 2);
     setply(1);
 }
 
@@ -70,6 +70,15 @@ word bookkey() { return static_cast<word>(hash & keymask); }
 word key_after(word move) {
     make_at(1, move);
     const word key = bookkey();
+    unmake_at(1, move);
+    return key;
+}
+
+word key_after(word move, word reply) {
+    make_at(1, move);
+    make_at(2, reply);
+    const word key = bookkey();
+    unmake_at(2, reply);
     unmake_at(1, move);
     return key;
 }
@@ -109,4 +118,4 @@ std::string fen_after(word move) {
     return fen;
 }
 
-}  // namespace dv::bookbuild
+}  // namespace dv::testsupport
