@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
 #include "core/hooks.h"
+#include "core/search/processors.h"
 #include "io/word.h"
 
 namespace dv {
@@ -108,6 +109,7 @@ void asyncio() {
         textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
         intflg = -1;
     } while (asyrun > 0);
+    end_all_processors();
     std::exit(0);
 }
 

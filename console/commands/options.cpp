@@ -21,6 +21,7 @@
 #include "console/commands/game_log_commands.h"
 #include "console/game/game_move.h"
 #include "console/commands/hash_commands.h"
+#include "console/commands/processor_commands.h"
 #include "console/commands/help.h"
 #include "console/game/game_list.h"
 #include "console/commands/play_modes.h"

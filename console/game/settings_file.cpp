@@ -11,8 +11,10 @@
 #include "io/format.h"
 #include "console/game/game_files.h"
 #include "console/commands/hash_commands.h"
+#include "console/commands/processor_commands.h"
 #include "console/game/game_list.h"
 #include "console/game/main_program.h"
+#include "core/search/processors.h"
 #include "console/commands/options.h"
 #include "console/commands/play_modes.h"
 #include "io/units.h"
@@ -43,7 +45,10 @@ void check_read_settings(word processors) {
     if (vtype != 0) vtype = video_type(vtype);                  // 0: never set
     if (!beginning_time_allowed(begtime)) begtime = 0;
     if (!surplus_allowed(surplus)) surplus = 0;
-    if (processor_count_allowed(processors)) nproc = processors;
+    if (processor_count_allowed(processors)) {
+        nproc = processors;
+        start_processors(nproc);
+    }
     if (minsplit < 2) raise_split_ply();
 }
 

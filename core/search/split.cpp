@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/search/search.h"
+#include "core/search/splitlock.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
 
@@ -51,9 +52,29 @@ void idle() {
     pidbusy(pid) = 1;
 }
 
+// Until the split search hands out work: a started processor counts itself in as idle and waits
+// until it is told to end.
+void new_processor() {
+    {
+        split_guard g;
+        ntasks += 1;
+        pid = ntasks;
+        idlecnt += 1;
+    }
+    for (;;) {
+        const word last = splitwake.load();
+        {
+            split_guard g;
+            if (pidstat(pid) == -9999) return;
+        }
+        sleep_until_woken(last);
+    }
+}
+
 }  // namespace
 
 void control(word arg) {
+    if (arg == 0) return new_processor();
     if (arg != 1) return;
     if (nproc >= 2) helpreq(1) = fresh_request;
     pidblk.fill(0);
