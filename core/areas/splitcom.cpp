@@ -18,6 +18,9 @@ void make_splitini(splitcom_t& s) {
     }
 }
 
-void splitreset() { make_splitini(splitcom); }
+void splitreset() {
+    make_splitini(splitcom);
+    std::memset(&splitblk, 0, sizeof splitblk);
+}
 
 }  // namespace dv
