@@ -23,6 +23,7 @@ void splitreset() {
     // The start image has one processor: the others must not run on the words being reset.
     end_all_processors();
     make_splitini(splitcom);
+    std::memset(&splitblk, 0, sizeof splitblk);
 }
 
 }  // namespace dv
