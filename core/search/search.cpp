@@ -6,6 +6,7 @@
 #include "core/search/horizon.h"
 #include "core/search/killers.h"
 #include "core/search/repeat.h"
+#include "core/search/takeback.h"
 #include "core/search/trace.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
@@ -50,18 +51,6 @@ void enter_ply() {
     flip_side();
     castrt(p + 2) = castrt(p);
     value(p) = value(p - 2);
-}
-
-// Back to ply p-1 with its move taken back.
-void leave_ply() {
-    const word p = ply;
-    plylim = plydlim(p);
-    flip_side();
-    mfrom = pfrom(p - 1);
-    mto = pto(p - 1);
-    mtype = ptype(p - 1);
-    ply = p - 1;
-    unmakemv();
 }
 
 void path_row(word p) {
@@ -201,7 +190,7 @@ struct walker {
             return false;
         }
         backup();
-        leave_ply();
+        takeback();
         const word q = ply;
         if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, entry::full);
         else st = step::resume;
@@ -218,7 +207,7 @@ struct walker {
             plylim = plydlim(p);
             hstore2();
         }
-        leave_ply();
+        takeback();
         st = step::resume;
     }
 
