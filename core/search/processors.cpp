@@ -14,8 +14,6 @@
 namespace dv {
 namespace {
 
-constexpr word end_request = -9999;
-
 // The thread of processor p; element 1 stays empty (the main thread).
 std::array<platform::worker, maxproc + 1> workers;
 

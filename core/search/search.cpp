@@ -6,6 +6,7 @@
 #include "core/search/horizon.h"
 #include "core/search/killers.h"
 #include "core/search/repeat.h"
+#include "core/search/takeback.h"
 #include "core/search/trace.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
@@ -57,18 +58,6 @@ void enter_ply() {
     flip_side();
     castrt(p + 2) = castrt(p);
     value(p) = value(p - 2);
-}
-
-// Back to ply p-1 with its move taken back.
-void leave_ply() {
-    const word p = ply;
-    plylim = plydlim(p);
-    flip_side();
-    mfrom = pfrom(p - 1);
-    mto = pto(p - 1);
-    mtype = ptype(p - 1);
-    ply = p - 1;
-    unmakemv();
 }
 
 void path_row(word p) {
@@ -280,7 +269,7 @@ struct walker {
             return false;
         }
         backup();
-        leave_ply();
+        takeback();
         const word q = ply;
         if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, entry::full);
         else st = step::resume;
@@ -297,7 +286,7 @@ struct walker {
             hstore2();
         }
         if (!cutoff_merged_on(p)) return exit_at(step::unwind, entry::full);
-        leave_ply();
+        takeback();
         st = step::resume;
     }
 
