@@ -160,7 +160,7 @@ TEST(ParallelProgram, EndsAfterAStoppedParallelSearch) {
     testsupport::console_run run(runmain);
     const testsupport::console_transcript t =
         run.run({"dv", "no", "no", "mp=4", "sd=40", "e4", "?", "end"}, [] { testhooks::set_poll_answer(1); });
-    EXPECT_EQ(t.status, 0) << t.out;
+    EXPECT_EQ(t.status, 0) << t.out << t.err;
     EXPECT_NE(t.out.find(" creating  3 new tasks."), std::string::npos) << t.out;
     EXPECT_NE(t.out.find(" my move    "), std::string::npos) << t.out;
 }
