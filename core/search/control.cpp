@@ -137,8 +137,11 @@ bool search_and_report() {
     if (splitply(pid) >= 1 && nodecnt == 0 && pidstat(pid) == 0) plyfals(splitply(pid)) += 1;
     post(splitply(pid), 0);
     post(pidblk(pid), 0);
-    // A request to end is kept for the idle loop.
+    // A request to end is kept for the idle loop. Shares and unsplits asked of a search that is
+    // over have nothing left to act on.
     if (pidstat(pid) != end_request) post(pidstat(pid), 0);
+    post(sharereq(pid), 0);
+    post(unsplreq(pid), 0);
     bool joined = false;
     if (nproc >= 2) {
         // Only a search that left through the root's normal exit holds a root result.
@@ -241,6 +244,8 @@ void parent_returns() {
     for (word b = 1; b <= maxproc; ++b) {
         if (blkuse(b) != -1) continue;
         copyfr(b);
+        // Handed back: the block is free for the next search.
+        blkuse(b) = 0;
         loaded = true;
         if (tracing()) fwrite(6, "(1x,'control  -  copying block ',i2,' to parent task for return')", {b});
     }

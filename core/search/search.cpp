@@ -78,8 +78,6 @@ bool cut_off(word q) { return sign * value(q) >= sign * value(q - 1); }
 // (a value from the table or the ply limit, an illegal move).
 enum class entry { full, killers, store_only, leave_only };
 
-constexpr word fresh_help = 20;  // a help request passed on is fresh again
-
 // A stop request of another processor's cutoff; -9999 (end) is read only by the idle loop.
 bool stop_requested() { return seen(pidstat(pid)) > 0; }
 
@@ -152,7 +150,7 @@ struct walker {
         }
         if (seen(helpreq(pid)) != 0) {
             if (stop_requested()) {
-                post(helpreq(pid == nproc ? 1 : pid + 1), fresh_help);
+                post(helpreq(pid == nproc ? 1 : pid + 1), fresh_request);
                 post(helpreq(pid), 0);
             } else {
                 split();
@@ -164,7 +162,7 @@ struct walker {
     }
 
     // At the split ply the move is taken from the block's list, as one step with the lock held.
-    void select_move() {
+    void select_next() {
         if (!at_split_ply(ply)) return select();
         split_guard g;
         selload();
@@ -176,7 +174,7 @@ struct walker {
         // Processor 1 alone reads the console.
         if (side == 1 && pid == 1 && seen(intflg) != 0) stats();
         if (!split_requests()) return;
-        select_move();
+        select_next();
         switch (retflag) {
             case select_move: st = step::make; break;
             case select_none: st = step::no_move; break;
