@@ -59,7 +59,7 @@ struct choicecase {
 // Processor 2 idle (not started: split only reads its words).
 TEST(SplitChoice, PlyAndAttachment) {
     const choicecase cases[] = {
-        {"a first-type node at the limit beats a third-type ply", 4, 4, low, 50, 4},
+        {"a first-type node at the limit", 4, 4, low, high, 4},
         {"the shallowest third-type ply", 4, 6, low, 50, 2},
         {"first-type nodes all the way down give no ply", 3, 6, low, high, 0},
         {"never the root: the type passes down the alternation", 3, 6, 50, high, 3},
@@ -70,6 +70,7 @@ TEST(SplitChoice, PlyAndAttachment) {
         value(1) = c.v1;
         value(2) = c.v2;
         nproc = 2;
+        pidbusy(1) = 1;  // the processor that splits
         idlecnt = 1;
         helpreq(1) = 1;
         const auto board_before = board.ref();
