@@ -5,6 +5,7 @@
 
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
+#include "core/areas/shared_word.h"
 #include "core/console_calls.h"
 #include "core/hooks.h"
 #include "core/search/processors.h"
@@ -107,7 +108,7 @@ void asyncio() {
         char text[128];
         fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
         textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
-        intflg = -1;
+        post(intflg, -1);
     } while (asyrun > 0);
     end_all_processors();
     std::exit(0);
@@ -115,7 +116,7 @@ void asyncio() {
 
 void intrpt() {
     fwrite(6, "(1x,\"signal fired\")");
-    intflg = -1;
+    post(intflg, -1);
 }
 
 }  // namespace dv

@@ -43,7 +43,8 @@ void cmd_mp() {
         if (!processor_count_allowed(n)) return;
         nproc = n;
         fwrite(game_log, "(1x,'multiprocessing using',i3,' processors.')", {nproc});
-        if (nproc > 1) usecpu = 0;
+        // Written only when it changes: running processors read it.
+        if (nproc > 1 && usecpu != 0) usecpu = 0;
         statnodes = (statnodes / old) * nproc;
     }
     fwrite(console_unit, "(1x,'multiprocessing using',i3,' processors.')", {nproc});

@@ -20,7 +20,7 @@ namespace {
 
 constexpr word pollspins = 8191;  // the parent polls the hook about every millisecond
 
-bool tracing() { return (dbgbits & 128) != 0; }
+bool tracing() { return (seen(dbgbits) & 128) != 0; }
 
 bool aborted() { return seen(abortflg) != 0 || seen(stopflg) != 0; }
 
@@ -112,11 +112,13 @@ bool join_split() {
         return false;
     }
     for (word k = 1; k <= s; ++k) {
-        post(pathmv(k, pid), pathmv(k, owner));
+        // The move of the split ply is the joiner's own choice; the owner may be choosing its own.
+        if (k < s) post(pathmv(k, pid), pathmv(k, owner));
         post(plyblk(k, pid), plyblk(k, owner));
         // The joiner is one more processor of every block on the path it takes.
         if (plyblk(k, pid) != 0) blkproc(plyblk(k, pid)) += 1;
     }
+    for (word k = s + 1; k <= maxply; ++k) post(plyblk(k, pid), 0);
     post(pidblk(pid), b);
     post(splitply(pid), s);
     if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' joining split in progress, block ',i2)", {pid, b});
@@ -128,7 +130,8 @@ bool search_and_report() {
     search();
     const word start = readclock();
     split_guard g;
-    nodestot += nodecnt;
+    // Read by the polls without the lock.
+    post(nodestot, nodestot + nodecnt);
     hhitstot += hhits;
     khitstot += khits;
     pprobestot += pprobes;
@@ -147,7 +150,8 @@ bool search_and_report() {
         // Only a search that left through the root's normal exit holds a root result.
         if (ply == 1) save_root_result();
         post(pidblk(pid), 0);
-        if (seen(stopflg) == 0) joined = join_split();
+        // After an abort nobody takes up new work: the paths left are stale.
+        if (!aborted()) joined = join_split();
     }
     account(ctltime, start);
     return joined;
@@ -174,7 +178,7 @@ void forward_request() {
 
 // The parent alone polls the hook: "stop" and quit arrive while it waits for the others.
 void poll() {
-    word nodes = nodestot + nodecnt;
+    word nodes = seen(nodestot) + nodecnt;
     const word answer = engine_poll(nodes, pondering, ponmatch);
     if (answer == 2) post(abortflg, 1);
     if (answer == 1) post(intflg, -1);

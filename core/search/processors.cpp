@@ -4,6 +4,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/search/split.h"
 #include "core/search/splitlock.h"
@@ -54,18 +55,19 @@ void end_processors(word keep) {
     if (last <= keep) return;
     {
         split_guard g;
-        for (word p = keep + 1; p <= last; ++p) pidstat(p) = end_request;
+        for (word p = keep + 1; p <= last; ++p) post(pidstat(p), end_request);
     }
     wake_processors();
     for (word p = keep + 1; p <= last; ++p) workers[p].join();
+    // The processors left read these words without the lock.
     split_guard g;
     for (word p = keep + 1; p <= last; ++p) {
         // Each left from its idle loop, where it had counted itself idle.
-        idlecnt -= 1;
-        pidstat(p) = 0;
-        helpreq(p) = 0;
+        post(idlecnt, idlecnt - 1);
+        post(pidstat(p), 0);
+        post(helpreq(p), 0);
     }
-    ntasks = keep;
+    post(ntasks, keep);
 }
 
 void end_all_processors() {
@@ -73,7 +75,7 @@ void end_all_processors() {
         split_guard g;
         // A processor still searching must first come back to its idle loop.
         for (word p = 2; p <= ntasks; ++p)
-            if (pidbusy(p) != 0) abortflg = 1;
+            if (pidbusy(p) != 0) post(abortflg, 1);
     }
     end_processors(1);
 }

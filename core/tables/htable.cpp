@@ -39,12 +39,12 @@ void htage() {
 
 void htreset() {
     platform::advise_large_pages(htable.data(), sizeof htable);
-    htable.fill(0);
+    htable.fill(tword{0});
 }
 
 void htclear() {
     platform::advise_large_pages(htable.data(), sizeof htable);
-    std::fill_n(htable.at(1), htextent(htsize, psize, ksize), std::uint64_t{0});
+    std::fill_n(htable.at(1), htextent(htsize, psize, ksize), tword{0});
 }
 
 }  // namespace dv

@@ -15,6 +15,7 @@
 #include "core/areas/array.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
+#include "core/tables/tword.h"
 
 namespace dv {
 
@@ -28,7 +29,7 @@ constexpr word kdefault = word{1} << 15;
 
 // Aligned to the large page size, so that large pages can cover all of it.
 constexpr std::size_t largepage = std::size_t{1} << 21;
-alignas(largepage) inline arr<std::uint64_t, 1, htwords> htable;
+alignas(largepage) inline arr<tword, 1, htwords> htable;
 
 // Last word in use for the sizes e (tree), f (pawn), g (king): 3e + 2g + f + f/2 + 21505.
 word htextent(word e, word f, word g);

@@ -59,18 +59,22 @@ void lookup() {
     const word p = ply;
     hmove(p) = 0;
     const probe pr = begin();
-    word index = pr.home;
-    int k = 1;
-    for (;; ++k, index += pr.step) {
-        hslot = index + pr.aoff;
-        if ((htable(hslot) & sigmask) == pr.sig) break;
-        if (k == slots) {
-            retflag = lookup_nothing;
-            return;
-        }
+    // Each table word read once, hslot written once: the words are atomic, and the compiler
+    // would otherwise reload them and store hslot at every slot.
+    word slot = pr.home + pr.aoff;
+    std::uint64_t a = htable(slot);
+#pragma GCC unroll 8
+    for (int k = 1; k < slots; ++k) {
+        if ((a & sigmask) == pr.sig) break;
+        slot += pr.step;
+        a = htable(slot);
     }
-    hslotb = index + htoffb;
-    const std::uint64_t a = htable(hslot);
+    hslot = slot;
+    if ((a & sigmask) != pr.sig) {
+        retflag = lookup_nothing;
+        return;
+    }
+    hslotb = slot - pr.aoff + htoffb;
     const std::uint64_t h = half(htable(hslotb), pr.shift);
 
     const word m = static_cast<word>(h & movemask);

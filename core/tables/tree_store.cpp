@@ -18,25 +18,39 @@ namespace {
 // entry is an exact one of greater draft.
 bool chooseslot(const tree::probe& pr, word d) {
     using namespace tree;
+    // The slot on locals, hslot and hslotb written once: the table's words are atomic, and the
+    // compiler would otherwise store both at every slot and no longer unroll the loop itself.
     word index = pr.home;
     word kept = 0;
     word keptdraft = 0;
+    bool chosen = false;
+    bool storable = true;
+#pragma GCC unroll 8
     for (int k = 1; k <= slots; ++k, index += pr.step) {
-        hslot = index + pr.aoff;
-        hslotb = index + htoffb;
-        const std::uint64_t a = htable(hslot);
-        const std::uint64_t h = half(htable(hslotb), pr.shift);
-        if ((a & sigmask) == pr.sig) return !(draft(h) > d && kind(h) == exact);
-        if (a & aged) return true;
+        const std::uint64_t a = htable(index + pr.aoff);
+        const std::uint64_t h = half(htable(index + htoffb), pr.shift);
+        if ((a & sigmask) == pr.sig) {
+            chosen = true;
+            storable = !(draft(h) > d && kind(h) == exact);
+            break;
+        }
+        if (a & aged) {
+            chosen = true;
+            break;
+        }
         if (k == 1 || draft(h) <= keptdraft) {
             kept = index;
             keptdraft = draft(h);
         }
     }
-    if (keptdraft > d) return false;
-    hslot = kept + pr.aoff;
-    hslotb = kept + htoffb;
-    return true;
+    if (!chosen) {
+        // Nothing replaceable leaves the last slot in hslot, as the scan reached it.
+        storable = keptdraft <= d;
+        index = storable ? kept : index - pr.step;
+    }
+    hslot = index + pr.aoff;
+    hslotb = index + htoffb;
+    return storable;
 }
 
 bool storesoff() { return (dbgbits & 4) != 0; }

@@ -52,7 +52,7 @@ word slot(std::uint64_t k, int n) {
     return home + (n - 1) * step;
 }
 
-std::uint64_t& worda(int n, word s) { return htable(slot(key, n) + (s == 2 ? htoff2 : 0)); }
+tword& worda(int n, word s) { return htable(slot(key, n) + (s == 2 ? htoff2 : 0)); }
 std::uint64_t halfb(int n, word s) { return (htable(slot(key, n) + htoffb) >> (s == 2 ? 32 : 0)) & 0xFFFFFFFF; }
 
 word sigof(std::uint64_t a) { return static_cast<word>(a & 0xFFFFFFFFFF); }

@@ -10,11 +10,14 @@
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
+#include "console/game/main_program.h"
 #include "core/search/splitlock.h"
 #include "tests/support/bench_positions.h"
+#include "tests/support/console_run.h"
 #include "tests/support/fen.h"
 #include "tests/support/named_move.h"
 #include "tests/support/search_root.h"
+#include "tests/support/test_hooks.h"
 #include "tests/support/think.h"
 
 namespace dv {
@@ -42,16 +45,28 @@ class ParallelSearch : public testing::Test {
 protected:
     void TearDown() override { end_all_processors(); }
 
-    // One iteration to `depth` of the position with n processors, from fresh tables.
-    static found search(const char* fen, word depth, word n) {
-        testsupport::place_fen(fen, testsupport::fen_colour(fen));
-        testsupport::fresh_search();
-        found f{};
-        f.legal = testsupport::legal_moves();
+    // The position with n processors and fresh tables, a fixed depth or the time deciding when
+    // the search ends; the root's legal moves.
+    static std::vector<word> prepare(const char* fen, word n, bool timed) {
+        const word colour = testsupport::fen_colour(fen);
+        if (timed) {
+            testsupport::think_setup(fen, colour);
+        } else {
+            testsupport::place_fen(fen, colour);
+            testsupport::fresh_search();
+        }
+        const std::vector<word> legal = testsupport::legal_moves();
         EXPECT_TRUE(testsupport::rootlist());
         nproc = n;
         start_processors(n);
         EXPECT_EQ(ntasks, n);
+        return legal;
+    }
+
+    // One iteration to `depth` of the position with n processors.
+    static found search(const char* fen, word depth, word n) {
+        found f{};
+        f.legal = prepare(fen, n, false);
         testsupport::search_depth(depth);
         f.move = pv(1, 1);
         f.value = value(1);
@@ -124,6 +139,30 @@ TEST_F(ParallelSearch, ProcessorsComeAndGoBetweenSearches) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(legal(search(p.fen, depth, n)));
     }
+}
+
+// The time is up at the first check, wherever the processors are in the tree.
+TEST_F(ParallelSearch, TimeLimitedSearchesEnd) {
+    for (const bench_position& p : testsupport::bench_positions) {
+        for (const word n : {2, 4, 8}) {
+            SCOPED_TRACE(std::string(p.name) + " with " + std::to_string(n) + " processors");
+            prepare(p.fen, n, true);
+            tlimit = 0;
+            testsupport::search_depth(40);
+            EXPECT_NE(abortflg, 0);
+            expect_split_words_free();
+        }
+    }
+}
+
+// A stop during a parallel search, then the end of the program, as the GUI's quit does it.
+TEST(ParallelProgram, EndsAfterAStoppedParallelSearch) {
+    testsupport::console_run run(runmain);
+    const testsupport::console_transcript t =
+        run.run({"dv", "no", "no", "mp=4", "sd=40", "e4", "?", "end"}, [] { testhooks::set_poll_answer(1); });
+    EXPECT_EQ(t.status, 0) << t.out << t.err;
+    EXPECT_NE(t.out.find(" creating  3 new tasks."), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find(" my move    "), std::string::npos) << t.out;
 }
 
 }  // namespace
