@@ -79,9 +79,9 @@ void copy_selection(engcom_t& to, const engcom_t& from, word p) {
     to.plystack2.listix(p) = from.plystack2.listix(p);
     to.plystack.inchk(p) = from.plystack.inchk(p);
     to.plystack.extflag(p) = from.plystack.extflag(p);
-    // A ply split before its first selection has no list yet (lstart 0).
-    if (from.plystack.lstart(p) >= 1)
-        stretch(to.mvarea.mvlist, from.mvarea.mvlist, from.plystack.lstart(p), from.plystack.lend(p));
+    // Before the ply's moves are generated its list bounds are still 0: no list yet.
+    const word first = std::max<word>(from.plystack.lstart(p), 1);
+    stretch(to.mvarea.mvlist, from.mvarea.mvlist, first, from.plystack.lend(p));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/search/split.h"
 
+#include <algorithm>
+
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
@@ -88,7 +90,8 @@ void save_root_result() {
 // Untried moves at the split ply s of block b.
 bool untried_at(word b, word s) {
     const engcom_t& blk = splitblk(b);
-    for (word i = blk.plystack.lstart(s); i <= blk.plystack.lend(s); ++i) {
+    // A ply split before its first selection has no list yet (lstart 0).
+    for (word i = std::max<word>(blk.plystack.lstart(s), 1); i <= blk.plystack.lend(s); ++i) {
         if (s == 1 ? rootnod(i) == 0 : blk.mvarea.mvlist(i) != 0) return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "core/search/unsplit.h"
 
+#include <algorithm>
+
 #include "core/search/blockcopy.h"
 #include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
@@ -44,8 +46,8 @@ void dissolve(word d, word k) {
     legal(k) = l2;
     if (k >= 2) {
         legal(k - 1) = l1;
-        // No move of the ply is left to search.
-        for (word i = lstart(k); i <= lend(k); ++i) mvlist(i) = 0;
+        // No move of the ply is left to search (a ply split before its first selection has no list).
+        for (word i = std::max<word>(lstart(k), 1); i <= lend(k); ++i) mvlist(i) = 0;
     }
     post(plyblk(k, pid), 0);
     blkproc(d) = 0;

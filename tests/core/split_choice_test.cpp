@@ -168,6 +168,13 @@ TEST(BlockCopy, SharedSelectionOfTheSplitPly) {
     EXPECT_EQ(mvlist(42), 0);
     EXPECT_EQ(mvlist(45), 45);
     EXPECT_EQ(mvlist(46), 7);  // the ply's stretch only
+    // A ply whose moves are not generated yet has no list to share.
+    ply = 4;
+    lstart(4) = lend(4) = 0;
+    thrash = 5;
+    splitblk(2).mvarea.thrash = 9;
+    selsave();
+    EXPECT_EQ(splitblk(2).mvarea.thrash, 9);
 }
 
 }  // namespace

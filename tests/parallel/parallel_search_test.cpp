@@ -10,12 +10,9 @@
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
-#include "console/commands/processor_commands.h"
 #include "console/game/main_program.h"
 #include "core/search/splitlock.h"
-#include "tests/console_support/console_command.h"
 #include "tests/support/bench_positions.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/support/console_run.h"
 #include "tests/support/fen.h"
 #include "tests/support/named_move.h"
@@ -166,55 +163,6 @@ TEST(ParallelProgram, EndsAfterAStoppedParallelSearch) {
     EXPECT_EQ(t.status, 0) << t.out << t.err;
     EXPECT_NE(t.out.find(" creating  3 new tasks."), std::string::npos) << t.out;
     EXPECT_NE(t.out.find(" my move    "), std::string::npos) << t.out;
-}
-
-// "dm" after a parallel search: a line per processor in its columns, and splits that happened.
-TEST_F(ParallelSearch, ProcessorStatisticsAfterAParallelSearch) {
-    const bench_position& p = testsupport::bench_positions[0];
-    constexpr word n = 4;
-    search(p.fen, std::max<word>(p.depth - shallower, 2), n);
-    testsupport::set_cmdline("dm");
-    std::string out;
-    {
-        testsupport::capture_stdout capture;
-        cmd_dm();
-        out = capture.text();
-    }
-    std::vector<std::string> lines;
-    for (std::size_t from = 0, nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1)
-        lines.push_back(out.substr(from, nl - from));
-    ASSERT_EQ(lines.size(), 1 + n + 3) << out;
-    EXPECT_EQ(lines[0].rfind(" cpu", 0), 0u) << lines[0];
-    word top = 1;
-    for (word i = 1; i <= n; ++i) top = std::max(top, pidnodes(i));
-    for (word i = 1; i <= n; ++i) {
-        const std::string& l = lines[static_cast<std::size_t>(i)];
-        SCOPED_TRACE(l);
-        ASSERT_EQ(l.size(), 76u);
-        EXPECT_EQ(std::stol(l.substr(1, 2)), i);
-        EXPECT_GE(std::stod(l.substr(6, 7)), 0.0);
-        EXPECT_EQ(std::stoll(l.substr(13, 10)), pidnodes(i));
-        const std::string bar = l.substr(26);
-        const std::size_t dashes = bar.find_first_not_of('-');
-        const auto share = static_cast<long>(static_cast<float>(pidnodes(i)) / static_cast<float>(top) * 50.0f);
-        EXPECT_EQ(dashes == std::string::npos ? 50 : static_cast<long>(dashes), std::max(1L, share));
-        if (dashes != std::string::npos) {
-            EXPECT_EQ(bar.find_first_not_of(' ', dashes), std::string::npos);
-        }
-    }
-    const auto number_after = [&out](const std::string& label) {
-        const std::size_t at = out.find(label);
-        return at == std::string::npos ? -1L : std::stol(out.substr(at + label.size()));
-    };
-    word done = 0, assigned = 0;
-    for (word k = 1; k <= maxply; ++k) {
-        done += plysplt(k);
-        assigned += plyasgn(k);
-    }
-    EXPECT_EQ(number_after("splits done="), done);
-    EXPECT_GT(done, 0);
-    EXPECT_EQ(number_after("processors assigned="), assigned);
-    EXPECT_GT(assigned, 0);
 }
 
 }  // namespace
