@@ -15,7 +15,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/position.h"
-#include "core/areas/splitcom.h"
+#include "core/search/processors.h"
 #include "io/word.h"
 
 namespace dv {
@@ -113,7 +113,7 @@ void cmd_pr() {
 
 void cmd_en() {
     hcmnd(1);
-    for (long p = 2; p <= nproc; ++p) pidstat(p) = -9999;
+    end_all_processors();
     std::exit(0);
 }
 

@@ -18,6 +18,7 @@
 #include "io/format.h"
 #include "console/commands/game_log_commands.h"
 #include "console/commands/hash_commands.h"
+#include "console/commands/processor_commands.h"
 #include "console/commands/help.h"
 #include "console/game/game_list.h"
 #include "console/commands/play_modes.h"

@@ -8,6 +8,7 @@
 #include "core/areas/gamcom.h"
 #include "core/tables/htable.h"
 #include "core/search/iterate.h"
+#include "core/search/processors.h"
 #include "core/areas/namcom.h"
 #include "core/board/packer.h"
 #include "core/search/select.h"
@@ -17,6 +18,8 @@
 namespace dv {
 
 void engreset() {
+    // The start has one processor: the others must not run on the areas being reset.
+    end_all_processors();
     cominit();
     ctlreset();
     gamreset();

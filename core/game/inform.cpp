@@ -11,6 +11,7 @@
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "io/word.h"
 #include "core/areas/score.h"
@@ -54,7 +55,7 @@ struct linebuf {
 };
 
 bool gated() {
-    const word nodes = nodecnt + nodestot;
+    const word nodes = nodecnt + seen(nodestot);
     if (splitply(0) != 0) return nodes < statnodes;
     return nodes < statnodes && value(1) < mate_min && depth > 0;
 }

@@ -191,7 +191,7 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     eval_position(first, 1);
     htgeom(htdefault, 2, kdefault);
     pawns();
-    const auto passed = passer1, weak = weak2;
+    const auto passed = passer1.ref(), weak = weak2.ref();
     place_keeping_table(second);
     pawns();
     place_keeping_table(first);
