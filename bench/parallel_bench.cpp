@@ -45,7 +45,7 @@ DV_BENCHMARK(parallel) {
     for (const dv::word n : {1, 2, 4, 8}) {
         const row r = search_all(n);
         if (n == 1) one = r.seconds;
-        std::printf("%10lld %9.3f %10.2f %12lld %12.0f\n", static_cast<long long>(n), r.seconds,
-                    one / r.seconds, r.nodes, r.nodes / r.seconds);
+        std::printf("%10lld %9.3f %10.2f %12lld %12.0f\n", static_cast<long long>(n), r.seconds, one / r.seconds,
+                    r.nodes, r.nodes / r.seconds);
     }
 }

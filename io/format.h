@@ -42,7 +42,7 @@ struct out_item {
     out_item(T v) : kind(integer), i(static_cast<word>(v)) {}
     // A field name of a per-thread area is printed as the field.
     template <typename F>
-        requires requires { typename F::type; }
+    requires requires { typename F::type; }
     out_item(const F& v) : out_item(static_cast<typename F::type&>(v)) {}
     out_item(float v) : kind(real), f(v) {}
     out_item(double v) : kind(real), f(static_cast<float>(v)) {}
@@ -63,7 +63,7 @@ struct in_item {
 
     in_item(word& v) : kind(integer), i(&v) {}
     template <typename F>
-        requires requires { typename F::type; }
+    requires requires { typename F::type; }
     in_item(const F& v) : in_item(static_cast<typename F::type&>(v)) {}
     in_item(float& v) : kind(real), f(&v) {}
     in_item(char* t, std::size_t n) : kind(text), s(t), len(n) {}
@@ -79,10 +79,8 @@ iostat fwrite(word unit, std::string_view tmpl, out_list items = {}, unsigned br
 iostat fread(word unit, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Formatted statements on record `rec` (1-based) of a direct-access formatted unit.
-iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {},
-                  unsigned branches = no_branch);
-iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {},
-                 unsigned branches = no_branch);
+iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {}, unsigned branches = no_branch);
+iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Internal records: the same statements on a text buffer of `len` characters (one record;
 // output blank-fills the buffer past what it writes).

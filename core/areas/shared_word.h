@@ -8,16 +8,12 @@
 
 namespace dv {
 
-inline word seen(const word& w) {
-    return std::atomic_ref<word>(const_cast<word&>(w)).load(std::memory_order_relaxed);
-}
+inline word seen(const word& w) { return std::atomic_ref<word>(const_cast<word&>(w)).load(std::memory_order_relaxed); }
 inline void post(word& w, word v) { std::atomic_ref<word>(w).store(v, std::memory_order_relaxed); }
 
 inline word seen_acquire(const word& w) {
     return std::atomic_ref<word>(const_cast<word&>(w)).load(std::memory_order_acquire);
 }
-inline void post_release(word& w, word v) {
-    std::atomic_ref<word>(w).store(v, std::memory_order_release);
-}
+inline void post_release(word& w, word v) { std::atomic_ref<word>(w).store(v, std::memory_order_release); }
 
 }  // namespace dv

@@ -60,7 +60,8 @@ void leave_blocks(word p) {
         for (word q = 1; q <= maxproc; ++q) {
             if (plyblk(k, q) != c) continue;
             post(unsplreq(q), 1);
-            if (tracing()) fwrite(6, "(1x,'merge    -  pid ',i2,' sending unsplit',' to pid ',i2,' block',i3)", {pid, q, c});
+            if (tracing())
+                fwrite(6, "(1x,'merge    -  pid ',i2,' sending unsplit',' to pid ',i2,' block',i3)", {pid, q, c});
         }
     }
 }

@@ -13,8 +13,8 @@ void control(word arg);
 // Called by the search at a node while a help request stands.
 void split();
 
-inline constexpr word fresh_request = 20;     // a help request as it is raised
-inline constexpr word refused_request = 19;   // refused once by the thrashing control
-inline constexpr word end_request = -9999;    // pidstat: end the processor waiting in control
+inline constexpr word fresh_request = 20;    // a help request as it is raised
+inline constexpr word refused_request = 19;  // refused once by the thrashing control
+inline constexpr word end_request = -9999;   // pidstat: end the processor waiting in control
 
 }  // namespace dv

@@ -7,8 +7,8 @@
 #include "console/commands/processor_commands.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
 #include "tests/console_support/console_command.h"
 
 namespace dv {

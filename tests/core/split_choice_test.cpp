@@ -34,13 +34,12 @@ struct typecase {
 
 TEST(Nodetyp, BoundsAgainstTheWindow) {
     const typecase cases[] = {
-        {3, 3, low, high, low, 1},  // every bound still the window's
-        {1, 1, 50, high, low, 3},   // the root's bound improved
-        {3, 2, 50, high, low, 2},   // the program's improved, the opponent's not
-        {3, 2, low, 20, low, 3},    // the opponent's improved
-        {3, 3, low, 20, low, 2},
-        {3, 5, low, high, 30, 3},   // beyond the path: the deepest bounds count
-        {1, 2, low, 20, low, 1},    // one ply: the opponent's bound is the window's
+        {3, 3, low, high, low, 1},                            // every bound still the window's
+        {1, 1, 50, high, low, 3},                             // the root's bound improved
+        {3, 2, 50, high, low, 2},                             // the program's improved, the opponent's not
+        {3, 2, low, 20, low, 3},                              // the opponent's improved
+        {3, 3, low, 20, low, 2},   {3, 5, low, high, 30, 3},  // beyond the path: the deepest bounds count
+        {1, 2, low, 20, low, 1},                              // one ply: the opponent's bound is the window's
     };
     for (const auto& c : cases) {
         path(c.ply, 6);

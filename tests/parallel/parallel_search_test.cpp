@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "console/game/main_program.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
-#include "console/game/main_program.h"
 #include "core/search/splitlock.h"
 #include "tests/support/bench_positions.h"
 #include "tests/support/console_run.h"
