@@ -5,8 +5,8 @@
 
 #include "bench/bench.h"
 #include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
 #include "core/areas/gamcom.h"
+#include "core/game/driver.h"
 #include "tests/support/think.h"
 
 namespace {

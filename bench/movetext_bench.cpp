@@ -15,16 +15,14 @@
 
 namespace {
 
-constexpr const char* middlegame =
-    "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ -";
+constexpr const char* middlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ -";
 
 template <typename Body>
 void timed(const char* what, long rounds, long per_round, Body body) {
     const auto t0 = std::chrono::steady_clock::now();
     for (long i = 0; i < rounds; ++i) body();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%-28s %8ld calls  %8.3f s  %10.0f calls/s\n", what, rounds * per_round, s,
-                rounds * per_round / s);
+    std::printf("%-28s %8ld calls  %8.3f s  %10.0f calls/s\n", what, rounds * per_round, s, rounds * per_round / s);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/board/keys.h"
+#include "core/tables/htable.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 

@@ -8,15 +8,11 @@
 namespace dv {
 namespace {
 
-iostat bad_number(word rec) {
-    return io_fail(iostat::error, "record number " + std::to_string(rec) + " is below 1");
-}
-iostat missing(word rec) {
-    return io_fail(iostat::error, "record " + std::to_string(rec) + " does not exist");
-}
+iostat bad_number(word rec) { return io_fail(iostat::error, "record number " + std::to_string(rec) + " is below 1"); }
+iostat missing(word rec) { return io_fail(iostat::error, "record " + std::to_string(rec) + " does not exist"); }
 iostat too_long(word rec, word recl) {
-    return io_fail(iostat::error, "record " + std::to_string(rec) + " is longer than the record length " +
-                                      std::to_string(recl));
+    return io_fail(iostat::error,
+                   "record " + std::to_string(rec) + " is longer than the record length " + std::to_string(recl));
 }
 
 }  // namespace
@@ -55,8 +51,7 @@ iostat read_word_record(int fd, word recl, word rec, word* w, std::size_t count)
     if (static_cast<word>(count * 8) > recl) return too_long(rec, recl);
     std::string bytes(count * 8, '\0');
     std::size_t got = 0;
-    if (const iostat st = read_at(fd, (rec - 1) * recl, bytes.data(), bytes.size(), got); st != iostat::ok)
-        return st;
+    if (const iostat st = read_at(fd, (rec - 1) * recl, bytes.data(), bytes.size(), got); st != iostat::ok) return st;
     if (got < bytes.size()) return missing(rec);
     for (std::size_t i = 0; i < count; ++i) w[i] = wordpk(bytes.data() + 8 * i, 8);
     return iostat::ok;

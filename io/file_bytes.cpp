@@ -9,9 +9,7 @@
 
 namespace dv {
 namespace {
-iostat os_fault(const char* what) {
-    return io_fail(iostat::error, std::string(what) + ": " + std::strerror(errno));
-}
+iostat os_fault(const char* what) { return io_fail(iostat::error, std::string(what) + ": " + std::strerror(errno)); }
 
 // Repeats a write operation until every byte is written.
 template <typename Op>
@@ -35,7 +33,8 @@ iostat size_of(int fd, platform::file_offset& size) {
 iostat read_at(int fd, platform::file_offset at, char* buf, std::size_t n, std::size_t& got) {
     got = 0;
     while (got < n) {
-        const std::int64_t r = platform::read_some_at(fd, at + static_cast<platform::file_offset>(got), buf + got, n - got);
+        const std::int64_t r =
+            platform::read_some_at(fd, at + static_cast<platform::file_offset>(got), buf + got, n - got);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return os_fault("read failed");
         if (r == 0) break;

@@ -7,8 +7,8 @@
 #include "io/format_parse.h"
 #include "io/format_run.h"
 #include "io/io_outcome.h"
-#include "io/unit_table.h"
 #include "io/unit_records.h"
+#include "io/unit_table.h"
 
 namespace dv {
 namespace {

@@ -72,10 +72,8 @@ iostat fwrite(word unit, std::string_view tmpl, out_list items = {}, unsigned br
 iostat fread(word unit, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Formatted statements on record `rec` (1-based) of a direct-access formatted unit.
-iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {},
-                  unsigned branches = no_branch);
-iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {},
-                 unsigned branches = no_branch);
+iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {}, unsigned branches = no_branch);
+iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Internal records: the same statements on a text buffer of `len` characters (one record;
 // output blank-fills the buffer past what it writes).

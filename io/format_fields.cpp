@@ -57,8 +57,8 @@ void put_int(std::string& out, word v, unsigned w) {
 
 void put_hex(std::string& out, word v, unsigned w) {
     char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%llX",
-                                static_cast<unsigned long long>(static_cast<std::uint64_t>(v)));
+    const int n =
+        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(static_cast<std::uint64_t>(v)));
     justify(out, std::string_view(buf, static_cast<std::size_t>(n)), w);
 }
 

@@ -68,8 +68,8 @@ private:
     bool fail(const char* what) {
         if (fault_.empty()) {
             const std::size_t col = pos_ < origin_.size() ? origin_[pos_] + 1 : 0;
-            fault_ = col ? std::string(what) + " at character " + std::to_string(col)
-                         : std::string(what) + " at the end";
+            fault_ =
+                col ? std::string(what) + " at character " + std::to_string(col) : std::string(what) + " at the end";
         }
         return false;
     }
@@ -102,8 +102,7 @@ private:
             if (!out.empty() && eat(',') && peek() == ')') return fail("descriptor expected");
             if (peek() == '$') {
                 ++pos_;
-                if (depth != 0 || peek() != ')' || pos_ + 1 != s_.size())
-                    return fail("'$' only ends a template");
+                if (depth != 0 || peek() != ')' || pos_ + 1 != s_.size()) return fail("'$' only ends a template");
                 prompt = true;
                 continue;
             }
@@ -183,8 +182,8 @@ const fmt_template& template_of(std::string_view text) {
     fmt_template parsed;
     std::string error;
     if (!parse_template(text, parsed, error)) {
-        std::fprintf(stderr, "malformed format template \"%.*s\": %s\n",
-                     static_cast<int>(text.size()), text.data(), error.c_str());
+        std::fprintf(stderr, "malformed format template \"%.*s\": %s\n", static_cast<int>(text.size()), text.data(),
+                     error.c_str());
         std::abort();
     }
     return cache.emplace(std::string(text), std::move(parsed)).first->second;

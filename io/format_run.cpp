@@ -41,8 +41,8 @@ private:
 };
 
 iostat mismatch(const fmt_node& n, const char* item_kind) {
-    const char* field = n.op == fmt_op::int_field   ? "an i"
-                        : n.op == fmt_op::hex_field ? "a z"
+    const char* field = n.op == fmt_op::int_field    ? "an i"
+                        : n.op == fmt_op::hex_field  ? "a z"
                         : n.op == fmt_op::real_field ? "an f"
                                                      : "an a";
     return io_fail(iostat::error, std::string(field) + " descriptor met " + item_kind);
@@ -129,7 +129,8 @@ protected:
 // Output: records built column by column.
 class record_builder : public column_cursor {
 public:
-    record_builder(out_list items, std::vector<std::string>& records) : items_(items.begin(), items.end()), done_(records) {}
+    record_builder(out_list items, std::vector<std::string>& records)
+        : items_(items.begin(), items.end()), done_(records) {}
 
     bool more_items() const { return items_.more(); }
     std::size_t items_used() const { return items_.used(); }
@@ -206,9 +207,9 @@ public:
         if (col_ < rec_.size()) rec_.copy(f.data(), n.n, col_);
         col_ += n.n;
         const in_item& it = items_.item();
-        word* w = it.kind == in_item::wordarr ? it.w + items_.word_index()
+        word* w = it.kind == in_item::wordarr   ? it.w + items_.word_index()
                   : it.kind == in_item::integer ? it.i
-                                                 : nullptr;
+                                                : nullptr;
         switch (n.op) {
             case fmt_op::int_field:
             case fmt_op::hex_field: {
@@ -248,8 +249,7 @@ private:
 
 }  // namespace
 
-iostat build_records(const fmt_template& t, out_list items, std::vector<std::string>& records,
-                     bool& open) {
+iostat build_records(const fmt_template& t, out_list items, std::vector<std::string>& records, bool& open) {
     records.clear();
     record_builder builder(items, records);
     bool reached_end = false;

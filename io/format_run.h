@@ -10,8 +10,7 @@
 namespace dv {
 
 // The records of one output statement, in order; `open` is set when the last one stays open.
-iostat build_records(const fmt_template& t, out_list items, std::vector<std::string>& records,
-                     bool& open);
+iostat build_records(const fmt_template& t, out_list items, std::vector<std::string>& records, bool& open);
 
 // Where an input statement takes its records from, one at a time.
 class record_source {

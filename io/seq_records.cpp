@@ -45,7 +45,8 @@ iostat line_before(int fd, platform::file_offset& pos) {
     platform::file_offset end = pos - 1;
     char buf[chunk];
     while (end > 0) {
-        const platform::file_offset from = std::max<platform::file_offset>(0, end - static_cast<platform::file_offset>(chunk));
+        const platform::file_offset from =
+            std::max<platform::file_offset>(0, end - static_cast<platform::file_offset>(chunk));
         std::size_t got = 0;
         const auto want = static_cast<std::size_t>(end - from);
         if (const iostat st = read_at(fd, from, buf, want, got); st != iostat::ok) return st;

@@ -1,11 +1,11 @@
 #include "io/unit_records.h"
 
+#include "io/console_line.h"
 #include "io/direct_records.h"
 #include "io/file_bytes.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
 #include "io/unit_table.h"
-#include "io/console_line.h"
 #include "platform/files.h"
 
 namespace dv {

@@ -16,8 +16,8 @@ struct unit_file {
     fform form = fform::formatted;
     word recl = 0;
     platform::file_offset pos = 0;  // sequential: start of the next record
-    bool past_end = false;     // sequential: a read met the end of the file
-    bool open_record = false;  // the last record written was left open by a trailing $
+    bool past_end = false;          // sequential: a read met the end of the file
+    bool open_record = false;       // the last record written was left open by a trailing $
     std::string name;
 };
 

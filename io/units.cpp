@@ -38,8 +38,8 @@ iostat open_file(word unit, std::string_view given, fstatus status, faccess acce
     close_unit(unit);
     const int fd = platform::open_file(name.c_str(), status != fstatus::old_file, status == fstatus::new_file);
     if (fd < 0) {
-        return io_fail(iostat::error, "cannot open \"" + name + "\" with status " + status_word(status) + ": " +
-                                          std::strerror(errno));
+        return io_fail(iostat::error,
+                       "cannot open \"" + name + "\" with status " + status_word(status) + ": " + std::strerror(errno));
     }
     units[static_cast<std::size_t>(unit)] = unit_file{fd, access, form, recl, 0, false, false, name};
     return iostat::ok;

@@ -13,8 +13,8 @@ enum class fform { formatted, unformatted };
 // Opens `name` on `unit`. "old" must exist, "new" must not; record length (characters or bytes)
 // is for direct access.
 iostat open_unit(word unit, std::string_view name, fstatus status = fstatus::unknown,
-                 faccess access = faccess::sequential, fform form = fform::formatted,
-                 word recl = 0, unsigned branches = no_branch);
+                 faccess access = faccess::sequential, fform form = fform::formatted, word recl = 0,
+                 unsigned branches = no_branch);
 void close_unit(word unit);
 iostat rewind_unit(word unit, unsigned branches = no_branch);
 iostat backspace_unit(word unit, unsigned branches = no_branch);
@@ -22,8 +22,7 @@ bool unit_open(word unit);
 
 // Unformatted direct-access records: record `rec` holds `count` little-endian 64-bit words.
 iostat read_raw(word unit, word rec, word* w, std::size_t count, unsigned branches = no_branch);
-iostat write_raw(word unit, word rec, const word* w, std::size_t count,
-                 unsigned branches = no_branch);
+iostat write_raw(word unit, word rec, const word* w, std::size_t count, unsigned branches = no_branch);
 
 // Closes every unit (tests start clean with it).
 void reset_units();

@@ -109,7 +109,7 @@ bool remove_empty_directory(const std::filesystem::path& dir) { return rmdir(dir
 owned_directory::owned_directory(const std::filesystem::path& dir) {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) {
         close(fd);
         return;
@@ -122,7 +122,7 @@ owned_directory::~owned_directory() {
 }
 
 std::uint64_t owned_directory::last_write_100ns() const {
-    struct stat st{};
+    struct stat st {};
     if (fd_ < 0 || fstat(fd_, &st) != 0) return 0;
     return to_100ns(st.st_mtim);
 }

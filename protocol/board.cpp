@@ -40,7 +40,10 @@ public:
             switch (upper(piece)) {
                 case 'P': pawn(sq); break;
                 case 'N': steps(sq, knight_steps); break;
-                case 'K': steps(sq, king_steps); castling(sq); break;
+                case 'K':
+                    steps(sq, king_steps);
+                    castling(sq);
+                    break;
                 case 'B': rays(sq, true, false); break;
                 case 'R': rays(sq, false, true); break;
                 default: rays(sq, true, true); break;
@@ -88,8 +91,8 @@ private:
         char rook = white_ ? 'R' : 'r';
         int king_side = white_ ? castle_white_king : castle_black_king;
         int queen_side = white_ ? castle_white_queen : castle_black_queen;
-        if ((b_.castling & king_side) && empty_at(king + 1) && empty_at(king + 2) &&
-            b_.squares[king + 3] == rook && !square_attacked(b_, king + 1, !white_))
+        if ((b_.castling & king_side) && empty_at(king + 1) && empty_at(king + 2) && b_.squares[king + 3] == rook &&
+            !square_attacked(b_, king + 1, !white_))
             add(king, king + 2);
         if ((b_.castling & queen_side) && empty_at(king - 1) && empty_at(king - 2) && empty_at(king - 3) &&
             b_.squares[king - 4] == rook && !square_attacked(b_, king - 1, !white_))
@@ -342,7 +345,8 @@ bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
     if (auto eq = body.find('='); eq != std::string_view::npos) {
         if (eq + 1 < body.size()) promotion = lower(body[eq + 1]);
         body = body.substr(0, eq);
-    } else if (piece == 'P' && body.size() > 2 && std::string_view("QRBN").find(body.back()) != std::string_view::npos) {
+    } else if (piece == 'P' && body.size() > 2 &&
+               std::string_view("QRBN").find(body.back()) != std::string_view::npos) {
         promotion = lower(body.back());
         body.remove_suffix(1);
     }
@@ -359,7 +363,8 @@ bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
     uci_move found;
     for (const uci_move& m : legal) {
         if (upper(board.squares[m.from]) != piece || m.to != to) continue;
-        if ((from_file >= 0 && file_of(m.from) != from_file) || (from_rank >= 0 && rank_of(m.from) != from_rank)) continue;
+        if ((from_file >= 0 && file_of(m.from) != from_file) || (from_rank >= 0 && rank_of(m.from) != from_rank))
+            continue;
         bool promotion_fits = promotion != 0 ? m.promotion == promotion : (m.promotion == 0 || m.promotion == 'q');
         if (!promotion_fits || (check_given && !gives_check(board, m))) continue;
         found = m;

@@ -12,12 +12,17 @@ namespace dv {
 // white, lower case for black, or 0 when empty.
 struct uci_board {
     std::array<char, 64> squares{};
-    int side = 0;             // 0 white to move, 1 black
-    int castling = 0;         // castle_* bits
-    int en_passant = -1;      // the square passed over by the last double pawn step, or -1
+    int side = 0;         // 0 white to move, 1 black
+    int castling = 0;     // castle_* bits
+    int en_passant = -1;  // the square passed over by the last double pawn step, or -1
 };
 
-enum castle_right : int { castle_white_king = 1, castle_white_queen = 2, castle_black_king = 4, castle_black_queen = 8 };
+enum castle_right : int {
+    castle_white_king = 1,
+    castle_white_queen = 2,
+    castle_black_king = 4,
+    castle_black_queen = 8
+};
 
 struct uci_move {
     int from = 0;

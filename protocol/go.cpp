@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
-#include "platform/platform.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -19,18 +19,18 @@ void read_limits(uci_state& st, std::string_view limits) {
         std::string_view name;
         std::int64_t* field;
     };
-    const keyword numbers[] = {{"wtime", &st.go_clock.wtime}, {"btime", &st.go_clock.btime},
-                               {"winc", &st.go_clock.winc},   {"binc", &st.go_clock.binc},
-                               {"movestogo", &st.go_clock.movestogo}, {"movetime", &st.go_movetime},
-                               {"depth", &st.go_depth}};
+    const keyword numbers[] = {
+        {"wtime", &st.go_clock.wtime}, {"btime", &st.go_clock.btime},         {"winc", &st.go_clock.winc},
+        {"binc", &st.go_clock.binc},   {"movestogo", &st.go_clock.movestogo}, {"movetime", &st.go_movetime},
+        {"depth", &st.go_depth}};
     auto tokens = split_blanks(limits);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i] == "infinite") {
             st.go_infinite = true;
             continue;
         }
-        auto k = std::find_if(std::begin(numbers), std::end(numbers),
-                              [&](const keyword& w) { return w.name == tokens[i]; });
+        auto k =
+            std::find_if(std::begin(numbers), std::end(numbers), [&](const keyword& w) { return w.name == tokens[i]; });
         if (k != std::end(numbers) && i + 1 < tokens.size()) *k->field = leading_number(tokens[++i]);
     }
 }

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
-#include "platform/platform.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -174,8 +174,8 @@ void convert_progress_line(uci_state& st, std::string_view line) {
     std::string key = depth + ' ' + score + variation;
     if (key != st.last_info_key) {
         st.last_info_key = key;
-        gui_send(st, "info depth %s score %s time %lld nodes %lld nps %lld pv%s", depth.c_str(), score.c_str(),
-                 time_ms, static_cast<long long>(st.reported_nodes), nps, variation.c_str());
+        gui_send(st, "info depth %s score %s time %lld nodes %lld nps %lld pv%s", depth.c_str(), score.c_str(), time_ms,
+                 static_cast<long long>(st.reported_nodes), nps, variation.c_str());
     }
     std::copy(pv.begin(), pv.end(), st.pv_moves.begin());
     st.pv_length = static_cast<int>(pv.size());
@@ -272,7 +272,8 @@ void classify(uci_state& st, std::string_view line) {
         move_announced(st, line);
     } else if (contains_any(line, {"illegal move", "unrecognizable move", "that's ambiguous"})) {
         move_refused(st, line);
-    } else if (contains_any(line, {"checkmate", "stalemate", "the game is a draw due to", "I claim a draw by repetition"})) {
+    } else if (contains_any(line,
+                            {"checkmate", "stalemate", "the game is a draw due to", "I claim a draw by repetition"})) {
         game_ended(st);
     } else if (contains_any(line, {"your move, ", "pondering "})) {
         st.console_at = console_turn::waiting;

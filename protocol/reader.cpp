@@ -5,10 +5,10 @@
 #include <climits>
 #include <mutex>
 
+#include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
-#include "platform/platform.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
 
@@ -48,15 +48,13 @@ void set_option(uci_state& st, std::string_view line) {
     std::size_t value_at = line.find(" value ");
     if (name_at == std::string_view::npos || value_at == std::string_view::npos) return;  // each option needs a value
     std::size_t name_begin = name_at + 5;
-    std::string_view name = value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
+    std::string_view name =
+        value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
     std::string_view value = line.substr(value_at + 7);
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder"))
-        st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "OwnBook"))
-        st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "Vitesse"))
-        set_vitesse(st, vitesse_value(value));
+    if (equal_ignoring_case(name, "Ponder")) st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+    else if (equal_ignoring_case(name, "OwnBook")) st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
+    else if (equal_ignoring_case(name, "Vitesse")) set_vitesse(st, vitesse_value(value));
 }
 
 // The caller holds state_lock.
@@ -87,10 +85,8 @@ void read_position(uci_state& st, std::string_view rest) {
 // UCI has it: a position command that arrives while the GUI ponders is kept for the next go.
 void store_position(uci_state& st, std::string_view rest) {
     std::lock_guard lock(st.state_lock);
-    if (st.adapter_state == adapter::gui_pondering)
-        st.held_position = std::string(rest);
-    else
-        read_position(st, rest);
+    if (st.adapter_state == adapter::gui_pondering) st.held_position = std::string(rest);
+    else read_position(st, rest);
 }
 
 // The GUI's pondering has ended: a position it sent meanwhile now stands.
@@ -145,26 +141,25 @@ std::string pondering_answer(const uci_state& st) {
 // held answer is sent, the GUI's pondering is answered without the console program.
 void stop_go(uci_state& st) {
     switch (st.adapter_state) {
-    case adapter::searching:
-        st.stop_requested = true;
-        st.stop_received = true;
-        break;
-    case adapter::answer_held:
-        gui_send(st, "%s", st.held_bestmove.c_str());
-        st.held_bestmove.clear();
-        st.adapter_state = adapter::idle;
-        break;
-    case adapter::gui_pondering: {
-        std::string answer = pondering_answer(st);
-        st.adapter_state = adapter::idle;
-        st.ponder_move.clear();
-        gui_send(st, "bestmove %s", answer.c_str());
-        st.pv_length = 0;
-        take_held_position(st);
-        break;
-    }
-    case adapter::idle:
-        break;
+        case adapter::searching:
+            st.stop_requested = true;
+            st.stop_received = true;
+            break;
+        case adapter::answer_held:
+            gui_send(st, "%s", st.held_bestmove.c_str());
+            st.held_bestmove.clear();
+            st.adapter_state = adapter::idle;
+            break;
+        case adapter::gui_pondering: {
+            std::string answer = pondering_answer(st);
+            st.adapter_state = adapter::idle;
+            st.ponder_move.clear();
+            gui_send(st, "bestmove %s", answer.c_str());
+            st.pv_length = 0;
+            take_held_position(st);
+            break;
+        }
+        case adapter::idle: break;
     }
 }
 

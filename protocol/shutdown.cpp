@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "protocol/engine_send.h"
 #include "platform/platform.h"
+#include "protocol/engine_send.h"
 #include "protocol/scratch.h"
 
 namespace dv {

@@ -8,11 +8,11 @@
 
 #include "core/hooks.h"
 #include "data/book_image.h"
+#include "platform/platform.h"
 #include "protocol/book_files.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
 #include "protocol/output.h"
-#include "platform/platform.h"
 #include "protocol/reader.h"
 #include "protocol/scratch.h"
 #include "protocol/shutdown.h"

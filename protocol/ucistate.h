@@ -48,7 +48,7 @@ struct uci_state {
     // Lock order: output_lock may be taken while state_lock is held, never the reverse.
     std::mutex state_lock;
     std::mutex output_lock;
-    std::condition_variable input_ready;  // bound to state_lock; signalled for each queued line
+    std::condition_variable input_ready;   // bound to state_lock; signalled for each queued line
     std::condition_variable search_ended;  // bound to state_lock; signalled when a search is answered
 
     // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
@@ -71,7 +71,7 @@ struct uci_state {
     std::int64_t go_start_us = 0;  // of the last go or ponderhit
 
     adapter adapter_state = adapter::idle;
-    std::string held_bestmove;  // the whole reply, while answer_held
+    std::string held_bestmove;       // the whole reply, while answer_held
     bool search_from_setup = false;  // the running search's game was set up afresh for it
     console_turn console_at = console_turn::waiting;
 

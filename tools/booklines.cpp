@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/support/named_move.h"
 #include "tests/support/book_position.h"
+#include "tests/support/named_move.h"
 
 namespace dv::bookbuild {
 namespace {

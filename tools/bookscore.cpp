@@ -19,7 +19,7 @@
 namespace dv::bookbuild {
 namespace {
 
-constexpr std::size_t maxmoves = 120;  // room per position in the shared results (a position has at most 218)
+constexpr std::size_t maxmoves = 120;           // room per position in the shared results (a position has at most 218)
 constexpr std::size_t slot = 1 + 3 * maxmoves;  // the move count, then (move, key, value) per move
 
 // The root list of the position on the board with the exact value of every root move at `d`.
@@ -91,8 +91,8 @@ std::vector<std::vector<successor>> score(const std::vector<theoryposition>& pos
     }
     munmap(shared, bytes);
     if (failed) throw std::runtime_error("a worker failed");
-    std::fprintf(stderr, "%zu positions searched to depth %ld by %zu workers\n", positions.size(),
-                 static_cast<long>(d), n);
+    std::fprintf(stderr, "%zu positions searched to depth %ld by %zu workers\n", positions.size(), static_cast<long>(d),
+                 n);
     return all;
 }
 

@@ -40,9 +40,8 @@ word searchbias(const std::vector<std::vector<successor>>& moves) {
 
 // The line prefixes short of a clearly losing move: the theory positions kept, the lines through
 // every move and each position's value from the first line reaching it.
-void cutlines(const theory& th, const std::vector<std::vector<successor>>& moves,
-              const std::vector<openingline>& lines, std::vector<bool>& kept, std::vector<word>& searched,
-              bookset& set) {
+void cutlines(const theory& th, const std::vector<std::vector<successor>>& moves, const std::vector<openingline>& lines,
+              std::vector<bool>& kept, std::vector<word>& searched, bookset& set) {
     kept.assign(th.positions.size(), false);
     searched.assign(th.positions.size(), 0);
     std::vector<bool> valued(th.positions.size(), false);
@@ -74,8 +73,9 @@ std::size_t dropunreached(const theory& th, const bookset& set, std::vector<bool
     // The moves run from lower to higher plies: one pass in ply order settles all.
     std::vector<std::pair<std::size_t, std::size_t>> order(set.lines.size());
     std::transform(set.lines.begin(), set.lines.end(), order.begin(), [](const auto& e) { return e.first; });
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const auto& a, const auto& b) { return th.positions[a.first].ply < th.positions[b.first].ply; });
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return th.positions[a.first].ply < th.positions[b.first].ply;
+    });
     for (const auto& [from, to] : order)
         if (reached[from] && kept[to] && th.positions[to].ply > th.positions[from].ply) reached[to] = true;
     std::size_t dropped = 0;
@@ -91,7 +91,8 @@ std::size_t dropunreached(const theory& th, const bookset& set, std::vector<bool
 std::size_t dropoverfull(const theory& th, std::vector<bool>& kept) {
     std::vector<std::vector<std::size_t>> byrecord(static_cast<std::size_t>(records + 1));
     for (std::size_t i = 0; i < kept.size(); ++i)
-        if (kept[i]) byrecord[static_cast<std::size_t>(homerecord(th.positions[i].key, th.positions[i].white))].push_back(i);
+        if (kept[i])
+            byrecord[static_cast<std::size_t>(homerecord(th.positions[i].key, th.positions[i].white))].push_back(i);
     std::size_t dropped = 0;
     for (word r = 1; r <= records; ++r) {
         auto& list = byrecord[static_cast<std::size_t>(r)];

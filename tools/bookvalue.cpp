@@ -31,7 +31,8 @@ std::vector<std::vector<move>> movesof(const std::vector<std::vector<successor>>
             const auto& to = set.entries[it->second];
             int lines = 0;
             if (to.theory >= 0) {
-                const auto l = set.lines.find({static_cast<std::size_t>(from.theory), static_cast<std::size_t>(to.theory)});
+                const auto l =
+                    set.lines.find({static_cast<std::size_t>(from.theory), static_cast<std::size_t>(to.theory)});
                 if (l != set.lines.end()) lines = l->second;
             }
             out[e].push_back({it->second, s.value, lines});
@@ -56,8 +57,9 @@ int balance(const std::string& fen) {
 // lines of the most travelled, and of them, when any qualifies, only those that no game of main
 // moves leaves before ply `shallowest`; past the theory every move (the tree pass takes the best).
 // Walked from the deepest entries up, so a short side line does not end the book early.
-std::vector<std::vector<bool>> mainmoves(const std::vector<std::vector<move>>& next, const std::vector<bookentry>& entries,
-                                         const std::vector<std::size_t>& order, const std::vector<word>& backed) {
+std::vector<std::vector<bool>> mainmoves(const std::vector<std::vector<move>>& next,
+                                         const std::vector<bookentry>& entries, const std::vector<std::size_t>& order,
+                                         const std::vector<word>& backed) {
     std::vector<std::vector<bool>> main(entries.size());
     std::vector<int> leaves(entries.size());  // the earliest ply a game of main moves from it leaves the book
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -162,7 +164,8 @@ std::vector<word> values(const theory& th, const std::vector<std::vector<success
         if (captured != before && after == before) recaptures.push_back(e);
         else if (theoryend) ends.push_back(e);
     }
-    std::stable_sort(ends.begin(), ends.end(), [&](std::size_t a, std::size_t b) { return entries[a].ply > entries[b].ply; });
+    std::stable_sort(ends.begin(), ends.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].ply > entries[b].ply; });
     recaptures.insert(recaptures.end(), ends.begin(), ends.end());
     std::vector<word> stored = tree;
     const std::size_t marked = std::min(recaptures.size(), preferredcount);

@@ -12,10 +12,10 @@ namespace dv::bookbuild {
 inline constexpr word startvalue = -50;
 inline constexpr word preferred = 131072;
 inline constexpr std::size_t preferredcount = 3027;
-inline constexpr int mainshare = 32;  // a main move carries at least 1/32 of the lines of the most travelled
+inline constexpr int mainshare = 32;      // a main move carries at least 1/32 of the lines of the most travelled
 inline constexpr word equalwithin = 500;  // main moves the search puts this close to the best count as equal
 inline constexpr word belowmargin = 101;  // other moves fall outside the book's default margin of 100
-inline constexpr int shallowest = 12;  // plies: no game of main moves leaves the book before it
+inline constexpr int shallowest = 12;     // plies: no game of main moves leaves the book before it
 
 // Values as a tree over the book's moves (from a position to one a ply deeper):
 // 1. Backed up from the searched values of the leaves: a position's backed-up value is the
@@ -25,8 +25,8 @@ inline constexpr int shallowest = 12;  // plies: no game of main moves leaves th
 //    moves leaves the book before ply shallowest; past the theory, the search's best move) within
 //    equalwithin of the best of them by backed-up value get the negation of the position's value,
 //    every other successor that minus belowmargin minus its backed-up deficit. A position reached
-//    from several gets its value from the first, in ply order. So a position's value is the negation of its best reply's
-//    and `book` plays main moves and predicts the reply.
+//    from several gets its value from the first, in ply order. So a position's value is the negation of its best
+//    reply's and `book` plays main moves and predicts the reply.
 // 3. preferredcount positions from ply 3 on that a best move of theory reaches store `preferred`
 //    instead: first those it reaches by recapturing (restoring the material balance of two plies
 //    before), in ply order, so that `book` always recaptures there; then the ends of theory,

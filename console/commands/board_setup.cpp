@@ -1,15 +1,15 @@
 #include "console/commands/board_setup.h"
 
-#include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
+#include "console/game/board_line.h"
 #include "console/game/side_switch.h"
-#include "core/console_calls.h"
-#include "core/search/repeat.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/position.h"
+#include "core/console_calls.h"
+#include "core/search/repeat.h"
+#include "io/format.h"
 #include "io/word.h"
 
 namespace dv {
@@ -155,8 +155,9 @@ void sbcmnd(word prompt) {
     const setup_state before = keep();
     for (;;) {
         if (prompt != 0) {
-            fwrite(6, "(1x,'enter board position, UPPER=white, lower=black.'/1x,"
-                      "'position must start from square (a8)'/)");
+            fwrite(6,
+                   "(1x,'enter board position, UPPER=white, lower=black.'/1x,"
+                   "'position must start from square (a8)'/)");
             word ended = 0;
             command(ended);
             if (ended != 0) break;

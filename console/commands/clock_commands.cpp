@@ -1,13 +1,13 @@
 #include "console/commands/clock_commands.h"
 
-#include "console/game/clocks.h"
-#include "console/commands/scan.h"
 #include "console/commands/cmdchar.h"
+#include "console/commands/scan.h"
+#include "console/game/clocks.h"
 #include "console/game/conlog.h"
-#include "core/console_calls.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
+#include "core/console_calls.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -43,7 +43,7 @@ void set_clocks() {
 
 void show_clocks() {
     conlog("(/8x,'vimbo',6x,'opponent',/6x,a8,5x,a8,/5x,i3,' moves',4x,i3,' moves'/)",
-         {clock_text(myclock, 8), clock_text(oppclock, 8), mymoves, oppmoves});
+           {clock_text(myclock, 8), clock_text(oppclock, 8), mymoves, oppmoves});
 }
 
 void clock_surplus() {
@@ -60,17 +60,10 @@ void clock_surplus() {
 
 void clock_kind() {
     switch (scan_at(5)) {
-    case 0:
-        break;
-    case 1:
-        usecpu = 1;
-        break;
-    case 2:
-        usecpu = 0;
-        break;
-    default:
-        fwrite(6, "(1x,'enter (1) for cpu and (2) for elapsed.')");
-        return;
+        case 0: break;
+        case 1: usecpu = 1; break;
+        case 2: usecpu = 0; break;
+        default: fwrite(6, "(1x,'enter (1) for cpu and (2) for elapsed.')"); return;
     }
     conlog(usecpu == 1 ? "(1x,'clock is using cpu time.')" : "(1x,'clock is using elapsed time.')");
 }
@@ -91,14 +84,15 @@ void set_time_control() {
 
 void show_time_control() {
     if (timeparm(5) != 0) {
-        conlog("('     average ',a5,' per move for ',a8,/'then average ',a5,' per move for ',a8,/"
-             "'then average ',a5,' for the rest of the game'//)",
-             {clock_text(timeparm(1), 5), clock_text(timeparm(2), 8), clock_text(timeparm(3), 5),
-              clock_text(timeparm(4), 8), clock_text(timeparm(5), 5)});
+        conlog(
+            "('     average ',a5,' per move for ',a8,/'then average ',a5,' per move for ',a8,/"
+            "'then average ',a5,' for the rest of the game'//)",
+            {clock_text(timeparm(1), 5), clock_text(timeparm(2), 8), clock_text(timeparm(3), 5),
+             clock_text(timeparm(4), 8), clock_text(timeparm(5), 5)});
         return;
     }
     conlog("(1x,i2,' moves in ',i3,' minutes'/1x,'then ',i2,' moves in ',i3,' minutes.')",
-         {timeparm(1), timeparm(2) / 60, timeparm(3), timeparm(4) / 60});
+           {timeparm(1), timeparm(2) / 60, timeparm(3), timeparm(4) / 60});
     beginning_time();
 }
 

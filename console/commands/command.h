@@ -2,8 +2,8 @@
 // Console input: every operator line comes through here.
 #include <string_view>
 
-#include "io/units.h"
 #include "core/areas/array.h"
+#include "io/units.h"
 
 namespace dv {
 

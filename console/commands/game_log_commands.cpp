@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "console/commands/scan.h"
-#include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/commands/scan.h"
+#include "console/game/board_line.h"
 #include "console/game/conlog.h"
 #include "console/game/game_list.h"
 #include "console/game/game_reset.h"
-#include "core/console_calls.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
-#include "core/board/position.h"
 #include "core/areas/splitcom.h"
+#include "core/board/position.h"
+#include "core/console_calls.h"
+#include "io/units.h"
 #include "io/word.h"
 
 namespace dv {

@@ -7,8 +7,8 @@
 #include "console/commands/scan.h"
 #include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
-#include "core/tables/htable.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
 #include "io/word.h"
 
 namespace dv {
@@ -75,11 +75,12 @@ void cmd_hs() {
         if (!fit_hash_sizes(t, p == 0 ? t - 3 : p, k == 0 ? t - 3 : k)) return;
     }
     const word need = 3 * (psize / 2 + htsize) + 2 * ksize + 21504;
-    conlog("(//1x,'tree search hash table size (3x)     2**',i2,' (',i8,') entries'/"
-           "1x,'pawn hash table size (1.5x)          2**',i2,' (',i8,') entries'/"
-           "1x,'king safety hash table size (2x)     2**',i2,' (',i8,') entries'/"
-           "1x,'total memory requirement is               ',' (',i8,') words'//)",
-           {log2up(htsize), htsize, log2up(psize), psize, log2up(ksize), ksize, need});
+    conlog(
+        "(//1x,'tree search hash table size (3x)     2**',i2,' (',i8,') entries'/"
+        "1x,'pawn hash table size (1.5x)          2**',i2,' (',i8,') entries'/"
+        "1x,'king safety hash table size (2x)     2**',i2,' (',i8,') entries'/"
+        "1x,'total memory requirement is               ',' (',i8,') words'//)",
+        {log2up(htsize), htsize, log2up(psize), psize, log2up(ksize), ksize, need});
     htclear();
 }
 

@@ -4,40 +4,36 @@
 
 #include "console/commands/board_setup.h"
 #include "console/commands/clock_commands.h"
-#include "console/commands/pocmnd.h"
-#include "console/game/clocks.h"
-#include "console/game/forced_move.h"
-#include "console/game/game_reset.h"
-#include "console/game/ratings.h"
-#include "console/game/side_switch.h"
-#include "core/console_calls.h"
-#include "io/clock_text.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
-#include "console/game/conlog.h"
-#include "io/format.h"
 #include "console/commands/game_log_commands.h"
 #include "console/commands/hash_commands.h"
 #include "console/commands/help.h"
-#include "console/game/game_list.h"
 #include "console/commands/play_modes.h"
+#include "console/commands/pocmnd.h"
 #include "console/commands/scoring_commands.h"
-#include "io/units.h"
+#include "console/game/clocks.h"
+#include "console/game/conlog.h"
+#include "console/game/forced_move.h"
+#include "console/game/game_list.h"
+#include "console/game/game_reset.h"
+#include "console/game/ratings.h"
+#include "console/game/side_switch.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/console_calls.h"
+#include "io/clock_text.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
 
 void nothing() {}
-void console_listing() {
-    hcmnd(0);
-}
-void board_setup() {
-    sbcmnd(1);
-}
+void console_listing() { hcmnd(0); }
+void board_setup() { sbcmnd(1); }
 
 // One row of the command table: the text that must stand in columns 1, 2, ... (a second form
 // when there is one), whether the command is refused while a search runs, and its routine.
@@ -50,53 +46,22 @@ struct cmdrow {
 
 // In test order: the first row whose columns match decides.
 constexpr cmdrow cmdtable[] = {
-    {"ac", "ag", true, cmd_ac},
-    {"bp", {}, false, cmd_bp},
-    {"bm", {}, true, cmd_bm},
-    {"cl", {}, false, ccmnd},
-    {"d ", {}, true, dcmnd},
-    {"db", {}, false, cmd_db},
-    {"dm", {}, false, cmd_dm},
-    {"do", {}, true, dcmnd},
-    {"dp", {}, false, cmd_dp},
-    {"dr", {}, false, cmd_dr},
-    {"en", {}, true, cmd_en},
-    {"ec", {}, false, nothing},
-    {"exit", {}, false, cmd_exit},
-    {"f ", {}, true, fcmnd},
-    {"he", {}, false, cmd_he},
-    {"h ", {}, false, console_listing},
-    {"hs", {}, true, cmd_hs},
-    {"in", {}, true, cmd_in},
-    {"lg", {}, true, cmd_lg},
-    {"mp", {}, true, cmd_mp},
-    {"ms", {}, false, cmd_ms},
-    {"nm", {}, false, cmd_nm},
-    {"pg", {}, false, pgcmnd},
-    {"pl", {}, true, flip},
-    {"po", {}, true, pocmnd},
-    {"pr", {}, false, cmd_pr},
-    {"r ", "rk", true, rcmnd},
-    {"rs", {}, true, cmd_rs},
-    {"sb", {}, true, board_setup},
-    {"sc", {}, true, cmd_sc},
-    {"sd", {}, false, cmd_sd},
-    {"sl", {}, false, cmd_sl},
-    {"sm", {}, true, cmd_sm},
-    {"sn", {}, false, cmd_sn},
-    {"so", {}, false, cmd_so},
-    {"sp", {}, true, cmd_sp},
-    {"sr", {}, false, srcmnd},
-    {"st", {}, false, cmd_st},
-    {"sv", {}, false, cmd_sv},
-    {"ti", {}, false, nothing},
-    {"tm", {}, true, cmd_tm},
-    {"tn", {}, false, cmd_tn},
-    {"tr", {}, false, cmd_tr},
-    {"tv", {}, false, cmd_tv},
-    {"vt", {}, false, cmd_vt},
-    {"ws", {}, true, cmd_ws},
-    {"?", {}, false, cmd_query},
+    {"ac", "ag", true, cmd_ac},         {"bp", {}, false, cmd_bp},     {"bm", {}, true, cmd_bm},
+    {"cl", {}, false, ccmnd},           {"d ", {}, true, dcmnd},       {"db", {}, false, cmd_db},
+    {"dm", {}, false, cmd_dm},          {"do", {}, true, dcmnd},       {"dp", {}, false, cmd_dp},
+    {"dr", {}, false, cmd_dr},          {"en", {}, true, cmd_en},      {"ec", {}, false, nothing},
+    {"exit", {}, false, cmd_exit},      {"f ", {}, true, fcmnd},       {"he", {}, false, cmd_he},
+    {"h ", {}, false, console_listing}, {"hs", {}, true, cmd_hs},      {"in", {}, true, cmd_in},
+    {"lg", {}, true, cmd_lg},           {"mp", {}, true, cmd_mp},      {"ms", {}, false, cmd_ms},
+    {"nm", {}, false, cmd_nm},          {"pg", {}, false, pgcmnd},     {"pl", {}, true, flip},
+    {"po", {}, true, pocmnd},           {"pr", {}, false, cmd_pr},     {"r ", "rk", true, rcmnd},
+    {"rs", {}, true, cmd_rs},           {"sb", {}, true, board_setup}, {"sc", {}, true, cmd_sc},
+    {"sd", {}, false, cmd_sd},          {"sl", {}, false, cmd_sl},     {"sm", {}, true, cmd_sm},
+    {"sn", {}, false, cmd_sn},          {"so", {}, false, cmd_so},     {"sp", {}, true, cmd_sp},
+    {"sr", {}, false, srcmnd},          {"st", {}, false, cmd_st},     {"sv", {}, false, cmd_sv},
+    {"ti", {}, false, nothing},         {"tm", {}, true, cmd_tm},      {"tn", {}, false, cmd_tn},
+    {"tr", {}, false, cmd_tr},          {"tv", {}, false, cmd_tv},     {"vt", {}, false, cmd_vt},
+    {"ws", {}, true, cmd_ws},           {"?", {}, false, cmd_query},
 };
 
 // Each column is compared as a whole character word, so upper case never matches.

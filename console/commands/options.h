@@ -5,9 +5,9 @@
 namespace dv {
 
 // Command results left in retflag by options.
-inline constexpr word nocommand = 0;  // the line is no command
-inline constexpr word cmddone = 1;    // recognised (and carried out)
-inline constexpr word cmdrefused = 2; // refused: a search is running
+inline constexpr word nocommand = 0;   // the line is no command
+inline constexpr word cmddone = 1;     // recognised (and carried out)
+inline constexpr word cmdrefused = 2;  // refused: a search is running
 
 // Runs the command in cmdline; busy is 1 while a search runs, which refuses the commands that
 // would disturb it. The result is in retflag.

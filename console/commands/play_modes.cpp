@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/game/clocks.h"
-#include "console/commands/scan.h"
-#include "core/console_calls.h"
-#include "io/clock_text.h"
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
+#include "console/commands/scan.h"
+#include "console/game/clocks.h"
 #include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
-#include "io/word.h"
 #include "core/areas/score.h"
+#include "core/console_calls.h"
+#include "io/clock_text.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {
@@ -42,9 +42,7 @@ bool offer_mode_file(std::string_view name, std::string_view question) {
     return false;
 }
 
-word clock_text(word seconds) {
-    return hms(seconds, 5);
-}
+word clock_text(word seconds) { return hms(seconds, 5); }
 
 }  // namespace
 

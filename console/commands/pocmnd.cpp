@@ -1,14 +1,14 @@
 #include "console/commands/pocmnd.h"
 
 #include "console/commands/cmdchar.h"
-#include "io/format.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/move_input.h"
-#include "io/word.h"
 #include "core/areas/packed_move.h"
+#include "core/board/attack.h"
+#include "core/game/move_input.h"
+#include "io/format.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "console/commands/cmdchar.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
+#include "io/format.h"
 
 namespace dv {
 

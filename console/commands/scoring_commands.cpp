@@ -8,17 +8,17 @@
 #include "console/commands/command.h"
 #include "console/commands/scan.h"
 #include "console/game/conlog.h"
-#include "core/console_calls.h"
-#include "core/eval/develop.h"
-#include "io/units.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/board/position.h"
+#include "core/console_calls.h"
+#include "core/eval/develop.h"
 #include "core/eval/evaluate.h"
 #include "core/eval/evprep.h"
 #include "core/eval/king_safety.h"
 #include "core/eval/pawns.h"
-#include "core/board/position.h"
 #include "core/eval/scoreprm.h"
+#include "io/units.h"
 
 namespace dv {
 namespace {

@@ -6,9 +6,7 @@ namespace dv {
 
 // The view from the program's side works with the other colour, whose numbering puts the
 // program's pieces at the bottom.
-view view_for(bool program_side) {
-    return program_side ? view{3 - mycolor, true} : view{mycolor, false};
-}
+view view_for(bool program_side) { return program_side ? view{3 - mycolor, true} : view{mycolor, false}; }
 
 void print(std::string_view tmpl, out_list items, bool logged) {
     fwrite(6, tmpl, items);

@@ -1,9 +1,9 @@
 #include "console/game/clocks.h"
 #include "console/commands/clock_commands.h"
 #include "console/game/conlog.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
+#include "io/format.h"
 #include "io/word.h"
 
 namespace dv {

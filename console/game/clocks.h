@@ -1,8 +1,8 @@
 #pragma once
 // Game clocks and time controls: the bookkeeping after each game move and the clock query at the
 // start of a turn.
-#include "io/clock_text.h"
 #include "core/areas/array.h"
+#include "io/clock_text.h"
 
 namespace dv {
 

@@ -14,20 +14,18 @@ void drawmt() {
         const word code = pltype(i);
         const int s = code > 0 ? 0 : 1;
         switch (code > 0 ? code : -code) {
-        case 1:
-        case 4:
-        case 5:
-            return;
-        case 2:
-            if (bishops[s] != 0) return;
-            ++knights[s];
-            break;
-        case 3:
-            if (knights[s] != 0) return;
-            ++bishops[s];
-            break;
-        default:
-            break;
+            case 1:
+            case 4:
+            case 5: return;
+            case 2:
+                if (bishops[s] != 0) return;
+                ++knights[s];
+                break;
+            case 3:
+                if (knights[s] != 0) return;
+                ++bishops[s];
+                break;
+            default: break;
         }
     }
     for (int s = 0; s < 2; ++s)

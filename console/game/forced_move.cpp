@@ -1,18 +1,18 @@
 #include "console/game/forced_move.h"
 
 #include "console/commands/cmdchar.h"
-#include "console/game/game_reset.h"
-#include "core/console_calls.h"
-#include "io/format.h"
 #include "console/game/game_move.h"
+#include "console/game/game_reset.h"
 #include "console/game/turn.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/packed_move.h"
+#include "core/board/attack.h"
+#include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
-#include "core/areas/packed_move.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -20,11 +20,8 @@ namespace {
 // The forced move, already played, goes into the game log and the history file.
 void record() {
     const word t = oppmoves + mymoves;
-    if (mycolor == 1)
-        fwrite(3, "(1x,'my move  ',i3,'. ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
-    else
-        fwrite(3, "(1x,'my move  ',i3,'. ...  ',10a1)",
-               {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    if (mycolor == 1) fwrite(3, "(1x,'my move  ',i3,'. ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    else fwrite(3, "(1x,'my move  ',i3,'. ...  ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
     fwrite_rec(1, t + 1, "(30a1,4i6)", {words{movetext.at(1), 30}, 0, 0, 0, 0});
 }
 

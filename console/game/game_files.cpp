@@ -4,10 +4,10 @@
 #include <string>
 
 #include "console/game/settings_file.h"
-#include "io/format.h"
-#include "io/units.h"
 #include "core/areas/engcom.h"
 #include "core/areas/namcom.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
@@ -21,13 +21,12 @@ std::string file_name(std::string_view prefix, std::string_view suffix = "") {
 }
 
 void continue_game() {
-    const bool opened =
-        open_unit(history_unit, file_name("a"), fstatus::old_file, faccess::direct, fform::formatted, 80,
-                  err_branch) == iostat::ok &&
-        open_unit(settings_unit, file_name("b"), fstatus::old_file, faccess::sequential, fform::formatted, 0,
-                  err_branch) == iostat::ok &&
-        open_unit(log_unit, file_name("", " "), fstatus::old_file, faccess::sequential, fform::formatted, 0,
-                  err_branch) == iostat::ok;
+    const bool opened = open_unit(history_unit, file_name("a"), fstatus::old_file, faccess::direct, fform::formatted,
+                                  80, err_branch) == iostat::ok &&
+                        open_unit(settings_unit, file_name("b"), fstatus::old_file, faccess::sequential,
+                                  fform::formatted, 0, err_branch) == iostat::ok &&
+                        open_unit(log_unit, file_name("", " "), fstatus::old_file, faccess::sequential,
+                                  fform::formatted, 0, err_branch) == iostat::ok;
     if (!opened) {
         fwrite(6, "(///'  error:  no file with that name exists.'/'  please retry.'//)");
         std::exit(0);

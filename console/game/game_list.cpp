@@ -1,13 +1,13 @@
 #include <string>
 
 #include "console/commands/scan.h"
-#include "io/clock_text.h"
-#include "io/format.h"
 #include "console/game/game_list.h"
 #include "console/game/turn.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
+#include "io/clock_text.h"
+#include "io/format.h"
 #include "io/word.h"
 
 namespace dv {
@@ -24,8 +24,7 @@ struct move_record {
     static move_record full(word rec) {
         move_record m;
         word clocks[3];
-        fread_rec(1, rec, "(30a1,4i6)",
-                  {words_in{m.text, 30}, m.seconds, clocks[0], clocks[1], clocks[2]});
+        fread_rec(1, rec, "(30a1,4i6)", {words_in{m.text, 30}, m.seconds, clocks[0], clocks[1], clocks[2]});
         return m;
     }
     static move_record brief(word rec) {
@@ -63,11 +62,9 @@ void hcmnd(word dest) {
     else fwrite(unit, "(5x,'white+',13x,'black')");
     for (word j = 1; 2 * j - 1 <= limit; ++j) {
         const move_record white = move_record::full(2 * j);
-        const move_record black =
-            2 * j <= limit ? move_record::full(2 * j + 1) : move_record::missing();
+        const move_record black = 2 * j <= limit ? move_record::full(2 * j + 1) : move_record::missing();
         const word w = white.length(), b = black.length();
-        const std::string tmpl = "(1x,i3,1x," + std::to_string(w) + "a1,1x,a5,t25," +
-                                 std::to_string(b) + "a1,1x,a5)";
+        const std::string tmpl = "(1x,i3,1x," + std::to_string(w) + "a1,1x,a5,t25," + std::to_string(b) + "a1,1x,a5)";
         fwrite(unit, tmpl,
                {j, words{white.text, static_cast<std::size_t>(w)}, hms(white.shown_seconds(), 5),
                 words{black.text, static_cast<std::size_t>(b)}, hms(black.shown_seconds(), 5)});

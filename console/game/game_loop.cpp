@@ -3,31 +3,31 @@
 #include <string>
 #include <string_view>
 
-#include "console/game/clocks.h"
 #include "console/commands/cmdchar.h"
+#include "console/commands/options.h"
+#include "console/game/clocks.h"
 #include "console/game/conlog.h"
 #include "console/game/draw_claims.h"
-#include "console/game/settings_file.h"
-#include "core/console_calls.h"
-#include "core/time/cptime.h"
-#include "io/format.h"
 #include "console/game/game_move.h"
 #include "console/game/main_program.h"
-#include "console/commands/options.h"
 #include "console/game/ponder.h"
-#include "core/board/attack.h"
+#include "console/game/settings_file.h"
 #include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/board/make_move.h"
-#include "core/game/move_input.h"
-#include "core/board/move_gen.h"
-#include "core/game/move_text.h"
 #include "core/areas/namcom.h"
-#include "io/word.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
+#include "core/board/attack.h"
+#include "core/board/make_move.h"
+#include "core/board/move_gen.h"
+#include "core/console_calls.h"
+#include "core/game/driver.h"
+#include "core/game/move_input.h"
+#include "core/game/move_text.h"
+#include "core/time/cptime.h"
+#include "io/format.h"
+#include "io/word.h"
 
 namespace dv {
 namespace {
@@ -301,31 +301,30 @@ label predicted_reply(loop_state& s) {
 
 label game_end(loop_state& s) {
     switch (s.why) {
-    case ending::no_move: {
-        if (attack(-1, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
-        else conlog("(1x,'the game is a stalemate, ',a20)", {oppname_text()});
-        break;
-    }
-    case ending::fifty_moves:
-        conlog("(1x,'the game is a draw due to the 50 move rule.')");
-        break;
-    case ending::material: {
-        // The log gets the same lines without the bells.
-        constexpr std::string_view tmpl =
-            "(/1x,'the game is a draw due to insufficient material'/1x,'by either side to force checkmate',"
-            "3(a1,15(' '))/)";
-        fwrite(console, tmpl, {beepch, beepch, beepch});
-        fwrite(log_unit, tmpl);
-        break;
-    }
-    case ending::repetition: {
-        const word m = move_number();
-        for (long i = 1; i <= 2; ++i) repidx(i) = m - (hlen - repidx(i)) / 2;
-        conlog("(/1x,'I claim a draw by repetition, ',a20/1x,'this position repeats the ones at moves',i3,"
-                    "' and',i3/)",
-                    {oppname_text(), repidx(1), repidx(2)});
-        break;
-    }
+        case ending::no_move: {
+            if (attack(-1, ksq(1)) != 0) conlog("(1x,'checkmate ',a20)", {oppname_text()});
+            else conlog("(1x,'the game is a stalemate, ',a20)", {oppname_text()});
+            break;
+        }
+        case ending::fifty_moves: conlog("(1x,'the game is a draw due to the 50 move rule.')"); break;
+        case ending::material: {
+            // The log gets the same lines without the bells.
+            constexpr std::string_view tmpl =
+                "(/1x,'the game is a draw due to insufficient material'/1x,'by either side to force checkmate',"
+                "3(a1,15(' '))/)";
+            fwrite(console, tmpl, {beepch, beepch, beepch});
+            fwrite(log_unit, tmpl);
+            break;
+        }
+        case ending::repetition: {
+            const word m = move_number();
+            for (long i = 1; i <= 2; ++i) repidx(i) = m - (hlen - repidx(i)) / 2;
+            conlog(
+                "(/1x,'I claim a draw by repetition, ',a20/1x,'this position repeats the ones at moves',i3,"
+                "' and',i3/)",
+                {oppname_text(), repidx(1), repidx(2)});
+            break;
+        }
     }
     gameover = 1;
     return label::T;
@@ -338,14 +337,14 @@ void gameloop() {
     label at = label::T;
     for (;;) {
         switch (at) {
-        case label::T: at = turn_start(s); break;
-        case label::W: at = wait_for_opponent(s); break;
-        case label::R: at = read_line(s); break;
-        case label::L: at = handle_line(s); break;
-        case label::A: at = opponent_move(s); break;
-        case label::M: at = program_move(s); break;
-        case label::P: at = predicted_reply(s); break;
-        case label::E: at = game_end(s); break;
+            case label::T: at = turn_start(s); break;
+            case label::W: at = wait_for_opponent(s); break;
+            case label::R: at = read_line(s); break;
+            case label::L: at = handle_line(s); break;
+            case label::A: at = opponent_move(s); break;
+            case label::M: at = program_move(s); break;
+            case label::P: at = predicted_reply(s); break;
+            case label::E: at = game_end(s); break;
         }
     }
 }

@@ -1,14 +1,12 @@
 #include "console/game/main_program.h"
 
 #include "console/game/startup.h"
-#include "io/units.h"
 #include "core/areas/engreset.h"
+#include "io/units.h"
 
 namespace dv {
 
-void consreset() {
-    reset_io();
-}
+void consreset() { reset_io(); }
 
 void initareas() {
     engreset();

@@ -1,16 +1,16 @@
 #include "console/game/ponder.h"
 
+#include "console/game/game_move.h"
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/board/attack.h"
+#include "core/board/move_gen.h"
+#include "core/game/driver.h"
+#include "core/game/move_text.h"
 #include "core/search/repeat.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
-#include "console/game/game_move.h"
-#include "core/board/attack.h"
-#include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
-#include "core/areas/engcom.h"
-#include "core/areas/gamcom.h"
-#include "core/board/move_gen.h"
-#include "core/game/move_text.h"
 
 namespace dv {
 namespace {
@@ -77,8 +77,7 @@ void ponder() {
 
     const word number = (oppmoves + mymoves) / 2 + 1;
     const auto text = words{movetext.at(1), 10};
-    const char* tmpl = mycolor == 1 ? "(1x,'pondering',i3,'.',' ...  ',10a1)"
-                                    : "(1x,'pondering',i3,'.',' ',10a1)";
+    const char* tmpl = mycolor == 1 ? "(1x,'pondering',i3,'.',' ...  ',10a1)" : "(1x,'pondering',i3,'.',' ',10a1)";
     if (statlvl >= 2) fwrite(6, tmpl, {number, text});
     fwrite(3, tmpl, {number, text});
     for (long k = 1; k <= 30; ++k) savline(k) = movetext(k);

@@ -4,19 +4,19 @@
 #include <string_view>
 
 #include "console/commands/clock_commands.h"
+#include "console/commands/hash_commands.h"
+#include "console/commands/play_modes.h"
 #include "console/commands/scan.h"
 #include "console/game/game_reset.h"
 #include "console/game/startup.h"
-#include "io/format.h"
-#include "console/commands/hash_commands.h"
-#include "console/commands/play_modes.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/areas/namcom.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
@@ -35,7 +35,7 @@ word size_of_exponent(word e) { return e < 0 ? 0 : word{1} << std::min<word>(e, 
 void check_read_settings(word processors) {
     if (!search_depth_allowed(sdepth)) sdepth = 0;
     if (stime != 0 && !time_limit_allowed(stime)) stime = 0;  // 0: no time per move
-    if (vtype != 0) vtype = video_type(vtype);                  // 0: never set
+    if (vtype != 0) vtype = video_type(vtype);                // 0: never set
     if (!beginning_time_allowed(begtime)) begtime = 0;
     if (!surplus_allowed(surplus)) surplus = 0;
     if (processor_count_allowed(processors)) nproc = processors;
@@ -60,8 +60,8 @@ void saveset() {
            "1x,'tournament mode flag',t30,i10/1x,'program moves made',t30,i10/1x,'opponent moves made',t30,i10/"
            "1x,'opponents name',t30,a20/1x,'predicted move',t30,i10/1x,'programs rating',t30,i10/"
            "1x,'opponents rating',t30,i10)",
-           {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves,
-            oppmoves, oppname_text(), predpk, myrate, opprate});
+           {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves, oppmoves,
+            oppname_text(), predpk, myrate, opprate});
     fwrite(settings_unit,
            "(1x,'first timing parameter',t30,i10/1x,'second timing parameter',t30,i10/"
            "1x,'third timing parameter',t30,i10/1x,'fourth timing parameter',t30,i10/"
@@ -71,8 +71,8 @@ void saveset() {
            "1x,'number of processors',t30,i10/1x,'hash table size',t30,i10/1x,'pawn hash table size',t30,i10/"
            "1x,'king safety hash table size',t30,i10/1x,'minimum split ply',t30,i10/"
            "1x,'video device type',t30,i10/)",
-           {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry,
-            begtime, myclock, oppclock, nproc, log2up(htsize), log2up(psize), log2up(ksize), minsplit, vtype});
+           {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry, begtime,
+            myclock, oppclock, nproc, log2up(htsize), log2up(psize), log2up(ksize), minsplit, vtype});
     fwrite(settings_unit, "(1x,'programmed commands follow'/10(5a1/))", {words{progcmd.data(), progcmd.size}});
     rewind_unit(settings_unit);
     retflag = 0;
@@ -82,12 +82,12 @@ void loadset() {
     const word old_need = memory_need();
     rewind_unit(settings_unit);
     fread(settings_unit, "(11(t30,i10/),t30,a20,3(/t30,i10))",
-          {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves,
-           oppmoves, in_item(oppname.data(), oppname.size), predpk, myrate, opprate});
+          {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves, oppmoves,
+           in_item(oppname.data(), oppname.size), predpk, myrate, opprate});
     word processors = 0, e = 0, f = 0, g = 0;  // the hash lines hold base-2 logarithms
     fread(settings_unit, "(30(t30,i10/))",
-          {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry,
-           begtime, myclock, oppclock, processors, e, f, g, minsplit, vtype});
+          {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry, begtime,
+           myclock, oppclock, processors, e, f, g, minsplit, vtype});
     fread(settings_unit, "(/10(5a1/))", {words_in{progcmd.data(), progcmd.size}});
     check_read_settings(processors);
 

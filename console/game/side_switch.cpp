@@ -7,9 +7,9 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "core/tables/htable.h"
 
 namespace dv {
 namespace {

@@ -2,23 +2,23 @@
 
 #include <string_view>
 
-#include "console/game/board_line.h"
 #include "console/commands/cmdchar.h"
-#include "console/game/settings_file.h"
-#include "core/console_calls.h"
-#include "io/format.h"
-#include "console/game/game_files.h"
 #include "console/commands/options.h"
-#include "io/units.h"
+#include "console/game/board_line.h"
+#include "console/game/game_files.h"
+#include "console/game/settings_file.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/namcom.h"
+#include "core/board/keys.h"
+#include "core/board/position.h"
+#include "core/console_calls.h"
 #include "core/hooks.h"
 #include "core/tables/htable.h"
-#include "core/board/keys.h"
-#include "core/areas/namcom.h"
-#include "core/board/position.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 
 namespace dv {

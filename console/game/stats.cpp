@@ -1,16 +1,16 @@
-#include "console/game/clocks.h"
-#include "core/console_calls.h"
-#include "core/time/cptime.h"
-#include "core/time/timetarget.h"
-#include "io/clock_text.h"
 #include "console/commands/cmdchar.h"
-#include "io/format.h"
 #include "console/commands/options.h"
+#include "console/game/clocks.h"
 #include "console/game/stats_display.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/console_calls.h"
 #include "core/game/move_input.h"
+#include "core/time/cptime.h"
+#include "core/time/timetarget.h"
+#include "io/clock_text.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {

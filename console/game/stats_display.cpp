@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/game/move_text.h"
 #include "core/time/cptime.h"
 #include "io/clock_text.h"
 #include "io/format.h"
-#include "core/areas/engcom.h"
-#include "core/areas/gamcom.h"
-#include "core/game/move_text.h"
-#include "core/areas/splitcom.h"
 #include "io/word.h"
-#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -33,10 +33,9 @@ long common_beginning(long p, long q) {
 }
 
 // First line of a row by the number of eight-column slots skipped before its first ply.
-constexpr const char* first_line[9] = {
-    "(1x,9(i2,1x,a4,1x))",  "(9x,8(i2,1x,a4,1x))",  "(17x,7(i2,1x,a4,1x))",
-    "(25x,6(i2,1x,a4,1x))", "(33x,5(i2,1x,a4,1x))", "(41x,4(i2,1x,a4,1x))",
-    "(49x,3(i2,1x,a4,1x))", "(57x,2(i2,1x,a4,1x))", "(65x,1(i2,1x,a4,1x))"};
+constexpr const char* first_line[9] = {"(1x,9(i2,1x,a4,1x))",  "(9x,8(i2,1x,a4,1x))",  "(17x,7(i2,1x,a4,1x))",
+                                       "(25x,6(i2,1x,a4,1x))", "(33x,5(i2,1x,a4,1x))", "(41x,4(i2,1x,a4,1x))",
+                                       "(49x,3(i2,1x,a4,1x))", "(57x,2(i2,1x,a4,1x))", "(65x,1(i2,1x,a4,1x))"};
 
 // Plies from..last of processor p's path: plies 1-9 on the first line, eight a line after it.
 void show_row(long p, long from, long last) {
@@ -95,8 +94,7 @@ void showstats(bool path) {
         outmove(0, 2);
         word v = value(1);
         if (v >= draw_band && v < mate_min) v -= draw_band;
-        fwrite(6, "(1x,'best:',f9.3,2x,30a1)",
-               {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
+        fwrite(6, "(1x,'best:',f9.3,2x,30a1)", {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
     }
     if (path) show_paths();
     word waiting = 0;
@@ -105,8 +103,7 @@ void showstats(bool path) {
     for (long m = 2; m <= ply; ++m) {
         word left = 0;
         for (long k = lstart(m); k <= lend(m); ++k) left += mvlist(k) != 0;
-        fwrite(6, "(1x,i2,a1,':(',i2,' of ',i2,')  ',$)",
-               {m, split_ply(m) ? "*" : " ", left, lend(m) - lstart(m) + 1});
+        fwrite(6, "(1x,i2,a1,':(',i2,' of ',i2,')  ',$)", {m, split_ply(m) ? "*" : " ", left, lend(m) - lstart(m) + 1});
         if (m % 4 == 0) {
             fwrite(6, "(1x)");
             fwrite(6, "(1x,'           ',$)");

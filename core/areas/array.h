@@ -16,8 +16,10 @@ namespace dv {
     std::fprintf(stderr, "index %lld outside %lld..%lld\n", i, lo, hi);
     std::abort();
 }
-#define DV_BOUND(i, lo, hi) \
-    do { if ((i) < (lo) || (i) > (hi)) ::dv::index_fault((i), (lo), (hi)); } while (0)
+#define DV_BOUND(i, lo, hi)                                               \
+    do {                                                                  \
+        if ((i) < (lo) || (i) > (hi)) ::dv::index_fault((i), (lo), (hi)); \
+    } while (0)
 #else
 #define DV_BOUND(i, lo, hi) ((void)0)
 #endif
@@ -30,14 +32,28 @@ struct arr {
     static constexpr std::size_t size = static_cast<std::size_t>(Hi - Lo + 1);
     T v[size];
 
-    T& operator()(long i) { DV_BOUND(i, Lo, Hi); return v[i - Lo]; }
-    const T& operator()(long i) const { DV_BOUND(i, Lo, Hi); return v[i - Lo]; }
+    T& operator()(long i) {
+        DV_BOUND(i, Lo, Hi);
+        return v[i - Lo];
+    }
+    const T& operator()(long i) const {
+        DV_BOUND(i, Lo, Hi);
+        return v[i - Lo];
+    }
     T* data() { return v; }
     const T* data() const { return v; }
     // Address of element i, for routines that take a text or a stretch of words.
-    T* at(long i) { DV_BOUND(i, Lo, Hi); return v + (i - Lo); }
-    const T* at(long i) const { DV_BOUND(i, Lo, Hi); return v + (i - Lo); }
-    void fill(const T& x) { for (auto& e : v) e = x; }
+    T* at(long i) {
+        DV_BOUND(i, Lo, Hi);
+        return v + (i - Lo);
+    }
+    const T* at(long i) const {
+        DV_BOUND(i, Lo, Hi);
+        return v + (i - Lo);
+    }
+    void fill(const T& x) {
+        for (auto& e : v) e = x;
+    }
 };
 
 // Two-dimensional array with indices (Lo1..Hi1, Lo2..Hi2); the first index varies fastest.
@@ -49,16 +65,20 @@ struct arr2 {
     T v[size];
 
     T& operator()(long i, long j) {
-        DV_BOUND(i, Lo1, Hi1); DV_BOUND(j, Lo2, Hi2);
+        DV_BOUND(i, Lo1, Hi1);
+        DV_BOUND(j, Lo2, Hi2);
         return v[(i - Lo1) + (j - Lo2) * n1];
     }
     const T& operator()(long i, long j) const {
-        DV_BOUND(i, Lo1, Hi1); DV_BOUND(j, Lo2, Hi2);
+        DV_BOUND(i, Lo1, Hi1);
+        DV_BOUND(j, Lo2, Hi2);
         return v[(i - Lo1) + (j - Lo2) * n1];
     }
     T* data() { return v; }
     const T* data() const { return v; }
-    void fill(const T& x) { for (auto& e : v) e = x; }
+    void fill(const T& x) {
+        for (auto& e : v) e = x;
+    }
 };
 
 // Three-dimensional array; the first index varies fastest.
@@ -71,16 +91,22 @@ struct arr3 {
     T v[size];
 
     T& operator()(long i, long j, long k) {
-        DV_BOUND(i, Lo1, Hi1); DV_BOUND(j, Lo2, Hi2); DV_BOUND(k, Lo3, Hi3);
+        DV_BOUND(i, Lo1, Hi1);
+        DV_BOUND(j, Lo2, Hi2);
+        DV_BOUND(k, Lo3, Hi3);
         return v[(i - Lo1) + n1 * ((j - Lo2) + n2 * (k - Lo3))];
     }
     const T& operator()(long i, long j, long k) const {
-        DV_BOUND(i, Lo1, Hi1); DV_BOUND(j, Lo2, Hi2); DV_BOUND(k, Lo3, Hi3);
+        DV_BOUND(i, Lo1, Hi1);
+        DV_BOUND(j, Lo2, Hi2);
+        DV_BOUND(k, Lo3, Hi3);
         return v[(i - Lo1) + n1 * ((j - Lo2) + n2 * (k - Lo3))];
     }
     T* data() { return v; }
     const T* data() const { return v; }
-    void fill(const T& x) { for (auto& e : v) e = x; }
+    void fill(const T& x) {
+        for (auto& e : v) e = x;
+    }
 };
 
 }  // namespace dv

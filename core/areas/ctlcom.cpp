@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "core/areas/score.h"
 #include "core/eval/square_tables.h"
 #include "io/word.h"
-#include "core/areas/score.h"
 
 namespace dv {
 
@@ -15,8 +15,8 @@ void make_ctlini(ctlcom_t& c) {
         c.fileof(s) = (s - 1) % 10 + 1;
         c.rankof(s) = (s - 1) / 10;
     }
-    const word offsets[28] = {10, -10, 1,  -1,  11, 9,  -11, -9, 8,  12, 19,  21, -8, -12,
-                              -19, -21, 1, 9, 10, 11, -1, -9, -10, -11, 9, 11, 10, 20};
+    const word offsets[28] = {10,  -10, 1, -1, 11, 9,  -11, -9, 8,   12,  19, 21, -8, -12,
+                              -19, -21, 1, 9,  10, 11, -1,  -9, -10, -11, 9,  11, 10, 20};
     for (long i = 1; i <= 28; ++i) c.dirs(i) = offsets[i - 1];
     const word first[6] = {25, 9, 5, 1, 1, 17};
     const word last[6] = {28, 16, 8, 4, 8, 24};

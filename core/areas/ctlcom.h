@@ -5,15 +5,15 @@
 namespace dv {
 
 struct ctlcom_t {
-    word mycolor;                // 1 the program plays white, 2 black
-    arr<word, 1, 100> fileof;    // column of a square
-    arr<word, 1, 100> rankof;    // row of a square
-    arr<word, 1, 28> dirs;       // direction offsets
-    arr<word, 1, 6> dirfst;      // first and last direction index per piece type
+    word mycolor;              // 1 the program plays white, 2 black
+    arr<word, 1, 100> fileof;  // column of a square
+    arr<word, 1, 100> rankof;  // row of a square
+    arr<word, 1, 28> dirs;     // direction offsets
+    arr<word, 1, 6> dirfst;    // first and last direction index per piece type
     arr<word, 1, 6> dirlst;
-    arr<word, 1, 2> rowoff;      // 0 for the program, 70 for the opponent
-    arr<word, 1, 2> sgn;         // +1, -1
-    arr<word, 1, 2> castyp;      // the two castling move types
+    arr<word, 1, 2> rowoff;  // 0 for the program, 70 for the opponent
+    arr<word, 1, 2> sgn;     // +1, -1
+    arr<word, 1, 2> castyp;  // the two castling move types
     // Square masks.
     arr<std::uint64_t, 1, 100> bitsq;
     arr<std::uint64_t, 1, 100> nbitsq;
@@ -21,25 +21,25 @@ struct ctlcom_t {
     // Status display level: gates the search reports and the position messages.
     word statlvl;
     // Position derivation: the mating table in use, the opening counters, development.
-    arr<word, 1, 100> mattab;    // starts as the general table; K+B+N v K copies kbnka or kbnkb
-    word dopen;                  // queen's-pawn opening counter
-    word eopen;                  // king's-pawn opening counter
-    word devdone;                // development counter; 0 while development is incomplete
+    arr<word, 1, 100> mattab;  // starts as the general table; K+B+N v K copies kbnka or kbnkb
+    word dopen;                // queen's-pawn opening counter
+    word eopen;                // king's-pawn opening counter
+    word devdone;              // development counter; 0 while development is incomplete
     // Operator input: the console line and the beep that follows a refused move.
-    arr<word, 1, 80> cmdline;    // one character word per column
-    word beepch;                 // the bell character word, or 0 when the beep is off
+    arr<word, 1, 80> cmdline;  // one character word per column
+    word beepch;               // the bell character word, or 0 when the beep is off
     // Pondering, set-ups and game corrections.
-    word ponhit;                 // a pondering search ended without being abandoned
-    word lastmv;                 // the opponent's last game move, packed
-    word forcemv;                // the program's last game move, packed; 0 none
+    word ponhit;   // a pondering search ended without being abandoned
+    word lastmv;   // the opponent's last game move, packed
+    word forcemv;  // the program's last game move, packed; 0 none
     // Hash-table sizes in entries (powers of two); installed with their masks and offsets by
     // htgeom (core/tables/htable.h). 0 until the start-up sets the defaults.
-    word htsize;                 // tree entries per side to move
-    word psize;                  // pawn entries
-    word ksize;                  // king-safety entries per side
+    word htsize;  // tree entries per side to move
+    word psize;   // pawn entries
+    word ksize;   // king-safety entries per side
     // Draw value and debug switches, read by the tree table among others.
-    word drawscore;              // value of a draw for the program, thousandths of a pawn
-    word dbgbits;                // debug bits; value 4 stops every tree-table store
+    word drawscore;  // value of a draw for the program, thousandths of a pawn
+    word dbgbits;    // debug bits; value 4 stops every tree-table store
     // Search settings and the flags of a running search.
     word statnodes;  // nodes of a move before the search reports appear
     word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none
@@ -57,16 +57,16 @@ struct ctlcom_t {
     word intflg;     // -1 while a console line waits during the search
     word ponmatch;   // the predicted move was played while pondering
     // Opening book and the clock face.
-    word bookmargin; // book score margin, thousandths of a pawn; below 0 no book
-    word inbook;     // the move came from the book
-    word begtime;    // clock-face minutes at the start of the game
+    word bookmargin;  // book score margin, thousandths of a pawn; below 0 no book
+    word inbook;      // the move came from the book
+    word begtime;     // clock-face minutes at the start of the game
     // Console input: where the lines come from, the command-file name, the interrupt words.
-    word inunit;                 // 5 the console, 11 a command file
-    arr<char, 1, 30> cmdfile;    // name of the file the file commands open on unit 11
-    word asyrun;                 // run word of the asynchronous reader
-    arr<word, 1, 80> asybuf;     // line buffer of the asynchronous reader
+    word inunit;               // 5 the console, 11 a command file
+    arr<char, 1, 30> cmdfile;  // name of the file the file commands open on unit 11
+    word asyrun;               // run word of the asynchronous reader
+    arr<word, 1, 80> asybuf;   // line buffer of the asynchronous reader
     // Clock setting that the play modes switch.
-    word clkqry;                 // clock query on
+    word clkqry;  // clock query on
     // Main program: the machine type code of the banner.
     word machtype;
 };

@@ -22,39 +22,39 @@ struct posblk_t {
     arr<word, 1, maxply> killer2;  // second killer move per ply
     arr<word, 1, maxply> kcount1;  // hit counts of the killers
     arr<word, 1, maxply> kcount2;
-    arr<word, 1, 2> ksq;           // square of each side's king
-    arr<word, 1, 2> krank;         // row of each side's king
-    word posmin, posmax;           // running bounds of the positional sum (lazy evaluation)
-    word mscore;                   // material balance, positive when the program is ahead
-    word pcmat2;                   // piece material units of the opponent
-    word npawn2;                   // opponent pawns
-    word npawns;                   // pawns of both sides
-    word pcmat1;                   // piece material units of the program
-    word npawn1;                   // program pawns
-    arr<word, 1, 10> pfcnt2;       // opponent pawns per column
-    arr<word, 1, 10> pflast2;      // highest row with an opponent pawn (0 none)
-    arr<word, 1, 10> pffirst2;     // lowest row with an opponent pawn (100 none)
-    arr<word, 1, 100> pindex;      // piece-list index per square, 33 when empty
-    arr<word, 1, 2> lastpc;        // last non-pawn piece-list index per side
-    arr<word, 1, 10> pfcnt1;       // program pawns per column
-    arr<word, 1, 2> pllast;        // last used piece-list index per side
-    arr<word, 1, 10> pffirst1;     // lowest row with a program pawn (100 none)
-    std::uint64_t pawnkey;         // key of the pawns only
-    arr<word, 1, 10> pflast1;      // highest row with a program pawn (0 none)
-    word side;                     // side to move at the current ply (1 program, 2 opponent)
-    arr<word, 1, 33> plsq;         // square per piece-list entry, 0 when captured
-    word ply;                      // current ply, 1 = root
-    word hlen;                     // game positions in replist before ply 1
-    arr<word, 1, 2> plfirst;       // first piece-list index per side (1 and 17)
-    arr<word, 1, 2> pawnfst;       // piece-list index of each side's first pawn
-    word plylim;                   // nominal depth limit of the current node
-    word retflag;                  // general result word
-    word sign;                     // sgn(side)
-    word mrgflg;                   // set before merging at a split ply
-    word evscore;                  // final score of the last static evaluation
-    arr<word, 1, 33> pltype;       // piece code per piece-list entry, 0 when captured
-    word nodechk;                  // node count of the next clock check
-    float fscore;                  // score in pawns being printed by the score display
+    arr<word, 1, 2> ksq;        // square of each side's king
+    arr<word, 1, 2> krank;      // row of each side's king
+    word posmin, posmax;        // running bounds of the positional sum (lazy evaluation)
+    word mscore;                // material balance, positive when the program is ahead
+    word pcmat2;                // piece material units of the opponent
+    word npawn2;                // opponent pawns
+    word npawns;                // pawns of both sides
+    word pcmat1;                // piece material units of the program
+    word npawn1;                // program pawns
+    arr<word, 1, 10> pfcnt2;    // opponent pawns per column
+    arr<word, 1, 10> pflast2;   // highest row with an opponent pawn (0 none)
+    arr<word, 1, 10> pffirst2;  // lowest row with an opponent pawn (100 none)
+    arr<word, 1, 100> pindex;   // piece-list index per square, 33 when empty
+    arr<word, 1, 2> lastpc;     // last non-pawn piece-list index per side
+    arr<word, 1, 10> pfcnt1;    // program pawns per column
+    arr<word, 1, 2> pllast;     // last used piece-list index per side
+    arr<word, 1, 10> pffirst1;  // lowest row with a program pawn (100 none)
+    std::uint64_t pawnkey;      // key of the pawns only
+    arr<word, 1, 10> pflast1;   // highest row with a program pawn (0 none)
+    word side;                  // side to move at the current ply (1 program, 2 opponent)
+    arr<word, 1, 33> plsq;      // square per piece-list entry, 0 when captured
+    word ply;                   // current ply, 1 = root
+    word hlen;                  // game positions in replist before ply 1
+    arr<word, 1, 2> plfirst;    // first piece-list index per side (1 and 17)
+    arr<word, 1, 2> pawnfst;    // piece-list index of each side's first pawn
+    word plylim;                // nominal depth limit of the current node
+    word retflag;               // general result word
+    word sign;                  // sgn(side)
+    word mrgflg;                // set before merging at a split ply
+    word evscore;               // final score of the last static evaluation
+    arr<word, 1, 33> pltype;    // piece code per piece-list entry, 0 when captured
+    word nodechk;               // node count of the next clock check
+    float fscore;               // score in pawns being printed by the score display
 };
 
 // Keys of the game positions since the last irreversible move, then of the search path.
@@ -64,19 +64,19 @@ struct replist_t {
 
 // Per-ply arrays before the PV matrix.
 struct plystack_t {
-    arr<std::uint64_t, 1, maxply> epbit;  // occupancy bit unmaking ORs back
-    arr<word, 1, maxply> capt;            // piece code captured at the ply
-    arr<word, 1, maxply> capidx;          // piece-list index of the captured piece (33 none)
-    arr<word, 1, maxply> spflag;          // split-point word of the ply
-    arr<word, 1, maxply> lstart;          // first mvlist index of the ply's moves
-    arr<word, 1, maxply> lend;            // last mvlist index of the ply's moves
-    arr<word, 1, maxply> pfrom, pto, ptype;  // move made at the ply
-    arr<word, 1, maxply> extflag;         // one-ply extension flag
-    arr<word, 1, maxply> hmove;           // tree-table move for the ply
-    arr<word, 1, maxply> inchk;           // -1 tested in check, 1 treated as in check, 0 not
-    arr<word, 1, maxply> legal;           // still no legal move made at the ply
-    arr<word, 1, maxply + 2> castrt;      // castling rights (see the move maker)
-    arr2<word, 1, maxply, 1, 6> pfsave;   // pawn-column entries saved by makemv
+    arr<std::uint64_t, 1, maxply> epbit;              // occupancy bit unmaking ORs back
+    arr<word, 1, maxply> capt;                        // piece code captured at the ply
+    arr<word, 1, maxply> capidx;                      // piece-list index of the captured piece (33 none)
+    arr<word, 1, maxply> spflag;                      // split-point word of the ply
+    arr<word, 1, maxply> lstart;                      // first mvlist index of the ply's moves
+    arr<word, 1, maxply> lend;                        // last mvlist index of the ply's moves
+    arr<word, 1, maxply> pfrom, pto, ptype;           // move made at the ply
+    arr<word, 1, maxply> extflag;                     // one-ply extension flag
+    arr<word, 1, maxply> hmove;                       // tree-table move for the ply
+    arr<word, 1, maxply> inchk;                       // -1 tested in check, 1 treated as in check, 0 not
+    arr<word, 1, maxply> legal;                       // still no legal move made at the ply
+    arr<word, 1, maxply + 2> castrt;                  // castling rights (see the move maker)
+    arr2<word, 1, maxply, 1, 6> pfsave;               // pawn-column entries saved by makemv
     arr<std::uint64_t, 1, maxply> keysave, pkeysave;  // hash and pawnkey before the move
     arr<word, 1, maxply> pm1save, pm2save, matsave;   // pcmat1, pcmat2, mscore before the move
 };
@@ -88,12 +88,12 @@ struct pvtab_t {
 
 // Per-ply arrays after the PV matrix.
 struct plystack2_t {
-    arr<word, 1, maxply> plydlim;      // plylim when the ply was entered
-    arr<word, 1, maxply> phase;        // move-selection phase
-    arr<word, 1, maxply> phasect;      // counter inside the phase
-    arr<word, -1, maxply> value;       // backed-up value per ply; value(-1), value(0) root window
-    arr<word, 1, maxply> listix;       // current index in the ply's move list
-    arr<word, 1, maxply> hexact;       // single-reply flag
+    arr<word, 1, maxply> plydlim;  // plylim when the ply was entered
+    arr<word, 1, maxply> phase;    // move-selection phase
+    arr<word, 1, maxply> phasect;  // counter inside the phase
+    arr<word, -1, maxply> value;   // backed-up value per ply; value(-1), value(0) root window
+    arr<word, 1, maxply> listix;   // current index in the ply's move list
+    arr<word, 1, maxply> hexact;   // single-reply flag
 };
 
 // The move being worked on, unpacked.
@@ -109,16 +109,16 @@ struct curmove_t {
 
 // Variables of the running search.
 struct treevars_t {
-    word iwork;                 // shared integer work word
-    word caponly;               // captures-only flag of the generators
+    word iwork;    // shared integer work word
+    word caponly;  // captures-only flag of the generators
     word hhits;
     arr<std::uint64_t, 1, 2> hwork;
     std::uint64_t kkey;
     word khits, kslot, hslot, hslotb;
-    word pslot;                 // htable index of word A of the last pawn-table probe
+    word pslot;  // htable index of word A of the last pawn-table probe
     word pflags;
     curmove_t curmove;
-    word nodecnt;               // nodes searched in this search
+    word nodecnt;                       // nodes searched in this search
     arr<word, 1, 10> passer1, passer2;  // passed-pawn flags per column
     arr<word, 1, 10> weak1, weak2;      // weak-pawn values per column
     word anypass1, anypass2;
@@ -134,13 +134,13 @@ struct treevars_t {
 
 // Move lists.
 struct mvarea_t {
-    arr<word, 1, 199> sortv;     // ordering scores of the capture phase
-    word devsum;                 // development score of the root position
-    word thrash;                 // node threshold of the split thrashing control
-    arr<word, 1, 1999> mvlist;   // packed moves of all plies
-    arr<word, 1, 199> inlist;    // legal moves for operator input
+    arr<word, 1, 199> sortv;    // ordering scores of the capture phase
+    word devsum;                // development score of the root position
+    word thrash;                // node threshold of the split thrashing control
+    arr<word, 1, 1999> mvlist;  // packed moves of all plies
+    arr<word, 1, 199> inlist;   // legal moves for operator input
     word incount;
-    arr<word, 1, 199> inchkmv;   // their gives-check flags
+    arr<word, 1, 199> inchkmv;  // their gives-check flags
 };
 
 struct engcom_t {

@@ -1,17 +1,17 @@
 #include "core/areas/engreset.h"
 
-#include "core/game/book.h"
 #include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
-#include "core/search/iterate.h"
 #include "core/areas/namcom.h"
-#include "core/board/packer.h"
-#include "core/search/select.h"
 #include "core/areas/splitcom.h"
+#include "core/board/packer.h"
+#include "core/game/book.h"
+#include "core/game/driver.h"
+#include "core/search/iterate.h"
+#include "core/search/select.h"
+#include "core/tables/htable.h"
 #include "core/time/cptime.h"
 
 namespace dv {

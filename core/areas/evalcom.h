@@ -6,18 +6,18 @@
 namespace dv {
 
 struct evalcom_t {
-    arr<word, 1, 200> scoreprm;        // scoring parameters p1..p200
+    arr<word, 1, 200> scoreprm;  // scoring parameters p1..p200
     // Piece-square tables by square and table: 1..6 the opponent's king, queen, rook, bishop,
     // knight, pawn; 7..12 the program's in the same order. The king tables stay 0.
     arr2<word, 1, 100, 1, 12> pcsq;
     // Fixed square tables (0 off the real board).
-    arr<word, 1, 100> bcentr;          // centre: bishops, queens, the ending king
-    arr<word, 1, 100> ncentr;          // centre: knights
-    arr<word, 1, 100> outpost1;        // outpost squares of the program's knights
-    arr<word, 1, 100> outpost2;        // outpost squares of the opponent's knights
-    arr<word, 1, 100> sqcolor;         // square colour, 1 or 2
-    arr<word, 1, 100> kbnka;           // mating table of K+B+N v K, bishop on square 22's colour
-    arr<word, 1, 100> kbnkb;           // the same, bishop on the other colour
+    arr<word, 1, 100> bcentr;    // centre: bishops, queens, the ending king
+    arr<word, 1, 100> ncentr;    // centre: knights
+    arr<word, 1, 100> outpost1;  // outpost squares of the program's knights
+    arr<word, 1, 100> outpost2;  // outpost squares of the opponent's knights
+    arr<word, 1, 100> sqcolor;   // square colour, 1 or 2
+    arr<word, 1, 100> kbnka;     // mating table of K+B+N v K, bishop on square 22's colour
+    arr<word, 1, 100> kbnkb;     // the same, bishop on the other colour
 };
 
 inline evalcom_t evalcom;

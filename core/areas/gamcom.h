@@ -13,9 +13,9 @@ struct ponlist_t {
 };
 
 struct gamcom_t {
-    arr<word, -6, 6> pcval;                         // piece values by code
-    arr2<std::uint64_t, 1, 100, -6, 6> keytab;      // position keys by square and code
-    std::uint64_t xseed;                            // state of the key generator
+    arr<word, -6, 6> pcval;                     // piece values by code
+    arr2<std::uint64_t, 1, 100, -6, 6> keytab;  // position keys by square and code
+    std::uint64_t xseed;                        // state of the key generator
     // Position derivation: 8 minus the distance to the opponent's king / to the program's king.
     arr<word, 1, 100> kdist1;
     arr<word, 1, 100> kdist2;
@@ -25,15 +25,15 @@ struct gamcom_t {
     // Null-move depth reduction (0 switches the null move off).
     word nulldepth;
     // Game state, counters and clocks of both sides.
-    word gameover;             // 1 once the game has ended
-    word oppmoves;             // moves made by the opponent
-    word oppclock;             // its elapsed seconds
-    arr<word, 1, 2> stamps;    // clock at the turn start and when the opponent's move came
-    word fiftysv;              // fifty-move count before the last game move
+    word gameover;           // 1 once the game has ended
+    word oppmoves;           // moves made by the opponent
+    word oppclock;           // its elapsed seconds
+    arr<word, 1, 2> stamps;  // clock at the turn start and when the opponent's move came
+    word fiftysv;            // fifty-move count before the last game move
     // Thinking on the opponent's time: the predicted move and what the pondering keeps.
     word predfrom, predpk, predto, predtyp;  // predicted move: packed, and its squares and type
-    ponlist_t ponlist;         // the opponent's moves where the predicted move is due
-    arr<word, 1, 30> savline;  // text of the predicted move
+    ponlist_t ponlist;                       // the opponent's moves where the predicted move is due
+    arr<word, 1, 30> savline;                // text of the predicted move
     // Game moves and draw claims: the repetition list before the last game move, and the first
     // two earlier occurrences of a repeated position.
     arr<std::uint64_t, 1, 150> repsave;  // replist before the last game move
@@ -43,11 +43,11 @@ struct gamcom_t {
     word tcphase;
     // Hash-table geometry derived from the sizes in ctlcom; set together by htgeom
     // (core/tables/htable.h).
-    word htmask, pmask, kmask;                      // size - 1 of the tree, pawn, king tables
-    word htoffb;                                    // offset of the tree B words
-    word htoff2;                                    // offset of the tree A words of side 2
-    word koff1, koff2;                              // first king-safety word of each side
-    word poffa, poffb;                              // first pawn A word, first pawn B word
+    word htmask, pmask, kmask;  // size - 1 of the tree, pawn, king tables
+    word htoffb;                // offset of the tree B words
+    word htoff2;                // offset of the tree A words of side 2
+    word koff1, koff2;          // first king-safety word of each side
+    word poffa, poffb;          // first pawn A word, first pawn B word
     // Time control and the program's clock.
     arr<word, 1, 5> timeparm;  // the five timing parameters
     word timedmode;            // the program thinks on the opponent's time
@@ -56,24 +56,24 @@ struct gamcom_t {
     word surplus;              // clock surplus in seconds
     word bookleft;             // program move at which the book was left
     // The search of the current move.
-    word abortflg;             // the search must unwind (time up, stop request)
-    word truevalue;            // true-value search: full window, no re-search
-    word prevval;              // root value of the program's previous move
-    word pondering;            // the search runs on the opponent's time
-    word tlimit;               // time target of the move, centiseconds
-    word mvstart, srchstart;   // clock at the start of the move and of the search
-    word clocknow;             // last clock reading
-    word easy;                 // easy-move flag
-    word clktick;              // elapsed seconds of the last live clock line
-    arr<word, 1, 2> window;    // root window: lower and upper bound
-    word raised, lowered;      // fail-high and fail-low widening steps
-    arr<word, 1, 200> rootnod; // root move searched in this iteration
-    arr<word, 1, 200> roothis; // word moved along with each root move
+    word abortflg;                     // the search must unwind (time up, stop request)
+    word truevalue;                    // true-value search: full window, no re-search
+    word prevval;                      // root value of the program's previous move
+    word pondering;                    // the search runs on the opponent's time
+    word tlimit;                       // time target of the move, centiseconds
+    word mvstart, srchstart;           // clock at the start of the move and of the search
+    word clocknow;                     // last clock reading
+    word easy;                         // easy-move flag
+    word clktick;                      // elapsed seconds of the last live clock line
+    arr<word, 1, 2> window;            // root window: lower and upper bound
+    word raised, lowered;              // fail-high and fail-low widening steps
+    arr<word, 1, 200> rootnod;         // root move searched in this iteration
+    arr<word, 1, 200> roothis;         // word moved along with each root move
     arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
     // The programmed commands of the console.
-    arr2<word, 1, 5, 1, 10> progcmd;                // programmed commands: 5 characters, 10 slots
+    arr2<word, 1, 5, 1, 10> progcmd;  // programmed commands: 5 characters, 10 slots
 };
 
 inline gamcom_t gamcom;

@@ -9,30 +9,30 @@ namespace dv {
 constexpr long maxproc = 16;
 
 struct splitcom_t {
-    word nproc;                              // processors configured
-    word ntasks;                             // processors started
-    word idlecnt;                            // idle processors
-    arr<word, 1, maxproc> pidbusy;           // 0 idle, 1 busy, 2 attached and about to start
-    arr<word, 1, maxproc> pidblk;            // block the processor works in; -1 after the return
-    arr<word, 1, maxproc> helpreq;           // help request: 20 raised, counted down by split
-    arr<word, 1, maxproc> pidstat;           // stop request: the ply down to which to stop
-    arr<word, 0, maxproc> splitply;          // split ply per processor; element 0: root-list flag
+    word nproc;                                // processors configured
+    word ntasks;                               // processors started
+    word idlecnt;                              // idle processors
+    arr<word, 1, maxproc> pidbusy;             // 0 idle, 1 busy, 2 attached and about to start
+    arr<word, 1, maxproc> pidblk;              // block the processor works in; -1 after the return
+    arr<word, 1, maxproc> helpreq;             // help request: 20 raised, counted down by split
+    arr<word, 1, maxproc> pidstat;             // stop request: the ply down to which to stop
+    arr<word, 0, maxproc> splitply;            // split ply per processor; element 0: root-list flag
     arr2<word, 1, maxply, 1, maxproc> plyblk;  // block in use at each ply of a processor's path
     arr2<word, 1, maxply, 1, maxproc> pathmv;  // move being searched at each ply of the path
-    arr<word, 1, maxproc> blkspl;            // split ply of each split block
-    arr<word, 1, maxproc> blkuse;            // 0 free, 1 in use, -1 root result for the parent
-    arr<word, 1, maxproc> blkproc;           // processors attached to each block
-    arr<word, 1, maxproc> blkflag;           // a cutoff was found at the block's split ply
-    word splnodes;                           // minimum nodes between split attempts
-    word minsplit;                           // shallowest ply a split may use
-    arr<word, 1, maxproc> pidnodes;          // nodes searched per processor in this move
-    arr<word, 1, maxproc> idletm;            // idle time per processor in this move
-    word spltime, tottime;                   // time spent splitting, and in all split work
-    arr<word, 1, maxproc> pidlbl;            // two-character processor labels of the fail lines
+    arr<word, 1, maxproc> blkspl;              // split ply of each split block
+    arr<word, 1, maxproc> blkuse;              // 0 free, 1 in use, -1 root result for the parent
+    arr<word, 1, maxproc> blkproc;             // processors attached to each block
+    arr<word, 1, maxproc> blkflag;             // a cutoff was found at the block's split ply
+    word splnodes;                             // minimum nodes between split attempts
+    word minsplit;                             // shallowest ply a split may use
+    arr<word, 1, maxproc> pidnodes;            // nodes searched per processor in this move
+    arr<word, 1, maxproc> idletm;              // idle time per processor in this move
+    word spltime, tottime;                     // time spent splitting, and in all split work
+    arr<word, 1, maxproc> pidlbl;              // two-character processor labels of the fail lines
     // Statistics of the move, cleared before each move.
-    word nsplits;                            // help requests passed on for want of a ply
+    word nsplits;                                                      // help requests passed on for want of a ply
     arr<word, 1, maxply> plysplt, plyasgn, plystop, plyxtra, plyfals;  // split counts by ply
-    word ctltime, mrgtime, unsptime;         // time spent in control, merging, unsplitting
+    word ctltime, mrgtime, unsptime;                                   // time spent in control, merging, unsplitting
 };
 
 inline splitcom_t splitcom;

@@ -1,22 +1,18 @@
 #include "core/board/attack.h"
 
-#include "core/board/castling.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/board/castling.h"
 #include "core/board/keys.h"
 
 namespace dv {
 namespace {
 
-constexpr std::uint64_t square_bit(word s) {
-    return std::uint64_t{1} << (63 - (8 * (s / 10 - 2) + (s % 10 - 2)));
-}
+constexpr std::uint64_t square_bit(word s) { return std::uint64_t{1} << (63 - (8 * (s / 10 - 2) + (s % 10 - 2))); }
 
 // Castling occupancy: words 1-8 the bits of the king's and rook's squares after castling,
 // words 9-16 the squares the castling touches; (k, k + 8) is the pair of one castling.
-constexpr long cmask_pair(word colour, word r, word type) {
-    return 1 + (colour - 1) + 2 * (r / 70) + 4 * (type - 1);
-}
+constexpr long cmask_pair(word colour, word r, word type) { return 1 + (colour - 1) + 2 * (r / 70) + 4 * (type - 1); }
 
 struct castle_masks {
     std::uint64_t w[16];
@@ -42,8 +38,7 @@ constexpr castle_masks cmask1 = make_cmask();  // for givchs
 constexpr castle_masks cmask2 = make_cmask();  // for ilegls
 
 static_assert(cmask1(1) == (square_bit(23) | square_bit(24)));
-static_assert(cmask1(13) ==
-              (square_bit(25) | square_bit(26) | square_bit(27) | square_bit(28) | square_bit(29)));
+static_assert(cmask1(13) == (square_bit(25) | square_bit(26) | square_bit(27) | square_bit(28) | square_bit(29)));
 static_assert(cmask1(8) == (square_bit(94) | square_bit(95)));
 
 // Does some entry of side `s` attack square `target` under occupancy `occ`?

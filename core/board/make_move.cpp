@@ -1,9 +1,9 @@
 #include "core/board/make_move.h"
 
-#include "core/board/castling.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/castling.h"
 
 namespace dv {
 namespace {

@@ -1,12 +1,12 @@
 #include "core/board/move_gen.h"
 
-#include "core/board/attack.h"
-#include "core/board/castling.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/board/rays.h"
 #include "core/areas/packed_move.h"
+#include "core/board/attack.h"
+#include "core/board/castling.h"
+#include "core/board/rays.h"
 
 namespace dv {
 namespace {
@@ -19,9 +19,7 @@ void append(word move) {
     mvlist(lend(ply)) = move;
 }
 
-bool free_of_attack(word square) {
-    return attack(-sign, square) == 0;
-}
+bool free_of_attack(word square) { return attack(-sign, square) == 0; }
 
 // A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen and
 // knight only when captures alone are wanted).
@@ -133,10 +131,8 @@ void genpawn() {
         const word f = plsq(i);
         cursq = f;
         word last = 27;
-        if (caponly == 1)
-            last = quiet_push_allowed(f) ? 27 : 26;
-        else if (sign > 0 ? f < 40 : f >= 81)
-            last = 28;
+        if (caponly == 1) last = quiet_push_allowed(f) ? 27 : 26;
+        else if (sign > 0 ? f < 40 : f >= 81) last = 28;
         for (word d = 25; d <= last; ++d) {
             const word q = f + dirs(d) * sign;
             if (d <= 26) {

@@ -1,9 +1,9 @@
 #include "core/board/packer.h"
 
-#include "io/format.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {

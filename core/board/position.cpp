@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/eval/develop.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/eval/develop.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {

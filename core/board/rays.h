@@ -14,9 +14,7 @@ namespace rays_detail {
 // The line directions in the order of the direction table: rook 1-4, bishop 5-8.
 constexpr std::array<long, 8> line = {10, -10, 1, -1, 11, 9, -11, -9};
 
-constexpr bool real_square(long s) {
-    return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9;
-}
+constexpr bool real_square(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
 
 // The occupancy bit of a square: bit 63 - (8 (row - 2) + (column - 2)).
 constexpr int bitof(long s) { return 63 - static_cast<int>(8 * (s / 10 - 2) + (s % 10 - 2)); }

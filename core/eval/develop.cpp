@@ -5,8 +5,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
-#include "core/areas/splitcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/splitcom.h"
 
 namespace dv {
 namespace {

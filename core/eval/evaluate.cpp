@@ -6,12 +6,12 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/score.h"
 #include "core/eval/develop.h"
 #include "core/eval/drawend.h"
 #include "core/eval/king_safety.h"
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
-#include "core/areas/score.h"
 
 namespace dv {
 

@@ -31,8 +31,7 @@ void program_passer(long c) {
 
 void opponent_passer(long c) {
     const word f = pffirst2(c);
-    const bool connected =
-        std::abs(pffirst2(c - 1) - f) <= 1 || std::abs(pffirst2(c + 1) - f) <= 1;
+    const bool connected = std::abs(pffirst2(c - 1) - f) <= 1 || std::abs(pffirst2(c + 1) - f) <= 1;
     const word w = connected ? scoreprm(55) + scoreprm(56) : scoreprm(55);
     const word value = (9 - f) * scoreprm(57) * w;
     const bool neighbours = pfcnt2(c - 1) + pfcnt2(c + 1) > 0;

@@ -6,8 +6,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/eval/passers.h"
-#include "core/tables/htable.h"
 #include "core/eval/pawn_race.h"
+#include "core/tables/htable.h"
 
 namespace dv {
 
@@ -84,8 +84,7 @@ void program_column(long c, weakcount& n, word& rams) {
             else if (t > pflast2(c)) n.open += 3;
         }
         const word front = 10 * (t + 2) + c;
-        if (pffirst1(c - 1) > t && pffirst1(c + 1) > t &&
-            (pawnon(front - 1, -1) || pawnon(front + 1, -1))) {
+        if (pffirst1(c - 1) > t && pffirst1(c + 1) > t && (pawnon(front - 1, -1) || pawnon(front + 1, -1))) {
             weak1(c) = 1;
             n.weak += 1;
             if (pfcnt2(c) == 0) n.open += 1;
@@ -119,8 +118,7 @@ void opponent_column(long c, weakcount& n) {
             else if (f < pffirst1(c)) n.open += 3;
         }
         const word front = 10 * (f - 2) + c;
-        if (pflast2(c - 1) < f && pflast2(c + 1) < f &&
-            (pawnon(front - 1, 1) || pawnon(front + 1, 1))) {
+        if (pflast2(c - 1) < f && pflast2(c + 1) < f && (pawnon(front - 1, 1) || pawnon(front + 1, 1))) {
             weak2(c) = 1;
             n.weak += 1;
             if (pfcnt1(c) == 0) n.open += 1;
@@ -144,8 +142,7 @@ void centralpawns() {
 
 // A passed pawn far from the pawns' centre column, against an unprotected enemy passer.
 void outsidepasser() {
-    const word z =
-        static_cast<word>((static_cast<float>(pfsum) + 0.5F) / static_cast<float>(npawns));
+    const word z = static_cast<word>((static_cast<float>(pfsum) + 0.5F) / static_cast<float>(npawns));
     word dist1 = -100, dist2 = -100;
     bool prot1 = false, prot2 = false;
     for (long c = 2; c <= 9; ++c) {
@@ -214,8 +211,7 @@ void pawnsx() {
     own.open = std::min<word>(own.open, 8);
     other.weak = std::min<word>(other.weak, 8);
     other.open = std::min<word>(other.open, 8);
-    pscore += -scoreprm(6 + own.weak) - scoreprm(15 + own.open) + scoreprm(6 + other.weak) +
-              scoreprm(15 + other.open);
+    pscore += -scoreprm(6 + own.weak) - scoreprm(15 + own.open) + scoreprm(6 + other.weak) + scoreprm(15 + other.open);
     if (anypass1 != 0 || anypass2 != 0) outsidepasser();
     pscore -= std::max<word>(rams - 1, 0) * scoreprm(59);
     pflags = rookpawnflags();

@@ -44,31 +44,30 @@ void opponent_pieces() {
         const word c = fileof(sq);
         const word r = rankof(sq);
         switch (pltype(i)) {
-        case -5:
-            pscore -= pcsq(sq, 2);
-            pscore += ksafe1;
-            break;
-        case -4: {
-            pscore -= pcsq(sq, 3);
-            pscore -= rookcolumn(c, false);
-            pscore += rookpasser(c, r, false);
-            const word left = board(sq - 1), right = board(sq + 1);
-            if ((left < 0 || left == 99) && (right < 0 || right == 99)) pscore += scoreprm(81);
-            break;
-        }
-        case -3:
-            pscore -= pcsq(sq, 4);
-            if (bishop) pscore -= scoreprm(1);
-            bishop = true;
-            break;
-        case -2:
-            pscore -= pcsq(sq, 5);
-            if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) {
-                pscore -= scoreprm(28);
+            case -5:
+                pscore -= pcsq(sq, 2);
+                pscore += ksafe1;
+                break;
+            case -4: {
+                pscore -= pcsq(sq, 3);
+                pscore -= rookcolumn(c, false);
+                pscore += rookpasser(c, r, false);
+                const word left = board(sq - 1), right = board(sq + 1);
+                if ((left < 0 || left == 99) && (right < 0 || right == 99)) pscore += scoreprm(81);
+                break;
             }
-            break;
-        default:
-            break;
+            case -3:
+                pscore -= pcsq(sq, 4);
+                if (bishop) pscore -= scoreprm(1);
+                bishop = true;
+                break;
+            case -2:
+                pscore -= pcsq(sq, 5);
+                if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) {
+                    pscore -= scoreprm(28);
+                }
+                break;
+            default: break;
         }
     }
 }
@@ -81,30 +80,29 @@ void program_pieces() {
         const word c = fileof(sq);
         const word r = rankof(sq);
         switch (pltype(i)) {
-        case 2:
-            pscore += pcsq(sq, 11);
-            if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) {
-                pscore += scoreprm(28);
+            case 2:
+                pscore += pcsq(sq, 11);
+                if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) {
+                    pscore += scoreprm(28);
+                }
+                break;
+            case 3:
+                pscore += pcsq(sq, 10);
+                if (bishop) pscore += scoreprm(1);
+                bishop = true;
+                break;
+            case 4: {
+                pscore += pcsq(sq, 9);
+                pscore += rookcolumn(c, true);
+                pscore += rookpasser(c, r, true);
+                if (board(sq - 1) > 0 && board(sq + 1) > 0) pscore -= scoreprm(81);
+                break;
             }
-            break;
-        case 3:
-            pscore += pcsq(sq, 10);
-            if (bishop) pscore += scoreprm(1);
-            bishop = true;
-            break;
-        case 4: {
-            pscore += pcsq(sq, 9);
-            pscore += rookcolumn(c, true);
-            pscore += rookpasser(c, r, true);
-            if (board(sq - 1) > 0 && board(sq + 1) > 0) pscore -= scoreprm(81);
-            break;
-        }
-        case 5:
-            pscore += pcsq(sq, 8);
-            pscore -= ksafe2;
-            break;
-        default:
-            break;
+            case 5:
+                pscore += pcsq(sq, 8);
+                pscore -= ksafe2;
+                break;
+            default: break;
         }
     }
 }

@@ -8,9 +8,9 @@
 
 namespace dv {
 
-constexpr long nscoreprm = 200;             // words of scoreprm
-constexpr long nlistedprm = 145;            // parameters the listings and parameter files carry
-constexpr std::size_t scorenamelen = 40;    // width of a listing name
+constexpr long nscoreprm = 200;           // words of scoreprm
+constexpr long nlistedprm = 145;          // parameters the listings and parameter files carry
+constexpr std::size_t scorenamelen = 40;  // width of a listing name
 
 // Listing name of parameter i (1..145), dots included; empty for the unnamed ones (139..145).
 std::string_view scorename(word i);

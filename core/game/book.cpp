@@ -1,25 +1,25 @@
 #include "core/game/book.h"
 
-#include "core/time/cptime.h"
-#include "io/format.h"
-#include "io/units.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/score.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
-#include "core/areas/score.h"
+#include "core/time/cptime.h"
+#include "io/format.h"
+#include "io/units.h"
 
 namespace dv {
 namespace {
 
-constexpr word colourunit = 7;       // + mycolor: "bookw" 8, "bookb" 9
-constexpr word mainunit = 10;        // "book"
+constexpr word colourunit = 7;  // + mycolor: "bookw" 8, "bookb" 9
+constexpr word mainunit = 10;   // "book"
 constexpr word keymask = 0xFFFFFFFFFF;
-constexpr long maxcand = 50;         // candidates are kept in pv rows 1..50
+constexpr long maxcand = 50;  // candidates are kept in pv rows 1..50
 
 arr<word, 1, 100> bookrec;  // one record: 50 pairs (key, value)
 word nrecords = 0;          // records of the file in use

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "core/game/book.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/progress_lines.h"
-#include "core/tables/htable.h"
-#include "core/game/inform.h"
-#include "core/search/iterate.h"
+#include "core/areas/splitcom.h"
 #include "core/board/make_move.h"
+#include "core/game/book.h"
+#include "core/game/inform.h"
 #include "core/game/move_text.h"
+#include "core/game/progress_lines.h"
+#include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "core/search/setply.h"
-#include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
 #include "core/time/cptime.h"
 #include "core/time/timetarget.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/console_calls.h"
-#include "io/format.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/attack.h"
 #include "core/board/move_gen.h"
+#include "core/console_calls.h"
 #include "core/game/move_text.h"
+#include "io/format.h"
 #include "io/word.h"
 
 namespace dv {
@@ -21,18 +21,23 @@ constexpr long listmax = 199;
 constexpr word inputbase = 1000;  // input lists its moves from mvlist(1001), clear of the search
 constexpr word nosquare = 100;    // a rank digit 0 or 9: matches no row
 
-
 char chr(long k) { return k <= linelen ? wordchar(cmdline(k)) : ' '; }
 
 // Piece type of a piece letter in either case; 0 for any other character.
 word piecetype(char c) {
     switch (c) {
-        case 'P': case 'p': return 1;
-        case 'N': case 'n': return 2;
-        case 'B': case 'b': return 3;
-        case 'R': case 'r': return 4;
-        case 'Q': case 'q': return 5;
-        case 'K': case 'k': return 6;
+        case 'P':
+        case 'p': return 1;
+        case 'N':
+        case 'n': return 2;
+        case 'B':
+        case 'b': return 3;
+        case 'R':
+        case 'r': return 4;
+        case 'Q':
+        case 'q': return 5;
+        case 'K':
+        case 'k': return 6;
         default: return 0;
     }
 }
@@ -242,12 +247,9 @@ void input(word printflag) {
     if (retflag == move_found) return;
     if (printflag != 0) {
         const words beep{&beepch, 1};
-        if (retflag == move_unrecognizable)
-            fwrite(6, "(1x,'unrecognizable move.',a1)", {beep});
-        else if (retflag == move_illegal)
-            fwrite(6, "(1x,'illegal move.',a1)", {beep});
-        else
-            fwrite(6, "(1x,'that''s ambiguous.',a1)", {beep});
+        if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move.',a1)", {beep});
+        else if (retflag == move_illegal) fwrite(6, "(1x,'illegal move.',a1)", {beep});
+        else fwrite(6, "(1x,'that''s ambiguous.',a1)", {beep});
     }
     retflag = input_no_move;
 }

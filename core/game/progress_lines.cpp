@@ -1,17 +1,15 @@
 #include "core/game/progress_lines.h"
 
-#include "io/clock_text.h"
-#include "io/format.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/areas/splitcom.h"
 #include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "io/clock_text.h"
+#include "io/format.h"
 
 namespace dv {
 
-word hms5(word seconds) {
-    return hms(seconds, 5);
-}
+word hms5(word seconds) { return hms(seconds, 5); }
 
 float shownscore(word s) {
     if (s >= draw_band && s <= mate_min) return static_cast<float>(s - draw_band) / 1000.0f;
@@ -32,19 +30,15 @@ void faillow_line(word limit) {
 void iteration_line() { fwrite(6, "(17x,i3,'->',2x,a5)", {depth, hms5((clocknow - mvstart) / 100)}); }
 
 void timelimit_line() {
-    if (easy != 0)
-        fwrite(6, "(17x,'time limit',a5,' (easy move).')", {hms5(tlimit / 100)});
-    else
-        fwrite(6, "(17x,'time limit',a5,'.')", {hms5(tlimit / 100)});
+    if (easy != 0) fwrite(6, "(17x,'time limit',a5,' (easy move).')", {hms5(tlimit / 100)});
+    else fwrite(6, "(17x,'time limit',a5,'.')", {hms5(tlimit / 100)});
 }
 
 void header_line() { fwrite(6, "(17x,'depth ',2x,'time',5x,'eval',2x,'variation')"); }
 
 void statistics_line(const statline& s) {
-    fwrite(6,
-           "(16x,'time:',a5,a5,1x,f4.1,'p',1x,'nodes:',i9,1x,'h',i3,'%',i3,'%',i3,'%',i7,' nps')",
-           {hms5(s.movesecs), hms(s.clocksecs, 8), s.ratio, s.nodes, s.treehits, s.pawnhits, s.kinghits,
-            s.rate});
+    fwrite(6, "(16x,'time:',a5,a5,1x,f4.1,'p',1x,'nodes:',i9,1x,'h',i3,'%',i3,'%',i3,'%',i7,' nps')",
+           {hms5(s.movesecs), hms(s.clocksecs, 8), s.ratio, s.nodes, s.treehits, s.pawnhits, s.kinghits, s.rate});
 }
 
 }  // namespace dv

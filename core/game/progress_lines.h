@@ -35,7 +35,7 @@ struct statline {
     float ratio;     // processor ratio
     word nodes;
     word treehits, pawnhits, kinghits;  // percentages
-    word rate;       // nodes per second
+    word rate;                          // nodes per second
 };
 void statistics_line(const statline& s);
 

@@ -5,14 +5,14 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/board/make_move.h"
+#include "core/game/inform.h"
+#include "core/game/move_text.h"
 #include "core/search/repeat.h"
 #include "core/search/validmv.h"
-#include "core/game/inform.h"
-#include "core/board/make_move.h"
-#include "core/game/move_text.h"
-#include "core/areas/splitcom.h"
 #include "core/tables/tree_probe.h"
-#include "core/areas/score.h"
 
 namespace dv {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "io/format.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
-#include "core/game/move_text.h"
 #include "core/board/swapoff.h"
+#include "core/game/move_text.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {

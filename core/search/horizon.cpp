@@ -2,15 +2,14 @@
 
 #include <cstdlib>
 
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/eval/evaluate.h"
 #include "core/areas/splitcom.h"
+#include "core/board/attack.h"
+#include "core/eval/evaluate.h"
 
 namespace dv {
 namespace {
-
 
 word in_check() {
     word other = -sign;
@@ -30,8 +29,8 @@ void nominal_node(word p) {
         return;
     }
     inchk(p) = in_check();
-    const bool even_exchange = p >= 3 && capt(p - 2) != 0 && capt(p - 1) != 0 && pto(p - 2) == pto(p - 1) &&
-                               mscore == matsave(p - 2);
+    const bool even_exchange =
+        p >= 3 && capt(p - 2) != 0 && capt(p - 1) != 0 && pto(p - 2) == pto(p - 1) && mscore == matsave(p - 2);
     if (inchk(p) != 0 || even_exchange) plylim += 1;
 }
 

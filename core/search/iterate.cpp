@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
+#include "core/board/make_move.h"
+#include "core/board/position.h"
+#include "core/eval/evprep.h"
+#include "core/game/inform.h"
+#include "core/game/move_text.h"
 #include "core/game/progress_lines.h"
+#include "core/hooks.h"
+#include "core/search/setply.h"
+#include "core/search/split.h"
 #include "core/tables/tree_store.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
-#include "core/board/attack.h"
-#include "core/areas/ctlcom.h"
-#include "core/areas/engcom.h"
-#include "core/eval/evprep.h"
-#include "core/areas/gamcom.h"
-#include "core/hooks.h"
-#include "core/game/inform.h"
-#include "core/board/make_move.h"
-#include "core/game/move_text.h"
-#include "core/board/position.h"
-#include "core/search/setply.h"
-#include "core/search/split.h"
-#include "core/areas/splitcom.h"
-#include "core/areas/score.h"
 
 namespace dv {
 namespace {
@@ -109,11 +109,9 @@ bool finished() {
     const word v = value(1);
     if (v < -mate_min && v > window(1)) return true;
     if (svbound < no_bound && v >= svbound) return true;
-    if (svbound == no_bound && ((splitply(0) != 0 && depth == 2) || (v >= mate_min && v > prevval)))
-        return true;
+    if (svbound == no_bound && ((splitply(0) != 0 && depth == 2) || (v >= mate_min && v > prevval))) return true;
     if (splitply(0) != 0 && simulmode != 0) return true;
-    if ((sdepth <= 59 && sdepth > depth) || (sdepth >= 60 && clocknow - srchstart < sdepth))
-        return false;
+    if ((sdepth <= 59 && sdepth > depth) || (sdepth >= 60 && clocknow - srchstart < sdepth)) return false;
     return !(sdepth == 0 || (pondering != 0 && ponmatch == 0));
 }
 

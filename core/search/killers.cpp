@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
 #include "core/game/move_text.h"
 #include "core/search/select.h"
-#include "core/areas/splitcom.h"
 
 namespace dv {
 namespace {

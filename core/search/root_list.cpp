@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game/progress_lines.h"
-#include "io/format.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/eval/evaluate.h"
 #include "core/areas/gamcom.h"
-#include "core/search/iterate.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
-#include "core/game/move_text.h"
-#include "core/search/setply.h"
-#include "core/areas/splitcom.h"
 #include "core/board/swapoff.h"
+#include "core/eval/evaluate.h"
+#include "core/game/move_text.h"
+#include "core/game/progress_lines.h"
+#include "core/search/iterate.h"
+#include "core/search/setply.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -101,15 +101,15 @@ void sortrecords() {
 }
 
 void listing() {
-    fwrite(6, "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
+    fwrite(6,
+           "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
         outmove(0, 1);
         fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
-               {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)),
-                static_cast<float>(rootrec(6, k)) / 1000.0f, static_cast<float>(rootrec(7, k)) / 1000.0f,
-                rootrec(4, k), rootrec(3, k) & 65535});
+               {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)), static_cast<float>(rootrec(6, k)) / 1000.0f,
+                static_cast<float>(rootrec(7, k)) / 1000.0f, rootrec(4, k), rootrec(3, k) & 65535});
     }
 }
 

@@ -1,17 +1,17 @@
 #include "core/search/root_phase.h"
 
-#include "core/game/progress_lines.h"
-#include "core/time/cptime.h"
-#include "io/format.h"
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/move_text.h"
-#include "core/search/select.h"
-#include "core/areas/splitcom.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
+#include "core/game/move_text.h"
+#include "core/game/progress_lines.h"
+#include "core/search/select.h"
+#include "core/time/cptime.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -23,8 +23,7 @@ bool root_ends() {
     const word v = value(1), a = window(1), b = window(2);
     if (legal(1) == 0 && truevalue != 0) return false;
     // The first move failed low: the iteration ends for the fail-low handling.
-    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != infinite_score)
-        return true;
+    if (legal(1) == 0 && v <= a && raised == 0 && (minsplit < 2 || lowered < 1000) && b != infinite_score) return true;
     if (v >= b) return true;
     if (!is_mate_for_program(v)) return v >= svbound;
     return v > prevval && !(svbound < 300000 && v < svbound);
@@ -69,8 +68,7 @@ void root_progress_line(word k) {
     outmove(givchk(side) != 0 ? 1 : 0, 1);
     const char up[3] = {'\x1b', '[', 'A'};
     fwrite(6, "(17x,i3,4x,a5,4x,i2,'/',i2,t41,10a1,a3)",
-           {depth, hms5((clocknow - mvstart) / 100), k, lend(1), words{movetext.at(1), 10},
-            std::string_view(up, 3)});
+           {depth, hms5((clocknow - mvstart) / 100), k, lend(1), words{movetext.at(1), 10}, std::string_view(up, 3)});
 }
 
 }  // namespace

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
+#include "core/areas/ctlcom.h"
+#include "core/areas/engcom.h"
+#include "core/areas/gamcom.h"
+#include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
+#include "core/board/make_move.h"
 #include "core/console_calls.h"
+#include "core/hooks.h"
+#include "core/search/backup.h"
 #include "core/search/horizon.h"
 #include "core/search/killers.h"
 #include "core/search/repeat.h"
+#include "core/search/select.h"
+#include "core/search/split.h"
 #include "core/search/trace.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/format.h"
-#include "core/board/attack.h"
-#include "core/search/backup.h"
-#include "core/areas/ctlcom.h"
-#include "core/areas/engcom.h"
-#include "core/areas/gamcom.h"
-#include "core/hooks.h"
-#include "core/board/make_move.h"
-#include "core/search/select.h"
-#include "core/search/split.h"
-#include "core/areas/splitcom.h"
-#include "core/areas/score.h"
 
 namespace dv {
 namespace {

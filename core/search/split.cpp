@@ -1,12 +1,12 @@
 #include "core/search/split.h"
 
-#include "core/time/cptime.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/search/search.h"
 #include "core/areas/splitcom.h"
+#include "core/search/search.h"
+#include "core/time/cptime.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -41,8 +41,7 @@ void idle() {
             const word request = helpreq(pid);
             helpreq(pid) = 0;
             helpreq(to) = request;
-            if (tracing())
-                fwrite(6, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
+            if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
         }
         if (pid == 1 && idlecnt >= ntasks) break;
     }

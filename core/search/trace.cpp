@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "io/format.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"
+#include "io/format.h"
 
 namespace dv {
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/large_pages.h"
 #include "core/tables/tree_entry.h"
+#include "platform/large_pages.h"
 
 namespace dv {
 

@@ -10,9 +10,9 @@
 
 #include "core/areas/array.h"
 #include "core/areas/engcom.h"
-#include "core/tables/htable.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
+#include "core/tables/htable.h"
 
 namespace dv::tree {
 
@@ -59,9 +59,7 @@ inline void prefetch_slots(const probe& pr, word area) {
 inline std::uint64_t half(std::uint64_t b, int shift) { return (b >> shift) & halfmask; }
 
 // Replaces this side's half of the B word at hslotb; the other side's half stays.
-inline void sethalf(std::uint64_t h) {
-    htable(hslotb) = (htable(hslotb) & hwork(1)) | ((h & halfmask) << hwork(2));
-}
+inline void sethalf(std::uint64_t h) { htable(hslotb) = (htable(hslotb) & hwork(1)) | ((h & halfmask) << hwork(2)); }
 
 inline word draft(std::uint64_t h) { return static_cast<word>(h >> draftshift) - draftbias; }
 inline word kind(std::uint64_t h) { return static_cast<word>((h >> kindshift) & 3); }
@@ -70,8 +68,7 @@ inline word avalue(std::uint64_t a) { return static_cast<word>((a >> valshift) &
 
 // Word A of a fresh entry.
 inline std::uint64_t worda(std::uint64_t sig, word v, word onerep) {
-    return sig + (static_cast<std::uint64_t>(v + valbias) << valshift) +
-           (static_cast<std::uint64_t>(onerep) << 62);
+    return sig + (static_cast<std::uint64_t>(v + valbias) << valshift) + (static_cast<std::uint64_t>(onerep) << 62);
 }
 
 // A B half.

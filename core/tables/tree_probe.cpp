@@ -3,11 +3,11 @@
 // The probe of the tree table at a node's entry.
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/tables/htable.h"
-#include "core/board/keys.h"
-#include "core/areas/splitcom.h"
-#include "core/tables/tree_entry.h"
 #include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/board/keys.h"
+#include "core/tables/htable.h"
+#include "core/tables/tree_entry.h"
 
 namespace dv {
 
@@ -20,8 +20,7 @@ std::uint64_t probekey(word p, word sg) {
     // The root has no move of its own before it in the tree.
     if (p > 1) {
         const word to = pto(p - 1);
-        if (pfrom(p - 1) - to == 20 * sg && board(to) == -sg &&
-            (board(to - 1) == sg || board(to + 1) == sg))
+        if (pfrom(p - 1) - to == 20 * sg && board(to) == -sg && (board(to - 1) == sg || board(to + 1) == sg))
             key ^= epkey(fileof(to));
     }
     return key;
@@ -91,12 +90,8 @@ void lookup() {
     const word sg = sign;
     word result = lookup_nothing;
     switch (kind(h)) {
-        case upper:
-            result = sg * v < sg * value(p - 2) ? lookup_value : lookup_nothing;
-            break;
-        case lower:
-            result = sg * v >= sg * value(p - 1) ? lookup_cutoff : lookup_nothing;
-            break;
+        case upper: result = sg * v < sg * value(p - 2) ? lookup_value : lookup_nothing; break;
+        case lower: result = sg * v >= sg * value(p - 1) ? lookup_cutoff : lookup_nothing; break;
         default:
             // Mate distances and draw plies were stored relative to the storing node.
             if (mate(v)) v = v > 0 ? v - p : v + p;

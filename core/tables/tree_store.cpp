@@ -1,13 +1,13 @@
 #include "core/tables/tree_store.h"
 
 // The stores of the tree table at a node's exit.
+#include <optional>
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/tables/htable.h"
-#include "core/areas/splitcom.h"
-#include "core/tables/tree_entry.h"
-#include <optional>
 #include "core/areas/score.h"
+#include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
+#include "core/tables/tree_entry.h"
 
 namespace dv {
 namespace {
@@ -73,8 +73,7 @@ void hstore() {
     const auto pr = store_probe(d);
     if (!pr) return;
     const word v = value(p);
-    const bool inside = side == 1 ? value(p - 2) < v && v < value(p - 1)
-                                  : value(p - 1) < v && v < value(p - 2);
+    const bool inside = side == 1 ? value(p - 2) < v && v < value(p - 1) : value(p - 1) < v && v < value(p - 2);
     if (inside) {
         hstorex();
         return;

@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "core/game/progress_lines.h"
-#include "core/time/cptime.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/hooks.h"
-#include "core/time/timechk.h"
 #include "core/areas/score.h"
+#include "core/game/progress_lines.h"
+#include "core/hooks.h"
+#include "core/time/cptime.h"
+#include "core/time/timechk.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game/progress_lines.h"
-#include "io/format.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
+#include "core/game/progress_lines.h"
 #include "core/hooks.h"
+#include "io/format.h"
 
 namespace dv {
 namespace {
@@ -26,8 +26,7 @@ word movecount_target() {
     const word r = t - u - s;
     const word lowlim = r / left;
     const word midlim = (t - s) / n1;
-    const word hilim = std::min<word>((t - u - 2 * s) / left,
-                                      static_cast<word>(1.5f * static_cast<float>(t / n1)));
+    const word hilim = std::min<word>((t - u - 2 * s) / left, static_cast<word>(1.5f * static_cast<float>(t / n1)));
     const word ahead = r - (n1 - m) * midlim;
     word target = ahead < 0 ? lowlim : ahead >= s + 10 ? hilim : midlim;
     if (target <= 0) target = (t - u - 60) / left;

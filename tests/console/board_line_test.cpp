@@ -36,10 +36,8 @@ struct written_case {
 
 TEST(Genfen, WritesPlacementSideLetterAndBothCastlingGroups) {
     const written_case cases[] = {
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1,
-         "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ w KQ kq"},
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 2,
-         "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ b kq KQ"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1, "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ w KQ kq"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 2, "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ b kq KQ"},
         // After e2-e4: no en-passant field, and the side letter is the program's colour.
         {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3", 1,
          "rnbqkbnr/pppppppp///4P//PPPP1PPP/RNBQKBNR/ w KQ kq"},
@@ -69,8 +67,8 @@ struct sides {
     arr2<std::uint64_t, 1, 100, -6, 6> keys;
 
     static sides now() {
-        return {engcom.posblk, engcom.replist, mycolor, castrt(1), castrt(2), mymoves, oppmoves,
-                myclock, oppclock, rootpos, scoreprm, keytab};
+        return {engcom.posblk, engcom.replist, mycolor,  castrt(1), castrt(2), mymoves,
+                oppmoves,      myclock,        oppclock, rootpos,   scoreprm,  keytab};
     }
 };
 

@@ -5,16 +5,16 @@
 
 #include "console/commands/board_setup.h"
 #include "console/game/board_line.h"
-#include "io/format.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/move_gen.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"
@@ -28,8 +28,7 @@ using testsupport::square;
 using testsupport::text_lines;
 using lines = std::vector<std::string>;
 
-const lines prompt = {" enter board position, UPPER=white, lower=black.",
-                      " position must start from square (a8)", ""};
+const lines prompt = {" enter board position, UPPER=white, lower=black.", " position must start from square (a8)", ""};
 
 // A game in progress with the program black; "sb" sets up a position from a board line in the
 // scratch directory's history file (unit 1) and game log (unit 3).
@@ -100,8 +99,7 @@ TEST_F(BoardSetup, StartPositionWithTheProgramWhite) {
     EXPECT_EQ(record1(), "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ w KQ kq");
     EXPECT_EQ(testsupport::derivation_faults(), "");
     close_unit(3);
-    EXPECT_EQ(text_lines(testsupport::file_text("log")).at(0),
-              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq");
+    EXPECT_EQ(text_lines(testsupport::file_text("log")).at(0), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq");
     const posblk_t set_up = engcom.posblk;
     testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
     for (word s = 1; s <= 120; ++s) EXPECT_EQ(set_up.board(s), board(s)) << s;
@@ -151,8 +149,7 @@ TEST_F(BoardSetup, MiddlegameWithTheProgramToMoveAsBlack) {
 
 TEST_F(BoardSetup, WrittenLinesReadBackToTheSamePosition) {
     const char* fens[] = {"r3k2r/pp1n1ppp/8/2pP4/8/8/PPP2PPP/R3K2R w Qk -",
-                          "r3k2r/pp1n1ppp/8/2pP4/8/8/PPP2PPP/R3K2R b Kq -",
-                          "4k3/8/8/8/8/8/8/4K3 w - -"};
+                          "r3k2r/pp1n1ppp/8/2pP4/8/8/PPP2PPP/R3K2R b Kq -", "4k3/8/8/8/8/8/8/4K3 w - -"};
     for (const char* fen : fens) {
         for (word colour : {1, 2}) {
             place(fen, colour);

@@ -1,5 +1,5 @@
-#include "console/commands/clock_commands.h"
 #include "console/game/clocks.h"
+#include "console/commands/clock_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 
 #include "console/game/main_program.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/temp_dir.h"

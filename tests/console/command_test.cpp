@@ -8,8 +8,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
 #include "io/word.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {

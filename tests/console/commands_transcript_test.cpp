@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/game/main_program.h"
-#include "tests/support/console_run.h"
 #include "tests/console_support/position_game.h"
+#include "tests/support/console_run.h"
 #include "tests/support/transcript.h"
 
 namespace dv {
@@ -22,8 +22,7 @@ TEST(ProgrammedCommands, AGoSlotMovesAtEveryTurnStart) {
     console_run run(position_game);
     // The slots, edited with "pr", run at every turn start once the first move is made, before
     // any line is read, until the game ends (at the latest by the fifty-move rule from 95).
-    const lines_t l =
-        play_from(run, lone_king, {"pr", "1", "sd=2", "2", "go", "", "go"}, {.hlen_before = 95}).lines();
+    const lines_t l = play_from(run, lone_king, {"pr", "1", "sd=2", "2", "go", "", "go"}, {.hlen_before = 95}).lines();
     const std::size_t end = std::min(find_line(l, " the game is a draw due to the 50 move rule."),
                                      find_line(l, " I claim a draw by repetition, dv"));
     ASSERT_LT(end, l.size());
@@ -52,8 +51,7 @@ TEST(ProgrammedCommands, ASlotHoldingAMoveDoesNothing) {
 
 TEST(SavedPositionFile, ReadBackWithInRestoresThePosition) {
     console_run run(runmain);
-    const console_transcript t =
-        run.run({"dv", "no", "no", "sd=2", "e4", "sp saved", "d4", "in saved", "sp again"});
+    const console_transcript t = run.run({"dv", "no", "no", "sd=2", "e4", "sp saved", "d4", "in saved", "sp again"});
     EXPECT_EQ(t.status, 3);
     const lines_t saved = run.records("saved");
     ASSERT_EQ(saved.size(), 2u);

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/hooks.h"
 #include "io/format.h"
 #include "io/units.h"
-#include "core/hooks.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {

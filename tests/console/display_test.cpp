@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "console/game/vtdcmnd.h"
-#include "core/console_calls.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/console_calls.h"
+#include "io/units.h"
 #include "io/word.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,16 +41,11 @@ const lines view_w_program_white = {
 
 // Black at the bottom: rank 1 on top, from the h-file.
 const lines view_b_program_black = {
-    indent + " h  g  f  e  d  c  b  a",
-    "",
-    indent + " R  -  B  K  Q  -  +  R   1",
-    indent + " P  P  P  +  -  +  P  P   2",
-    indent + " +  -  N  P  +  N  +  -   3",
-    indent + " -  +  -  +  P  P  -  +   4",
-    indent + " +  -  +  - PP  -  +  -   5",
-    indent + " -  + NN PP  - NN  -  +   6",
-    indent + "PP PP PP BB  +  - PP PP   7",
-    indent + " - KK RR  + QQ BB  - RR   8",
+    indent + " h  g  f  e  d  c  b  a",     "",
+    indent + " R  -  B  K  Q  -  +  R   1", indent + " P  P  P  +  -  +  P  P   2",
+    indent + " +  -  N  P  +  N  +  -   3", indent + " -  +  -  +  P  P  -  +   4",
+    indent + " +  -  +  - PP  -  +  -   5", indent + " -  + NN PP  - NN  -  +   6",
+    indent + "PP PP PP BB  +  - PP PP   7", indent + " - KK RR  + QQ BB  - RR   8",
 };
 
 lines shown(const char* line) {
@@ -122,12 +117,10 @@ TEST(TerminalDisplay, ReverseVideoRowsFromTheOpponentsSideByDefault) {
     const lines shown = vt_shown(2, ' ');
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], indent + " h  g  f  e  d  c  b  a");
-    EXPECT_EQ(shown[2], indent + esc + "[7m(R)" + esc + "[0m(N)" + esc + "[7m(B)" + esc + "[0m(K)" +
-                            esc + "[7m(Q)" + esc + "[0m(B)" + esc + "[7m(N)" + esc + "[0m(R)" + esc +
-                            "[0m  1");
-    EXPECT_EQ(shown[5], indent + esc + "[0m   " + esc + "[7m   " + esc + "[0m   " + esc + "[7m   " +
-                            esc + "[0m   " + esc + "[7m   " + esc + "[0m   " + esc + "[7m   " + esc +
-                            "[0m  4");
+    EXPECT_EQ(shown[2], indent + esc + "[7m(R)" + esc + "[0m(N)" + esc + "[7m(B)" + esc + "[0m(K)" + esc + "[7m(Q)" +
+                            esc + "[0m(B)" + esc + "[7m(N)" + esc + "[0m(R)" + esc + "[0m  1");
+    EXPECT_EQ(shown[5], indent + esc + "[0m   " + esc + "[7m   " + esc + "[0m   " + esc + "[7m   " + esc + "[0m   " +
+                            esc + "[7m   " + esc + "[0m   " + esc + "[7m   " + esc + "[0m  4");
 }
 
 TEST(TerminalDisplay, LineGraphicsFromTheProgramsSide) {
@@ -136,9 +129,8 @@ TEST(TerminalDisplay, LineGraphicsFromTheProgramsSide) {
     ASSERT_EQ(shown.size(), 12u);
     const std::string pad(14, ' ');
     EXPECT_EQ(shown[0], pad + esc + "(0lqqqqqqqqqqqqqqqqqqqqqqqqk");
-    EXPECT_EQ(shown[1], pad + "x" + esc + "[7m R " + esc + "[0m N " + esc + "[7m B " + esc + "[0m Q " +
-                            esc + "[7m K " + esc + "[0m B " + esc + "[7m N " + esc + "[0m R " + esc +
-                            "[0mx  8");
+    EXPECT_EQ(shown[1], pad + "x" + esc + "[7m R " + esc + "[0m N " + esc + "[7m B " + esc + "[0m Q " + esc + "[7m K " +
+                            esc + "[0m B " + esc + "[7m N " + esc + "[0m R " + esc + "[0mx  8");
     EXPECT_EQ(shown[9], pad + "mqqqqqqqqqqqqqqqqqqqqqqqqj" + esc + "(B");
     EXPECT_EQ(shown[11], indent + " a  b  c  d  e  f  g  h");
 }

@@ -84,8 +84,8 @@ TEST(GameCorrections, TheListingsShowTheHistory) {
     const lines_t history = run.records("adv");
     lines_t expected = {listing_header};
     for (int j = 1; j <= 6; ++j)
-        expected.push_back(listed(j, white[j - 1], shown_time(history[2 * j - 1]), black[j - 1],
-                                  shown_time(history[2 * j])));
+        expected.push_back(
+            listed(j, white[j - 1], shown_time(history[2 * j - 1]), black[j - 1], shown_time(history[2 * j])));
     // The program has answered: it is the opponent's turn, and no record is pending.
     EXPECT_EQ(last_block(shown, listing_header), expected);
     // The first turn's lines so=-1, sd=2 and e4 took three seconds; the program's reply none.
@@ -108,8 +108,7 @@ TEST(GameCorrections, TheForcedMoveReplacesTheProgramsLastMove) {
     EXPECT_EQ(count_lines(shown, " enter my move."), 1u);
     const lines_t history = run.records("adv");
     EXPECT_EQ(history[12], move_record("Bh3", 0, 0, 0, 0));
-    EXPECT_EQ(run.records("forced"),
-              (lines_t{"sb", "rn1qkb1r/ppp1pppp/5n//2B/2NP3b/PPP2PpP/R1BQK1R/ b kq Q"}));
+    EXPECT_EQ(run.records("forced"), (lines_t{"sb", "rn1qkb1r/ppp1pppp/5n//2B/2NP3b/PPP2PpP/R1BQK1R/ b kq Q"}));
     EXPECT_EQ(last_block(shown, compact_header),
               (lines_t{compact_header, " 1 e4 d5 2 Nc3 Nf6 3 Nf3 dxe4", " 4 Bc4 exf3 5 d3 fxg2 6 Rg1 Bh3"}));
     const lines_t log = run.records("dv");
@@ -128,8 +127,8 @@ struct game_state {
 game_state state_of(console_run& run, const lines_t& shown, const std::string& saved) {
     lines_t settings = run.records("bdv");
     // Counters and clocks: lines 10 and 11, 26 and 27.
-    return {run.records(saved), last_block(shown, listing_header),
-            {settings[9], settings[10], settings[25], settings[26]}};
+    return {
+        run.records(saved), last_block(shown, listing_header), {settings[9], settings[10], settings[25], settings[26]}};
 }
 
 TEST(GameCorrections, TheResetRebuildsTheGameAsItWasPlayed) {
@@ -155,8 +154,7 @@ TEST(GameCorrections, TheResetRebuildsTheGameAsItWasPlayed) {
 
 TEST(GameCorrections, TheKeyedResetPlaysTheMovesTyped) {
     console_run keyed(runmain);
-    const lines_t shown =
-        play(keyed, game(6, {"rk 3", "e4", "d5", "d", "Nc3", "Nf6", "0", "sp board", "h"})).lines();
+    const lines_t shown = play(keyed, game(6, {"rk 3", "e4", "d5", "d", "Nc3", "Nf6", "0", "sp board", "h"})).lines();
     expect_the_game(shown, 6);
     EXPECT_EQ(count_lines(shown, " move  1  (d to display)"), 1u);
     EXPECT_EQ(count_lines(shown, " move  2  (d to display)"), 2u);  // asked again after the board
@@ -173,9 +171,8 @@ TEST(GameCorrections, TheKeyedResetPlaysTheMovesTyped) {
     const lines_t history = keyed.records("adv");
     EXPECT_EQ(history[1], move_record("e4", 0, 0, 0, 0));
     EXPECT_EQ(history[4], move_record("Nf6", 0, 0, 0, 0));
-    EXPECT_EQ(after_keys.listing,
-              (lines_t{listing_header, listed(1, "e4", " 0:00", "d5", " 0:00"),
-                       listed(2, "Nc3", " 0:00", "Nf6", " 0:00")}));
+    EXPECT_EQ(after_keys.listing, (lines_t{listing_header, listed(1, "e4", " 0:00", "d5", " 0:00"),
+                                           listed(2, "Nc3", " 0:00", "Nf6", " 0:00")}));
 }
 
 }  // namespace

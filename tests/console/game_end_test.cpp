@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/game/main_program.h"
-#include "tests/support/console_run.h"
 #include "tests/console_support/position_game.h"
+#include "tests/support/console_run.h"
 #include "tests/support/transcript.h"
 
 namespace dv {
@@ -91,8 +91,7 @@ TEST(GameEnd, ProgramMates) {
 TEST(GameEnd, ProgramMatesAfterASetUp) {
     console_run run(runmain);
     // "sb" makes the program black and to move; a move after the mate is ignored.
-    const console_transcript t =
-        run.run({"dv", "no", "no", "sd=3", "sb", "8/8/4q3/8/8/P7/5k2/7K b", "go", "a4", "go"});
+    const console_transcript t = run.run({"dv", "no", "no", "sd=3", "sb", "8/8/4q3/8/8/P7/5k2/7K b", "go", "a4", "go"});
     EXPECT_EQ(t.status, 3);
     const lines_t l = t.lines();
     const std::size_t mine = find_line(l, " my move    1. ...  ");

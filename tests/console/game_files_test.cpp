@@ -11,17 +11,17 @@
 
 #include "console/game/board_line.h"
 #include "console/game/settings_file.h"
-#include "io/format.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
-#include "core/board/keys.h"
 #include "core/areas/namcom.h"
-#include "core/board/position.h"
 #include "core/areas/splitcom.h"
+#include "core/board/keys.h"
+#include "core/board/position.h"
+#include "core/tables/htable.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/console_run.h"
@@ -173,13 +173,24 @@ TEST_F(GameFiles, SettingsComeBackAsSaved) {
     EXPECT_EQ(load(), " memory request for        0 words.\n");
     EXPECT_EQ(retflag, 1);
     EXPECT_EQ(oppname_text(), "dv                  ");
-    for (const auto& [now, then] :
-         {std::pair{statlvl, control.statlvl}, {bookmargin, control.bookmargin}, {mycolor, control.mycolor},
-          {drawscore, control.drawscore}, {sdepth, control.sdepth}, {stime, control.stime},
-          {statnodes, control.statnodes}, {ctlreach, control.ctlreach}, {usecpu, control.usecpu},
-          {clkqry, control.clkqry}, {begtime, control.begtime}, {vtype, control.vtype}, {bookleft, game.bookleft},
-          {timedmode, game.timedmode}, {predpk, game.predpk}, {myrate, game.myrate}, {opprate, game.opprate},
-          {surplus, game.surplus}})
+    for (const auto& [now, then] : {std::pair{statlvl, control.statlvl},
+                                    {bookmargin, control.bookmargin},
+                                    {mycolor, control.mycolor},
+                                    {drawscore, control.drawscore},
+                                    {sdepth, control.sdepth},
+                                    {stime, control.stime},
+                                    {statnodes, control.statnodes},
+                                    {ctlreach, control.ctlreach},
+                                    {usecpu, control.usecpu},
+                                    {clkqry, control.clkqry},
+                                    {begtime, control.begtime},
+                                    {vtype, control.vtype},
+                                    {bookleft, game.bookleft},
+                                    {timedmode, game.timedmode},
+                                    {predpk, game.predpk},
+                                    {myrate, game.myrate},
+                                    {opprate, game.opprate},
+                                    {surplus, game.surplus}})
         EXPECT_EQ(now, then);
     for (long i = 1; i <= 5; ++i) EXPECT_EQ(timeparm(i), tp[i - 1]);
     EXPECT_EQ(nproc, 3);

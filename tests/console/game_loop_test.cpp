@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "console/game/main_program.h"
+#include "tests/console_support/position_game.h"
 #include "tests/support/console_run.h"
 #include "tests/support/test_hooks.h"
-#include "tests/console_support/position_game.h"
 #include "tests/support/transcript.h"
 
 namespace dv {
@@ -72,9 +72,8 @@ TEST(Game, ProgramWhiteAfterGo) {
 TEST(Game, TheOpponentsClockCountsTheLinesOfItsTurn) {
     console_run run(runmain);
     // Each line takes 12.34 seconds; the turn's three lines sd=3, clb=4:00 and e4 make 37.
-    const lines_t l = run.run({"dv", "no", "no", "sd=3", "clb=4:00", "e4"}, [] {
-                             testhooks::set_line_delay(1234);
-                         }).lines();
+    const lines_t l =
+        run.run({"dv", "no", "no", "sd=3", "clb=4:00", "e4"}, [] { testhooks::set_line_delay(1234); }).lines();
     EXPECT_EQ(count_lines(l, "                 clock time was  0:37"), 1u);
     const lines_t h = run.records("adv");
     EXPECT_EQ(h[1], move_record("e4", 37, 0, 37, 0));
@@ -152,11 +151,13 @@ TEST(ProgramMove, AProgrammedMoveDoesNothing) {
 
 TEST(CommandFile, ItsLinesAreEchoedAndPlayed) {
     console_run run(runmain);
-    const lines_t l = run.run({"dv", "no", "no", "in moves"}, [] {
-                             std::FILE* f = std::fopen("moves", "w");
-                             std::fputs("sd=3\n\ne4\n", f);
-                             std::fclose(f);
-                         }).lines();
+    const lines_t l = run.run({"dv", "no", "no", "in moves"},
+                              [] {
+                                  std::FILE* f = std::fopen("moves", "w");
+                                  std::fputs("sd=3\n\ne4\n", f);
+                                  std::fclose(f);
+                              })
+                          .lines();
     const std::size_t echo = find_line(l, " sd=3");
     ASSERT_LT(echo, l.size());
     const std::size_t move = find_line(l, " e4", echo);

@@ -1,16 +1,16 @@
+#include "console/game/game_move.h"
 #include "console/game/castsv2.h"
 #include "console/game/draw_claims.h"
-#include "console/game/game_move.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/game/ratings.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
@@ -54,19 +54,19 @@ TEST_P(DrawByMaterial, NeitherSideCanMate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, DrawByMaterial,
-    testing::Values(material_case{"8/8/4k3/8/8/3K4/8/8 w - -", 1},           // kings alone
-                    material_case{"8/3b4/4k3/8/8/3K4/4B3/8 w - -", 1},       // bishops of one square colour
-                    material_case{"8/2b5/4k3/8/8/3K4/4B3/8 w - -", 1},       // and of both
-                    material_case{"8/8/4k3/8/8/3K4/3NN3/8 w - -", 1},        // two knights
-                    material_case{"8/8/4k3/2n5/8/3K4/4B3/8 w - -", 1},       // knight against bishop
-                    material_case{"8/8/4k3/8/8/3K4/3NB3/8 w - -", 0},        // bishop and knight
-                    material_case{"8/8/4k3/8/8/3K4/3BB3/8 w - -", 0},        // two bishops
-                    material_case{"8/8/4k3/8/8/3K4/2NNN3/8 w - -", 0},       // three knights
-                    material_case{"8/8/4k3/8/8/3K4/3P4/8 w - -", 0},         // a pawn
-                    material_case{"8/8/4k3/8/8/3K4/8/4r3 w - -", 0},         // a rook
-                    material_case{"8/8/4k3/8/8/3K4/8/4q3 w - -", 0}));       // a queen
+INSTANTIATE_TEST_SUITE_P(Endings, DrawByMaterial,
+                         testing::Values(material_case{"8/8/4k3/8/8/3K4/8/8 w - -", 1},  // kings alone
+                                         material_case{"8/3b4/4k3/8/8/3K4/4B3/8 w - -",
+                                                       1},  // bishops of one square colour
+                                         material_case{"8/2b5/4k3/8/8/3K4/4B3/8 w - -", 1},  // and of both
+                                         material_case{"8/8/4k3/8/8/3K4/3NN3/8 w - -", 1},   // two knights
+                                         material_case{"8/8/4k3/2n5/8/3K4/4B3/8 w - -", 1},  // knight against bishop
+                                         material_case{"8/8/4k3/8/8/3K4/3NB3/8 w - -", 0},   // bishop and knight
+                                         material_case{"8/8/4k3/8/8/3K4/3BB3/8 w - -", 0},   // two bishops
+                                         material_case{"8/8/4k3/8/8/3K4/2NNN3/8 w - -", 0},  // three knights
+                                         material_case{"8/8/4k3/8/8/3K4/3P4/8 w - -", 0},    // a pawn
+                                         material_case{"8/8/4k3/8/8/3K4/8/4r3 w - -", 0},    // a rook
+                                         material_case{"8/8/4k3/8/8/3K4/8/4q3 w - -", 0}));  // a queen
 
 TEST(Repetition, ThirdOccurrenceWithTheSameSideToMove) {
     place_fen("8/8/4k3/8/8/3K4/8/8 w - -", 1);
@@ -138,17 +138,17 @@ constexpr const char* no_rights = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K1NR w - -"
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, FiftyMoveCount,
-    testing::Values(
-        irreversible_case{"knight", no_rights, 1, 1, "g1", "f3", 2, 0, 0, false},
-        irreversible_case{"king without rights", no_rights, 1, 1, "e1", "f1", 6, 0, 0, false},
-        irreversible_case{"rook without rights", no_rights, 2, 2, "a1", "b1", 4, 0, 0, false},
-        irreversible_case{"pawn", no_rights, 1, 1, "e2", "e4", 1, 0, 0, true},
-        irreversible_case{"knight beside a pawn", "4k3/8/8/3p4/4N3/8/8/4K3 w - -", 1, 1, "e4", "d6", 2, 0, 0, false},
-        irreversible_case{"knight takes", "4k3/8/8/3p4/8/4N3/8/4K3 w - -", 1, 1, "e3", "d5", 2, 1, 0, true},
-        irreversible_case{"promotion", "4k3/P7/8/8/8/8/8/4K3 w - -", 2, 2, "a7", "a8", 1, 0, 7, true},
-        irreversible_case{"castling", castles, 1, 1, "e1", "g1", 6, 0, 1, true},
-        irreversible_case{"king loses its rights", castles, 2, 2, "e1", "f1", 6, 0, 0, true},
-        irreversible_case{"rook loses a right", castles, 1, 1, "h1", "g1", 4, 0, 0, true}),
+    testing::Values(irreversible_case{"knight", no_rights, 1, 1, "g1", "f3", 2, 0, 0, false},
+                    irreversible_case{"king without rights", no_rights, 1, 1, "e1", "f1", 6, 0, 0, false},
+                    irreversible_case{"rook without rights", no_rights, 2, 2, "a1", "b1", 4, 0, 0, false},
+                    irreversible_case{"pawn", no_rights, 1, 1, "e2", "e4", 1, 0, 0, true},
+                    irreversible_case{"knight beside a pawn", "4k3/8/8/3p4/4N3/8/8/4K3 w - -", 1, 1, "e4", "d6", 2, 0,
+                                      0, false},
+                    irreversible_case{"knight takes", "4k3/8/8/3p4/8/4N3/8/4K3 w - -", 1, 1, "e3", "d5", 2, 1, 0, true},
+                    irreversible_case{"promotion", "4k3/P7/8/8/8/8/8/4K3 w - -", 2, 2, "a7", "a8", 1, 0, 7, true},
+                    irreversible_case{"castling", castles, 1, 1, "e1", "g1", 6, 0, 1, true},
+                    irreversible_case{"king loses its rights", castles, 2, 2, "e1", "f1", 6, 0, 0, true},
+                    irreversible_case{"rook loses a right", castles, 1, 1, "h1", "g1", 4, 0, 0, true}),
     [](const auto& test_case) {
         std::string n = test_case.param.name;
         for (char& ch : n)

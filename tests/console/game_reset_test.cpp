@@ -6,17 +6,17 @@
 #include "console/game/forced_move.h"
 #include "console/game/game_list.h"
 #include "console/game/game_reset.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/units.h"
 #include "io/word.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
-#include "tests/support/position_check.h"
 #include "tests/support/history_game.h"
+#include "tests/support/position_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 
@@ -77,8 +77,7 @@ lines log_lines() {
     close_unit(3);
     lines kept;
     for (const auto& l : text_lines(testsupport::file_text("log")))
-        if (l.find("recognized.") == std::string::npos && l.find("development") == std::string::npos &&
-            !l.empty())
+        if (l.find("recognized.") == std::string::npos && l.find("development") == std::string::npos && !l.empty())
             kept.push_back(l);
     return kept;
 }
@@ -200,8 +199,7 @@ TEST_F(Resets, ForcedMoveAskedAgainThenEndedRebuildsTheGame) {
     testhooks::queue_line("");
     testsupport::capture_stdout out;
     fcmnd();
-    EXPECT_EQ(text_lines(out.text()),
-              (lines{" enter my move.", " unrecognizable move.", " enter my move."}));
+    EXPECT_EQ(text_lines(out.text()), (lines{" enter my move.", " unrecognizable move.", " enter my move."}));
     // The program's move, taken back for the forced one, is there again.
     expect_position(after[5], 1);
     EXPECT_EQ(record(6).substr(0, 3), "Bb5");

@@ -6,8 +6,8 @@
 #include "console/commands/hash_commands.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/areas/splitcom.h"
+#include "core/tables/htable.h"
 #include "tests/console_support/console_command.h"
 
 namespace dv {

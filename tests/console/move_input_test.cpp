@@ -23,8 +23,7 @@ const std::string illegal_msg = " illegal move." + bell + "\n";
 const std::string unrecognizable_msg = " unrecognizable move." + bell + "\n";
 const std::string ambiguous_msg = " that's ambiguous." + bell + "\n";
 const std::string bell_gap = bell + std::string(15, ' ');
-const std::string promotion_question =
-    " promote to which piece? (q/r/b/n)" + bell_gap + bell_gap + bell_gap + "\n";
+const std::string promotion_question = " promote to which piece? (q/r/b/n)" + bell_gap + bell_gap + bell_gap + "\n";
 
 struct outcome {
     word result;
@@ -117,8 +116,7 @@ const input_case input_cases[] = {
     {promotion, "e8=Z", "", unrecognizable_msg},
     {promotion, "e8", "Pe7-e8=Q", promotion_question, {"q"}},
     {promotion, "e7e8", "Pe7-e8=N", promotion_question, {"n"}},
-    {promotion, "e8", "Pe7-e8=R", promotion_question + promotion_question + promotion_question,
-     {"king", "x", "Rook"}},
+    {promotion, "e8", "Pe7-e8=R", promotion_question + promotion_question + promotion_question, {"king", "x", "Rook"}},
     {promotion, "e8", "Pe7-e8=B", promotion_question, {"b"}},
     {promotion, "e8", "", promotion_question + illegal_msg, {"p"}},
     {castles, "o-o", "o-o", ""},

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "console/game/conlog.h"
 #include "console/commands/options.h"
-#include "io/units.h"
+#include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "io/units.h"
 #include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
 
@@ -68,9 +68,9 @@ TEST_F(Options, ColumnThreeDigitMakesANumber) {
 }
 
 TEST_F(Options, RefusedWhileBusyBeforeAnythingChanges) {
-    const char* refused[] = {"ac 2", "ag 2", "bm",  "d",    "do",   "en",   "end", "f",    "hs", "hs=17",
-                             "in x", "lg",   "mp=2", "pl",  "po",   "r 3",  "rk 3", "rs x", "sb", "sc",
-                             "scm 5 1100", "sm", "sp x", "tm", "tms", "ws x"};
+    const char* refused[] = {"ac 2",  "ag 2", "bm",         "d",    "do",   "en", "end", "f",    "hs",
+                             "hs=17", "in x", "lg",         "mp=2", "pl",   "po", "r 3", "rk 3", "rs x",
+                             "sb",    "sc",   "scm 5 1100", "sm",   "sp x", "tm", "tms", "ws x"};
     lines logged;
     for (const char* line : refused) {
         EXPECT_EQ(result(line, 1), cmdrefused) << line;
@@ -91,11 +91,11 @@ TEST_F(Options, AllowedWhileBusy) {
         word value;
     };
     const allowed cases[] = {
-        {"db=1", &dbgbits, 1},    {"dp=4", &minsplit, 4},  {"nm=2", &nulldepth, 2}, {"sd=5", &sdepth, 5},
-        {"sl=3", &statlvl, 3},    {"sn=50", &statnodes, 50}, {"so=-1", &bookmargin, -1}, {"st=9", &stime, 9},
-        {"sv=700", &svbound, 700}, {"tn=40", &splnodes, 40}, {"tr=2", &trdepth, 2},   {"tv", &truevalue, 1},
-        {"vt=2", &vtype, 2},      {"bp", &beepch, 0},      {"ec", &statlvl, 3},     {"ti opening", &statlvl, 3},
-        {"exit", &inunit, 5},     {"draw", &statlvl, 3},   {"?", &mymoves, 0},
+        {"db=1", &dbgbits, 1},     {"dp=4", &minsplit, 4},    {"nm=2", &nulldepth, 2},    {"sd=5", &sdepth, 5},
+        {"sl=3", &statlvl, 3},     {"sn=50", &statnodes, 50}, {"so=-1", &bookmargin, -1}, {"st=9", &stime, 9},
+        {"sv=700", &svbound, 700}, {"tn=40", &splnodes, 40},  {"tr=2", &trdepth, 2},      {"tv", &truevalue, 1},
+        {"vt=2", &vtype, 2},       {"bp", &beepch, 0},        {"ec", &statlvl, 3},        {"ti opening", &statlvl, 3},
+        {"exit", &inunit, 5},      {"draw", &statlvl, 3},     {"?", &mymoves, 0},
     };
     for (const allowed& c : cases) {
         EXPECT_EQ(result(c.line, 1), cmddone) << c.line;

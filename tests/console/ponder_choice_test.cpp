@@ -8,9 +8,9 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 
 namespace dv {

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "console/game/ponder.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
-#include "core/areas/splitcom.h"
 #include "core/areas/packed_move.h"
-#include "tests/support/capture_stdout.h"
+#include "core/areas/splitcom.h"
+#include "core/game/driver.h"
+#include "core/tables/htable.h"
+#include "io/units.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/position_check.h"
 #include "tests/support/temp_dir.h"
@@ -195,7 +195,8 @@ TEST_F(Pondering, ABlankLineShowsTheStatisticsAndThePonderingGoesOn) {
     EXPECT_TRUE(has_prefix(shown, " depth:"));
     // After 1. e4 e5 the program has 29 moves at the root.
     bool remaining = false;
-    for (const auto& s : shown) remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 29)") != std::string::npos);
+    for (const auto& s : shown)
+        remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 29)") != std::string::npos);
     EXPECT_TRUE(remaining);
     EXPECT_EQ(retflag, 1);
 }
@@ -243,9 +244,7 @@ TEST_F(OwnSearch, ACommandRefusedDuringTheSearch) {
     EXPECT_NE(pv(51, 1) & 65535, 0);
 }
 
-TEST_F(OwnSearch, AMoveTypedIsNoCommand) {
-    EXPECT_TRUE(has_line(search_with({"e4"}), " command not legal now."));
-}
+TEST_F(OwnSearch, AMoveTypedIsNoCommand) { EXPECT_TRUE(has_line(search_with({"e4"}), " command not legal now.")); }
 
 TEST_F(OwnSearch, ACommandAllowedDuringTheSearchRuns) {
     const lines shown = search_with({"h"});
@@ -271,7 +270,8 @@ TEST_F(OwnSearch, AFullStopShowsThePaths) {
     // One processor: one path row from ply 1, then the list counts of the path.
     EXPECT_EQ(shown[at + 2].rfind("  1 ", 0), 0u);
     bool remaining = false;
-    for (const auto& s : shown) remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 20)") != std::string::npos);
+    for (const auto& s : shown)
+        remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 20)") != std::string::npos);
     EXPECT_TRUE(remaining);
 }
 

@@ -4,8 +4,8 @@
 
 #include "console/commands/options.h"
 #include "console/commands/scan.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_command.h"
+#include "tests/support/capture_stdout.h"
 
 namespace dv {
 namespace {
@@ -23,10 +23,10 @@ class Scan : public testsupport::console_command {};
 
 TEST_F(Scan, Numbers) {
     const scan_case cases[] = {
-        {"st=90", 4, 90, 6},      {"st=1:30", 4, 90, 8},    {"st=1:02:03", 4, 3723, 11},
-        {"sd=-5", 4, -5, 6},      {"sd=5-", 4, -5, 6},      {"sd=", 4, 0, 4},
+        {"st=90", 4, 90, 6},       {"st=1:30", 4, 90, 8},     {"st=1:02:03", 4, 3723, 11},
+        {"sd=-5", 4, -5, 6},       {"sd=5-", 4, -5, 6},       {"sd=", 4, 0, 4},
         {"hs=18,16,15", 4, 18, 6}, {"hs=18,16,15", 7, 16, 9}, {"hs=18,16,15", 10, 15, 12},
-        {"x 1+2", 3, 12, 6},      {"12 34", 1, 12, 3},      {"", 81, 0, 81},
+        {"x 1+2", 3, 12, 6},       {"12 34", 1, 12, 3},       {"", 81, 0, 81},
         {"", 85, 0, 85},
     };
     for (const scan_case& c : cases) {
@@ -73,8 +73,17 @@ TEST_F(Scan, OverlongDigitRunWrapsWithoutFault) {
 
 TEST(Log2up, Exponents) {
     const std::pair<word, word> cases[] = {
-        {0, 1}, {1, 1}, {2, 1}, {3, 2}, {262144, 18}, {262145, 19}, {65536, 16}, {32768, 15},
-        {word{1} << 30, 30}, {(word{1} << 30) + 1, 31}, {word{1} << 31, 31},
+        {0, 1},
+        {1, 1},
+        {2, 1},
+        {3, 2},
+        {262144, 18},
+        {262145, 19},
+        {65536, 16},
+        {32768, 15},
+        {word{1} << 30, 30},
+        {(word{1} << 30) + 1, 31},
+        {word{1} << 31, 31},
     };
     for (auto [n, e] : cases) {
         word v = n;

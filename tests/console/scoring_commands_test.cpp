@@ -167,7 +167,11 @@ TEST_F(ScoringCommands, PawnTablesWithTheWeakPawnValues) {
     EXPECT_EQ(row5.substr(39, 3), " 4 ");
     EXPECT_EQ(std::stol(row5.substr(42, 4)), pcsq(59, 6));
     EXPECT_EQ(out[10], "");
-    EXPECT_EQ(out[11], "   " "   a   b   c   d   e   f   g   h" "       " "   a   b   c   d   e   f   g   h");
+    EXPECT_EQ(out[11],
+              "   "
+              "   a   b   c   d   e   f   g   h"
+              "       "
+              "   a   b   c   d   e   f   g   h");
     EXPECT_EQ(out[13], "                weak pawns                             weak pawns");
     // One line of weak-pawn values: 2x, 1x, eight values, 7x, eight values.
     EXPECT_EQ(out[14].size(), 2u + 1u + 32u + 7u + 32u);

@@ -9,8 +9,8 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
-#include "tests/support/capture_stdout.h"
 #include "tests/console_support/console_text.h"
+#include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/test_hooks.h"
 

@@ -3,17 +3,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/game/main_program.h"
 #include "console/commands/options.h"
-#include "io/units.h"
+#include "console/game/main_program.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
-#include "core/board/keys.h"
 #include "core/areas/namcom.h"
 #include "core/areas/splitcom.h"
+#include "core/board/keys.h"
+#include "core/tables/htable.h"
+#include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/test_hooks.h"
@@ -51,9 +51,7 @@ std::vector<std::string> file_records(const std::string& name) {
     return records;
 }
 
-void write_file(const std::string& name, std::string_view text) {
-    std::ofstream(name, std::ios::binary) << text;
-}
+void write_file(const std::string& name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
 
 void console_command::SetUp() {
     initareas();

@@ -11,10 +11,10 @@
 namespace dv::testsupport {
 
 struct game_setup {
-    word hlen_before = 0;     // the fifty-move count
-    word moves_before = 0;    // moves made by each side
-    bool repeat = false;      // the opponent's Ke1-d1 will repeat a position for the third time
-    word previous_value = 0;  // root value of the program's previous move
+    word hlen_before = 0;          // the fifty-move count
+    word moves_before = 0;         // moves made by each side
+    bool repeat = false;           // the opponent's Ke1-d1 will repeat a position for the third time
+    word previous_value = 0;       // root value of the program's previous move
     std::string slot1{}, slot2{};  // the first two programmed command slots
     std::string depth = "sd=3";    // the first line after the start-up answers
 };

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/game/side_switch.h"
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/board/attack.h"
 #include "core/game/move_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
@@ -22,7 +22,7 @@ TEST(Attack, StartPosition) {
     word program = 1, none = 0, opponent = -1, sq44 = 44, sq54 = 54, sq74 = 74;
     EXPECT_EQ(attack(program, sq44), -1);  // the pawns on 33 and 35 and the knight on 23
     EXPECT_EQ(attack(program, sq54), 0);
-    EXPECT_EQ(attack(none, sq44), -1);     // sg 0 is the program
+    EXPECT_EQ(attack(none, sq44), -1);  // sg 0 is the program
     EXPECT_EQ(attack(opponent, sq44), 0);
     EXPECT_EQ(attack(opponent, sq74), -1);
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/search/backup.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
-#include "core/search/select.h"
 #include "core/areas/splitcom.h"
+#include "core/search/backup.h"
+#include "core/search/select.h"
 #include "core/search/validmv.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "io/units.h"
-#include "core/game/book.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/game/book.h"
 #include "data/book_image.h"
+#include "io/units.h"
 #include "tests/support/book_position.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/search_root.h"
@@ -93,7 +93,8 @@ TEST_F(BookDepth, MostLinesLeaveTheBookTwelveToTwentyFourPliesDeep) {
     EXPECT_GE(median, 12);
     EXPECT_LE(depths.back(), 24);
     const auto deep = std::count_if(depths.begin(), depths.end(), [](int d) { return d >= 12; });
-    EXPECT_GE(4 * deep, 3 * static_cast<long>(depths.size())) << deep << " walks of " << depths.size() << " reach ply 12";
+    EXPECT_GE(4 * deep, 3 * static_cast<long>(depths.size()))
+        << deep << " walks of " << depths.size() << " reach ply 12";
 }
 
 }  // namespace

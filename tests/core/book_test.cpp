@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "io/units.h"
-#include "core/game/book.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
+#include "core/game/book.h"
 #include "core/game/move_text.h"
+#include "io/units.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/fen.h"
 #include "tests/support/printed.h"
@@ -146,7 +146,7 @@ TEST_F(Book, ChosenMoveWithItsPredictedReply) {
     const word c5 = reply(e4, "c7", "c5");
     bookimage all(20), white(20), black(20);
     white.put(keyafter(e4), 40, false);
-    white.put(keyafter(e4, c5), 40, true);   // the same sign as the move's value: no prediction
+    white.put(keyafter(e4, c5), 40, true);  // the same sign as the move's value: no prediction
     white.put(keyafter(e4, e5), -40, true);
     open_books(all, white, black);
     const word before = rootkey();
@@ -189,7 +189,9 @@ TEST_F(Book, MarginKeepsTheCandidatesNearTheBest) {
     white.put(keyafter(c4), -60, false);
     open_books(all, white, black);
     // The clock picks the ((t mod s) + 1)-th survivor in list order.
-    struct { word margin, clock, chosen; } cases[] = {
+    struct {
+        word margin, clock, chosen;
+    } cases[] = {
         {0, 0, e4}, {0, 1, e4}, {0, 7, e4}, {100, 0, 0}, {100, 1, 0}, {200, 2, 0},
     };
     for (auto& c : cases) {
@@ -277,10 +279,13 @@ TEST_F(Book, AfterANonBookMoveAShortThinkNeedsThePositionItself) {
     bookimage all(20), white(20), black(20);
     white.put(keyafter(e4), 10, false);
     open_books(all, white, black);
-    struct { word tlimit, bookleft; word found; } cases[] = {
-        {1000, 0, 0},     // gated: the start position is not in the file
-        {1001, 0, 1},     // more than ten seconds: no gate
-        {1000, 1, 1},     // the previous move came from the book: no gate
+    struct {
+        word tlimit, bookleft;
+        word found;
+    } cases[] = {
+        {1000, 0, 0},  // gated: the start position is not in the file
+        {1001, 0, 1},  // more than ten seconds: no gate
+        {1000, 1, 1},  // the previous move came from the book: no gate
     };
     for (auto& c : cases) {
         tlimit = c.tlimit;
@@ -306,7 +311,7 @@ TEST_F(Book, TheStartPositionLivesInRecord2317OfAThreeThousandRecordFile) {
     bookimage all(3000), white(3000), black(3000);
     all.put(keyafter(e4), 10, false);
     for (word j = 1; j <= 32; ++j) all.putat(2317, j, 0);  // 32 other positions first
-    all.putat(2317, rootkey(), -50);                        // pair 33
+    all.putat(2317, rootkey(), -50);                       // pair 33
     open_books(all, white, black);
     bookmargin = 600;
     tlimit = 1000;  // gated: the start position must be found

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "io/units.h"
-#include "core/game/book.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/game/book.h"
 #include "core/game/move_text.h"
 #include "data/book_image.h"
+#include "io/units.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/named_move.h"
 #include "tests/support/search_root.h"
@@ -32,7 +32,9 @@ const std::vector<word>& image() {
     return w;
 }
 
-word pairword(word rec, word j, int which) { return image()[static_cast<std::size_t>((rec - 1) * 100 + 2 * (j - 1) + which)]; }
+word pairword(word rec, word j, int which) {
+    return image()[static_cast<std::size_t>((rec - 1) * 100 + 2 * (j - 1) + which)];
+}
 
 TEST(BookImage, EveryRecordKeepsTheFormatRulesAndTheImageItsFigures) {
     ASSERT_EQ(builtin_book_image().size(), static_cast<std::size_t>(records * 800));
@@ -54,7 +56,8 @@ TEST(BookImage, EveryRecordKeepsTheFormatRulesAndTheImageItsFigures) {
             ASSERT_FALSE(empty_met) << "record " << rec << ": a used pair after an unused one";
             ASSERT_GE(key, 0);
             ASSERT_LE(key, 0xFFFFFFFFFF);
-            ASSERT_EQ((key & 0xFFFF) % (records / 2) + white * (records / 2) + 1, rec) << "a key outside its home record";
+            ASSERT_EQ((key & 0xFFFF) % (records / 2) + white * (records / 2) + 1, rec)
+                << "a key outside its home record";
             ASSERT_TRUE(seen.insert({white, key}).second) << "record " << rec << ": a key twice for one side to move";
             if (value == 131072) ++preferred;
             else ASSERT_LE(value < 0 ? -value : value, valuecap) << "record " << rec;
@@ -80,7 +83,7 @@ TEST(BookImage, TheStartPositionIsPair33OfItsHomeRecordValuedMinus50) {
 
 struct varietycase {
     const char* fen;
-    word colour;  // the program's: the side to move
+    word colour;                     // the program's: the side to move
     std::vector<const char*> moves;  // each among the book's candidates within the margin
 };
 
@@ -121,13 +124,13 @@ TEST_P(BuiltinBook, KeepsTheMainMovesWithinTheMarginAndPredictsTheirReplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainLines, BuiltinBook,
-    testing::Values(
-        varietycase{startfen, 1, {"e4", "d4", "c4", "Nf3"}},
-        varietycase{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "e6", "c6"}},
-        varietycase{"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1", 2, {"d5", "Nf6"}},
-        varietycase{"rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 2", 1, {"c4"}},
-        varietycase{"rnbqkb1r/pppppppp/5n2/8/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 1 2", 1, {"c4"}},
-        varietycase{"rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "Nf6"}}));
+    testing::Values(varietycase{startfen, 1, {"e4", "d4", "c4", "Nf3"}},
+                    varietycase{
+                        "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "e6", "c6"}},
+                    varietycase{"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1", 2, {"d5", "Nf6"}},
+                    varietycase{"rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 2", 1, {"c4"}},
+                    varietycase{"rnbqkb1r/pppppppp/5n2/8/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 1 2", 1, {"c4"}},
+                    varietycase{"rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq - 0 1", 2, {"e5", "c5", "Nf6"}}));
 
 }  // namespace
 }  // namespace dv

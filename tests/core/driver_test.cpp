@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
-#include "core/game/driver.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
+#include "core/game/driver.h"
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
+#include "io/units.h"
 #include "tests/support/bookfiles.h"
 #include "tests/support/fen.h"
 #include "tests/support/lines.h"

@@ -33,9 +33,9 @@ struct drawcase {
 
 TEST(Evaluate, PawnlessMinorsAreDrawsInsideTheBand) {
     const drawcase cases[] = {
-        {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", 1},    {"8/8/8/4k3/8/8/8/4K3 b - - 0 1", 2},
-        {"8/8/8/4k3/8/8/8/2B1K3 w - - 0 1", 1},  {"8/8/8/4k3/8/8/8/2N1K3 b - - 0 1", 1},
-        {"8/8/3n4/4k3/8/8/8/4K3 w - - 0 1", 2},  {"8/8/8/4k3/8/8/8/1NN1K3 w - - 0 1", 1},
+        {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", 1},     {"8/8/8/4k3/8/8/8/4K3 b - - 0 1", 2},
+        {"8/8/8/4k3/8/8/8/2B1K3 w - - 0 1", 1},   {"8/8/8/4k3/8/8/8/2N1K3 b - - 0 1", 1},
+        {"8/8/3n4/4k3/8/8/8/4K3 w - - 0 1", 2},   {"8/8/8/4k3/8/8/8/1NN1K3 w - - 0 1", 1},
         {"8/8/3b4/4k3/8/8/8/2N1K3 b - - 0 1", 2}, {"2nn4/8/8/4k3/8/8/8/2B1K3 w - - 0 1", 1},
     };
     for (const word d : {0, -1500, 300}) {
@@ -101,8 +101,8 @@ TEST(Evaluate, OppositeBishopsDivideThePositionalSumTowardZero) {
 }
 
 TEST(Evaluate, BishopsOfOneColourOrUnequalMaterialKeepTheSum) {
-    for (const char* fen : {"5bk1/5ppp/8/8/8/8/5PPP/2B3K1 w - - 0 1",      // both dark
-                            "2b3k1/8/8/8/8/8/5PPP/2B3K1 w - - 0 1",        // three pawns up
+    for (const char* fen : {"5bk1/5ppp/8/8/8/8/5PPP/2B3K1 w - - 0 1",       // both dark
+                            "2b3k1/8/8/8/8/8/5PPP/2B3K1 w - - 0 1",         // three pawns up
                             "2b3k1/5ppp/8/8/8/8/5PPP/1NB3K1 w - - 0 1"}) {  // a knight more
         eval_position(fen, 1);
         pscore = -7;
@@ -115,8 +115,8 @@ struct rookpawncase {
     const char* fen;
     bool mirror;  // also with the program black in the colour-flipped position
     bool draw;
-    long prm;     // parameter that prices the ending when it is no draw
-    word slope;   // its effect on the score per unit
+    long prm;    // parameter that prices the ending when it is no draw
+    word slope;  // its effect on the score per unit
 };
 
 // FENs with the program white: column 9 is the a-file, column 2 the h-file.
@@ -206,13 +206,13 @@ struct tradecase {
 
 TEST(Evaluate, TradeRewardsPieceTradesOfTheSideAhead) {
     const tradecase cases[] = {
-        {2999, 0, 6, {-3, 0, -3, 0, -4}, 0},      // no clear lead, small deferred sum
-        {3000, 0, 6, {-3, 2, -1, 0, -4}, 50},     // piece, pawn, piece taken by the program
-        {3000, 0, 3, {-3, 0, -3, 0, 0}, 50},      // the move at the current ply is not yet made
-        {-3000, 0, 5, {0, 2, 0, 5, 0}, -100},     // the opponent trades two pieces
-        {-3000, 0, 5, {-3, 1, 0, 0, 0}, 50},      // ... and takes a pawn
-        {0, 101, 2, {-2, 0, 0, 0, 0}, 151},       // deferred sum beyond the window
-        {0, 100, 2, {-2, 0, 0, 0, 0}, 100},       // ... on its edge
+        {2999, 0, 6, {-3, 0, -3, 0, -4}, 0},   // no clear lead, small deferred sum
+        {3000, 0, 6, {-3, 2, -1, 0, -4}, 50},  // piece, pawn, piece taken by the program
+        {3000, 0, 3, {-3, 0, -3, 0, 0}, 50},   // the move at the current ply is not yet made
+        {-3000, 0, 5, {0, 2, 0, 5, 0}, -100},  // the opponent trades two pieces
+        {-3000, 0, 5, {-3, 1, 0, 0, 0}, 50},   // ... and takes a pawn
+        {0, 101, 2, {-2, 0, 0, 0, 0}, 151},    // deferred sum beyond the window
+        {0, 100, 2, {-2, 0, 0, 0, 0}, 100},    // ... on its edge
         {0, -101, 3, {0, 4, 0, 0, 0}, -151},
     };
     eval_position("4k3/8/8/8/8/8/8/4K3 w - - 0 1", 1);

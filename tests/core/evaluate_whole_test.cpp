@@ -46,7 +46,7 @@ TEST(WholeEvaluation, TableHitsGiveTheComputedScore) {
 
 TEST(WholeEvaluation, AllocatesNothing) {
     const auto start = testalloc::count();
-    ::operator delete(::operator new(8));  // a direct call, which the compiler may not leave out
+    ::operator delete(::operator new(8));       // a direct call, which the compiler may not leave out
     ASSERT_EQ(testalloc::count() - start, 1U);  // the counter sees them
     for (const auto fen : eval_fens()) {
         eval_position(fen, 1);

@@ -2,8 +2,8 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/evalcom.h"
-#include "core/eval/evprep.h"
 #include "core/areas/gamcom.h"
+#include "core/eval/evprep.h"
 #include "tests/support/fen.h"
 
 namespace dv {
@@ -29,7 +29,7 @@ TEST(Evprep, StartPositionPawnWeights) {
     }
     EXPECT_EQ(pcsq(65, 12), -24);  // p65 x p45 = -3 x 8
     EXPECT_EQ(pcsq(66, 12), -24);
-    EXPECT_EQ(pcsq(55, 12), 50);   // two steps ahead while undeveloped
+    EXPECT_EQ(pcsq(55, 12), 50);  // two steps ahead while undeveloped
     EXPECT_EQ(pcsq(56, 12), 50);
     EXPECT_EQ(pcsq(65, 6), 25);
     EXPECT_EQ(pcsq(66, 6), 25);
@@ -41,7 +41,7 @@ TEST(Evprep, DevelopedPositionKeepsPlainPawnValues) {
     prepare(start, 1);
     EXPECT_EQ(pcsq(55, 12), -16);  // p64 x p45
     EXPECT_EQ(pcsq(56, 12), -16);
-    EXPECT_EQ(pcsq(65, 6), -16);   // p34 x p45
+    EXPECT_EQ(pcsq(65, 6), -16);  // p34 x p45
     EXPECT_EQ(pcsq(66, 6), -16);
 }
 
@@ -74,7 +74,7 @@ TEST(Evprep, PieceTablesInTheStartPosition) {
     EXPECT_EQ(pcsq(55, 5), 5 * 3 + 5 * 6);
     EXPECT_EQ(pcsq(55, 10), 4 * 3 + 4 * 6);  // bishop: closeness x p3 + bcentr x p2
     EXPECT_EQ(pcsq(55, 4), 5 * 3 + 4 * 6);
-    EXPECT_EQ(pcsq(55, 8), 4 * 4 + 4 * 6);   // queen: closeness x p73 + bcentr x p71
+    EXPECT_EQ(pcsq(55, 8), 4 * 4 + 4 * 6);  // queen: closeness x p73 + bcentr x p71
     EXPECT_EQ(pcsq(55, 2), 5 * 4 + 4 * 6);
     EXPECT_EQ(pcsq(22, 11), 1 * 3 - 10 * 6);  // corner far from the opponent's king
     // Rooks: every square of rows 3..8 is shut in by the unmoved pawns (-p80); row 8 of the
@@ -94,10 +94,8 @@ TEST(Evprep, WritesOnlyTheRealTablesOfSquares22To99) {
     for (long sq = 1; sq <= 100; ++sq)
         for (long t = 1; t <= 12; ++t) {
             const bool written = sq >= 22 && sq <= 99 && t != 1 && t != 7;
-            if (written)
-                EXPECT_NE(pcsq(sq, t), 777) << sq << " " << t;
-            else
-                EXPECT_EQ(pcsq(sq, t), 777) << sq << " " << t;
+            if (written) EXPECT_NE(pcsq(sq, t), 777) << sq << " " << t;
+            else EXPECT_EQ(pcsq(sq, t), 777) << sq << " " << t;
         }
 }
 
@@ -137,11 +135,9 @@ TEST(Evprep, RookOnTheSeventh) {
         bool program_bonus, opponent_bonus;
     } const cases[] = {
         {"4k3/8/8/8/8/8/8/4K3 w - -", true, true},  // kings on their home rows
-        {"8/8/4k3/8/8/4K3/8/8 w - -", false, false},
-        {"4k3/8/8/8/8/4K3/8/8 w - -", true, false},
+        {"8/8/4k3/8/8/4K3/8/8 w - -", false, false},    {"4k3/8/8/8/8/4K3/8/8 w - -", true, false},
         {"8/5p2/4k3/8/8/4K3/8/8 w - -", false, false},  // one pawn is not enough
-        {"8/2p2p2/4k3/8/8/4K3/8/8 w - -", true, false},
-        {"8/8/4k3/8/8/4K3/1P4P1/8 w - -", false, true},
+        {"8/2p2p2/4k3/8/8/4K3/8/8 w - -", true, false}, {"8/8/4k3/8/8/4K3/1P4P1/8 w - -", false, true},
     };
     for (const auto& c : cases) {
         prepare(c.fen);

@@ -31,18 +31,20 @@ TEST_F(Geometry, DefaultsGiveTheDocumentedOffsets) {
 }
 
 TEST_F(Geometry, AreasFollowEachOtherForOtherSizes) {
-    struct Case { word e, f, g; };
-    for (const Case c : {Case{1 << 17, 1 << 14, 1 << 13}, Case{1 << 18, 1 << 15, 1 << 15},
-                         Case{2, 2, 2}, Case{1 << 10, 1 << 18, 1 << 16}}) {
+    struct Case {
+        word e, f, g;
+    };
+    for (const Case c : {Case{1 << 17, 1 << 14, 1 << 13}, Case{1 << 18, 1 << 15, 1 << 15}, Case{2, 2, 2},
+                         Case{1 << 10, 1 << 18, 1 << 16}}) {
         ASSERT_TRUE(htgeom(c.e, c.f, c.g)) << c.e << "," << c.f << "," << c.g;
         EXPECT_EQ(htmask, c.e - 1);
         EXPECT_EQ(pmask, c.f - 1);
         EXPECT_EQ(kmask, c.g - 1);
-        EXPECT_EQ(htoffb, c.e + 7168);           // the B area follows the side-1 A area
-        EXPECT_EQ(htoff2, 2 * htoffb);           // the side-2 A area follows the B area
-        EXPECT_EQ(koff1, htoff2 + htoffb + 1);   // the king areas follow the side-2 A area
+        EXPECT_EQ(htoffb, c.e + 7168);          // the B area follows the side-1 A area
+        EXPECT_EQ(htoff2, 2 * htoffb);          // the side-2 A area follows the B area
+        EXPECT_EQ(koff1, htoff2 + htoffb + 1);  // the king areas follow the side-2 A area
         EXPECT_EQ(koff2, koff1 + c.g);
-        EXPECT_EQ(poffa, koff2 + c.g + 1);       // one word between king and pawn areas
+        EXPECT_EQ(poffa, koff2 + c.g + 1);  // one word between king and pawn areas
         EXPECT_EQ(poffb, poffa + c.f);
         EXPECT_EQ(htextent(c.e, c.f, c.g), poffb + c.f / 2 - 1);
     }
@@ -50,10 +52,12 @@ TEST_F(Geometry, AreasFollowEachOtherForOtherSizes) {
 
 TEST_F(Geometry, SizesThatCannotWorkAreRefusedAndChangeNothing) {
     ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
-    struct Case { word e, f, g; };
-    for (const Case c : {Case{1 << 20, pdefault, kdefault}, Case{1 << 19, 1 << 16, 1 << 16},
-                         Case{htdefault, 1, kdefault}, Case{0, pdefault, kdefault},
-                         Case{htdefault, pdefault, 3}, Case{-4, pdefault, kdefault}}) {
+    struct Case {
+        word e, f, g;
+    };
+    for (const Case c :
+         {Case{1 << 20, pdefault, kdefault}, Case{1 << 19, 1 << 16, 1 << 16}, Case{htdefault, 1, kdefault},
+          Case{0, pdefault, kdefault}, Case{htdefault, pdefault, 3}, Case{-4, pdefault, kdefault}}) {
         EXPECT_FALSE(htgeom(c.e, c.f, c.g)) << c.e << "," << c.f << "," << c.g;
         EXPECT_EQ(htsize, htdefault);
         EXPECT_EQ(psize, pdefault);

@@ -7,8 +7,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/areas/splitcom.h"
+#include "core/game/inform.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/position_check.h"
@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const std::vector<std::pair<const char*, const char*>> ruy_lopez = {
-    {"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "b5"},
-    {"a7", "a6"}, {"b5", "a4"}, {"g8", "f6"}, {"", ""}, {"b7", "b5"}, {"a4", "b3"}};
+    {"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "b5"}, {"a7", "a6"},
+    {"b5", "a4"}, {"g8", "f6"}, {"", ""},     {"b7", "b5"}, {"a4", "b3"}};
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -36,9 +36,9 @@ protected:
         plylim = maxply;
         for (std::size_t i = 0; i < moves; ++i) {
             const auto [from, to] = line[i];
-            const word m = *from == 0 ? testsupport::find_move(0, 0, 1)  // o-o
-                                      : testsupport::find_move(testsupport::square(from, colour),
-                                                               testsupport::square(to, colour));
+            const word m =
+                *from == 0 ? testsupport::find_move(0, 0, 1)  // o-o
+                           : testsupport::find_move(testsupport::square(from, colour), testsupport::square(to, colour));
             ASSERT_NE(m, 0) << i;
             pv(static_cast<long>(i) + 1, 1) = m;
             testsupport::play(m);
@@ -65,9 +65,9 @@ TEST_F(Inform, ScoreColumn) {
         const char* score;
         const char* moves;
     } cases[] = {
-        {100, "    0.000", "e4 e5 Nf3 "},      {99, "    0.099", "e4 e5 Nf3 draw"},
-        {-250, "   -0.250", "e4 e5 Nf3 "},     {900001, "  900.001", "e4 e5 Nf3 "},
-        {1100, "    1.000", "e4 e5 Nf3 "},     {-999997, " -999.997", "e4 e5++ "},  // mated: cut at the mate
+        {100, "    0.000", "e4 e5 Nf3 "},  {99, "    0.099", "e4 e5 Nf3 draw"},
+        {-250, "   -0.250", "e4 e5 Nf3 "}, {900001, "  900.001", "e4 e5 Nf3 "},
+        {1100, "    1.000", "e4 e5 Nf3 "}, {-999997, " -999.997", "e4 e5++ "},  // mated: cut at the mate
     };
     for (const auto& c : cases) EXPECT_EQ(shown(c.v), head(c.score) + c.moves + "\n") << c.v;
 }

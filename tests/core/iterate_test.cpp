@@ -6,9 +6,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
+#include "core/tables/htable.h"
 #include "tests/support/fen.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"
@@ -29,15 +29,15 @@ void ready(const char* fen, word colour) {
 }
 
 TEST(Window, AspirationAroundTheLastValueClearOfTheDrawBand) {
-    struct { word e, a, b; } cases[] = {
-        {0, -1, 201},       // a draw score: the band and the 100 above
-        {50, -1, 101},      // inside the band
-        {150, -200, 400},   // above the band: the lower edge kept below it
-        {99, -1, 101},
-        {100, -150, 350},   // just above the band: nothing to clear
-        {101, -249, 351},
-        {-100, -350, 250},  // below the draw score: the upper edge lifted over the band
-        {-300, -550, -50},  // far below: nothing to clear
+    struct {
+        word e, a, b;
+    } cases[] = {
+        {0, -1, 201},                          // a draw score: the band and the 100 above
+        {50, -1, 101},                         // inside the band
+        {150, -200, 400},                      // above the band: the lower edge kept below it
+        {99, -1, 101},     {100, -150, 350},   // just above the band: nothing to clear
+        {101, -249, 351},  {-100, -350, 250},  // below the draw score: the upper edge lifted over the band
+        {-300, -550, -50},                     // far below: nothing to clear
     };
     for (word d : {word{0}, word{500}}) {
         for (const auto& c : cases) {
@@ -68,7 +68,10 @@ protected:
 TEST_F(Fails, ThreeFailHighsWidenTheUpperBound) {
     window(1) = 400;
     window(2) = 901;
-    const struct { word a, b; char digit; } steps[] = {{900, 1901, '0'}, {1900, 9901, '1'}, {1900, infinity, '9'}};
+    const struct {
+        word a, b;
+        char digit;
+    } steps[] = {{900, 1901, '0'}, {1900, 9901, '1'}, {1900, infinity, '9'}};
     for (const auto& s : steps) {
         rootnod(3) = 1;
         easy = 1;
@@ -112,8 +115,11 @@ TEST_F(Fails, ThreeFailLowsWidenTheLowerBoundAndShowTheLimit) {
     window(1) = 400;
     window(2) = 901;
     // Average mode: no cap from the hard limit (600 * tlimit); 3, 5, then 6 targets.
-    const struct { word a; char digit; const char* limit; } steps[] = {
-        {-600, '0', " 1:30"}, {-8600, '1', " 2:30"}, {-infinity, '9', " 3:00"}};
+    const struct {
+        word a;
+        char digit;
+        const char* limit;
+    } steps[] = {{-600, '0', " 1:30"}, {-8600, '1', " 2:30"}, {-infinity, '9', " 3:00"}};
     for (const auto& s : steps) {
         const auto out = testsupport::lines_of(testsupport::printed(faillo));
         EXPECT_EQ(window(1), s.a);
@@ -178,7 +184,9 @@ TEST(Iterate, DepthOneIsSearchedWithTheFullWindow) {
 TEST(Iterate, WhilePonderingAFixedDepthDoesNotEndTheSearch) {
     // Ra7 and Rb8 mate: found at depth 3 only.
     const char* fen = "7k/8/8/8/8/8/1R6/R3K3 w - - 0 1";
-    struct { word pondering, ponmatch, depth; } cases[] = {{0, 0, 2}, {1, 1, 2}, {1, 0, 3}};
+    struct {
+        word pondering, ponmatch, depth;
+    } cases[] = {{0, 0, 2}, {1, 1, 2}, {1, 0, 3}};
     for (const auto& c : cases) {
         ready(fen, 1);
         sdepth = 2;

@@ -81,10 +81,13 @@ TEST(SquareMasks, BlockerMaskCases) {
     start_position(1);
     std::uint64_t between = 0;
     for (long s = 23; s <= 28; ++s) between |= bitsq(s);
-    struct Case { long s, t, c; std::uint64_t mask; };
+    struct Case {
+        long s, t, c;
+        std::uint64_t mask;
+    };
     const Case cases[] = {
-        {22, 29, 4, between}, {22, 33, 4, all_ones}, {32, 43, 1, 0}, {32, 42, 1, all_ones},
-        {43, 32, -1, 0},      {22, 23, 4, 0},        {22, 33, 3, 0}, {55, 76, 2, 0},
+        {22, 29, 4, between}, {22, 33, 4, all_ones}, {32, 43, 1, 0},        {32, 42, 1, all_ones},
+        {43, 32, -1, 0},      {22, 23, 4, 0},        {22, 33, 3, 0},        {55, 76, 2, 0},
         {55, 66, 6, 0},       {55, 77, 6, all_ones}, {55, 55, 5, all_ones}, {55, 66, 0, all_ones},
     };
     for (const Case& k : cases) EXPECT_EQ(blkmsk(k.s, k.t, k.c), k.mask) << k.s << "->" << k.t << " c" << k.c;
@@ -94,7 +97,8 @@ TEST(SquareMasks, QueenIsBishopAndRookOverAllSquares) {
     start_position(2);
     for (long s = 1; s <= 100; ++s)
         for (long t = 1; t <= 100; ++t)
-            for (long c : {5, -5}) ASSERT_EQ(blkmsk(s, t, c), blkmsk(s, t, c - 2 * (c > 0 ? 1 : -1)) & blkmsk(s, t, c > 0 ? 4 : -4));
+            for (long c : {5, -5})
+                ASSERT_EQ(blkmsk(s, t, c), blkmsk(s, t, c - 2 * (c > 0 ? 1 : -1)) & blkmsk(s, t, c > 0 ? 4 : -4));
 }
 
 TEST(Keys, BitmrgMergesUnderTheMask) {

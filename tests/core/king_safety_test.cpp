@@ -5,8 +5,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
 #include "core/eval/king_safety.h"
+#include "core/tables/htable.h"
 #include "tests/support/evalpos.h"
 
 namespace dv {
@@ -53,8 +53,8 @@ TEST(KingSafety, MiddleShieldPawnAdvanced) {
 
 // The shield of a king on an edge column is the edge column and the two next to it.
 TEST(KingSafety, ShieldOfAnEdgeKing) {
-    const char* fens[] = {"6k1/5ppp/8/8/8/8/5PPP/7K w - - 0 1",   // king h1: column 2
-                          "k7/ppp5/8/8/8/8/PPP5/K7 w - - 0 1"};    // king a1: column 9
+    const char* fens[] = {"6k1/5ppp/8/8/8/8/5PPP/7K w - - 0 1",  // king h1: column 2
+                          "k7/ppp5/8/8/8/8/PPP5/K7 w - - 0 1"};  // king a1: column 9
     for (const char* fen : fens) {
         eval_position(fen, 1);
         pcmat2 = 16;  // enough to attack: the shield counts

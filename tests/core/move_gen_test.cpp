@@ -134,16 +134,14 @@ TEST(Movgen, Castling) {
         std::vector<word> castlings;  // with the program white; o-o = 16384, o-o-o = 32768
     };
     const castle_case cases[] = {
-        {"4k3/8/8/8/8/8/8/R3K2R w KQ -", {16384, 32768}},
-        {"4k3/4r3/8/8/8/8/8/R3K2R w KQ -", {}},           // in check
-        {"4k3/5r2/8/8/8/8/8/R3K2R w KQ -", {32768}},      // f1 attacked
-        {"4k3/6r1/8/8/8/8/8/R3K2R w KQ -", {32768}},      // g1 attacked
+        {"4k3/8/8/8/8/8/8/R3K2R w KQ -", {16384, 32768}},   {"4k3/4r3/8/8/8/8/8/R3K2R w KQ -", {}},  // in check
+        {"4k3/5r2/8/8/8/8/8/R3K2R w KQ -", {32768}},                                                 // f1 attacked
+        {"4k3/6r1/8/8/8/8/8/R3K2R w KQ -", {32768}},                                                 // g1 attacked
         {"4k3/1r6/8/8/8/8/8/R3K2R w KQ -", {16384, 32768}},  // b1 may be attacked
-        {"4k3/3r4/8/8/8/8/8/R3K2R w KQ -", {16384}},      // d1 attacked
-        {"4k3/8/8/8/8/8/8/R3K3 w KQ -", {32768}},         // no rook on h1
-        {"4k3/8/8/8/8/8/8/RN2K2R w KQ -", {16384}},       // b1 occupied
-        {"4k3/8/8/8/8/8/8/R3K2R w K -", {16384}},
-        {"4k3/8/8/8/8/8/8/R3K2R w - -", {}},
+        {"4k3/3r4/8/8/8/8/8/R3K2R w KQ -", {16384}},         // d1 attacked
+        {"4k3/8/8/8/8/8/8/R3K3 w KQ -", {32768}},            // no rook on h1
+        {"4k3/8/8/8/8/8/8/RN2K2R w KQ -", {16384}},          // b1 occupied
+        {"4k3/8/8/8/8/8/8/R3K2R w K -", {16384}},           {"4k3/8/8/8/8/8/8/R3K2R w - -", {}},
     };
     for (const auto& c : cases)
         for (bool mirrored : {false, true})

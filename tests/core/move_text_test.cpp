@@ -88,11 +88,10 @@ const text_case text_cases[] = {
     {"4k3/8/1N6/3p4/1N6/8/8/4K3 w - -", "b4", "d5", 0, 0, "Nb4xd5", "N4xd5", "Nxd5"},
     {"4k3/8/8/8/8/2n5/1P6/4BK2 w - -", "b2", "c3", 0, 0, "Pb2xc3", "bxc3", "bxc3"},
     {"4k3/8/8/8/8/2n5/1P6/4BK2 w - -", "e1", "c3", 0, 0, "Be1xc3", "Bxc3", "Bxc3"},
-    {"r1bqkbnr/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -", "h5", "f7", 0, 2,
-     "Qh5xf7++", "Qxf7++", "Qxf7++"},
+    {"r1bqkbnr/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -", "h5", "f7", 0, 2, "Qh5xf7++", "Qxf7++",
+     "Qxf7++"},
     // The opponent's moves, black to move.
-    {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", "g8", "f6", 0, 0, "Ng8-f6",
-     "Nf6", "Nf6"},
+    {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", "g8", "f6", 0, 0, "Ng8-f6", "Nf6", "Nf6"},
     {"4k3/8/8/8/3pP3/8/8/4K3 b - e3", "d4", "e3", 3, 0, "Pd4xe3", "dxe3", "dxe3"},
 };
 

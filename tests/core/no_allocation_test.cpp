@@ -13,7 +13,7 @@ namespace {
 
 TEST(MoveRoutines, DoNotAllocate) {
     const auto start = testalloc::count();
-    ::operator delete(::operator new(8));  // a direct call, which the compiler may not leave out
+    ::operator delete(::operator new(8));       // a direct call, which the compiler may not leave out
     ASSERT_EQ(testalloc::count() - start, 1U);  // the counter sees them
     testsupport::place_fen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 2);
     const auto before = testalloc::count();

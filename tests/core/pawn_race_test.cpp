@@ -9,7 +9,9 @@ namespace dv {
 namespace {
 
 // A term of the race as a combination of its parameters.
-struct Term { word p58, p70, p53, p51; };
+struct Term {
+    word p58, p70, p53, p51;
+};
 
 struct Case {
     const char* name;

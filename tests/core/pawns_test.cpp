@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/areas/engcom.h"
-#include "core/eval/evaluate.h"
 #include "core/areas/evalcom.h"
+#include "core/eval/evaluate.h"
 #include "core/eval/passers.h"
-#include "core/tables/htable.h"
 #include "core/eval/pawns.h"
+#include "core/tables/htable.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"
 
@@ -104,9 +104,9 @@ TEST(Pawns, RookPawnFlags) {
     const struct {
         const char* fen;
         word flags;
-    } cases[] = {{"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", 2},   {"4k3/8/8/8/8/8/7P/4K3 w - - 0 1", 1},
-                 {"4k3/8/8/8/8/8/P6P/4K3 w - - 0 1", 3},  {"4k3/8/8/8/8/P7/P7/4K3 w - - 0 1", 2},
-                 {"4k3/7p/8/8/8/8/8/4K3 w - - 0 1", 1},   {"4k3/8/8/8/8/8/P3P3/4K3 w - - 0 1", 0},
+    } cases[] = {{"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", 2},  {"4k3/8/8/8/8/8/7P/4K3 w - - 0 1", 1},
+                 {"4k3/8/8/8/8/8/P6P/4K3 w - - 0 1", 3}, {"4k3/8/8/8/8/P7/P7/4K3 w - - 0 1", 2},
+                 {"4k3/7p/8/8/8/8/8/4K3 w - - 0 1", 1},  {"4k3/8/8/8/8/8/P3P3/4K3 w - - 0 1", 0},
                  {"4k3/p7/8/8/8/8/P7/4K3 w - - 0 1", 0}};
     for (const auto& c : cases) {
         eval_position(c.fen, 1);
@@ -120,8 +120,8 @@ TEST(Pawns, RookPawnFlags) {
 TEST(Pawns, PassedPawnOnRowEight) {
     const struct {
         const char* fen;
-        bool counts;     // the opponent has at most 16 in piece material
-        word blockade;   // parameter of the piece in front, 0 none
+        bool counts;    // the opponent has at most 16 in piece material
+        word blockade;  // parameter of the piece in front, 0 none
     } cases[] = {{"3k4/4P3/8/8/8/8/8/4K3 w - - 0 1", true, 0},
                  {"r2q3r/4P2k/8/8/8/8/8/4K3 w - - 0 1", false, 0},
                  {"4n3/4P3/3k4/8/8/8/8/4K3 w - - 0 1", true, 116}};
@@ -170,9 +170,9 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     testsupport::place_fen(first, 1);
     const std::uint64_t parity = pawnkey & 1;
     std::string second;
-    for (const char* fen : {"4k3/8/p7/8/8/8/1P6/4K3 w - - 0 1", "4k3/8/p7/8/8/8/2P5/4K3 w - - 0 1",
-                            "4k3/8/p7/8/8/8/3P4/4K3 w - - 0 1", "4k3/8/p7/8/8/8/5P2/4K3 w - - 0 1",
-                            "4k3/8/p7/8/8/8/6P1/4K3 w - - 0 1", "4k3/8/p7/8/8/8/7P/4K3 w - - 0 1"}) {
+    for (const char* fen :
+         {"4k3/8/p7/8/8/8/1P6/4K3 w - - 0 1", "4k3/8/p7/8/8/8/2P5/4K3 w - - 0 1", "4k3/8/p7/8/8/8/3P4/4K3 w - - 0 1",
+          "4k3/8/p7/8/8/8/5P2/4K3 w - - 0 1", "4k3/8/p7/8/8/8/6P1/4K3 w - - 0 1", "4k3/8/p7/8/8/8/7P/4K3 w - - 0 1"}) {
         testsupport::place_fen(fen, 1);
         if ((pawnkey & 1) != parity) {
             second = fen;

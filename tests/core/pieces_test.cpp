@@ -62,8 +62,7 @@ TEST(PieceTerms, EachTermMovesByItsParameter) {
     };
     for (const auto& c : cases) {
         testsupport::eval_position(c.fen, 1);
-        EXPECT_EQ(pieceterms(c.prm, 100) - pieceterms(c.prm, 0), 100 * c.slope)
-            << c.fen << " p" << c.prm;
+        EXPECT_EQ(pieceterms(c.prm, 100) - pieceterms(c.prm, 0), 100 * c.slope) << c.fen << " p" << c.prm;
     }
 }
 

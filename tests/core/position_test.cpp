@@ -7,16 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "core/areas/engreset.h"
-#include "core/eval/develop.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "core/eval/develop.h"
+#include "io/units.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
@@ -202,11 +202,10 @@ TEST_F(Position, MatingTableOfTheBishopsColour) {
     };
     // With the program white, square 22 is h1.
     const mate_case cases[] = {
-        {"4k3/8/8/8/8/8/8/4KBN1 w - -", 1},  // f1 = 24: 4 + 2 even
-        {"4k3/8/8/8/8/8/8/4KNB1 w - -", 2},  // g1 = 23
-        {"4kbn1/8/8/8/8/8/8/4K3 w - -", 2},  // f8 = 94 for the opponent
-        {"4k3/8/8/8/8/8/8/4KR2 w - -", 0},
-        {"4k3/8/8/8/8/8/P7/4KBN1 w - -", 0},  // pawns on the board
+        {"4k3/8/8/8/8/8/8/4KBN1 w - -", 1},                                       // f1 = 24: 4 + 2 even
+        {"4k3/8/8/8/8/8/8/4KNB1 w - -", 2},                                       // g1 = 23
+        {"4kbn1/8/8/8/8/8/8/4K3 w - -", 2},                                       // f8 = 94 for the opponent
+        {"4k3/8/8/8/8/8/8/4KR2 w - -", 0},  {"4k3/8/8/8/8/8/P7/4KBN1 w - -", 0},  // pawns on the board
     };
     for (const auto& c : cases) {
         place_fen(c.fen, 1);
@@ -280,12 +279,12 @@ TEST_F(Position, DevelopmentScore) {
         word score;
     };
     const develop_case cases[] = {
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, -24},      // four minors home, two bishops shut in
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq -", 0, -10024},   // and the queen gone
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, -24},     // four minors home, two bishops shut in
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq -", 0, -10024},  // and the queen gone
         {"rnbqkbnr/pppppppp/8/8/8/2N2N2/PPPPPPPP/R1BQKB1R w KQkq -", 0, -22},
-        {"rnbqkbnr/pppppppp/8/8/8/2NBBN2/PPPPPPPP/R2QK2R w KQkq -", 0, -200},  // d2 and e2 blocked
-        {"rnbqkbnr/pppppppp/8/8/8/2N2N2/PP1PPPPP/R1BQKB1R w KQkq -", 1, -22},  // c-pawn gone
-        {"rnbqkbnr/pppppppp/8/8/8/2N2N2/PPPPPPPP/R1BQKB1R w KQkq -", 1, -232}, // c3 knight blocks c2
+        {"rnbqkbnr/pppppppp/8/8/8/2NBBN2/PPPPPPPP/R2QK2R w KQkq -", 0, -200},   // d2 and e2 blocked
+        {"rnbqkbnr/pppppppp/8/8/8/2N2N2/PP1PPPPP/R1BQKB1R w KQkq -", 1, -22},   // c-pawn gone
+        {"rnbqkbnr/pppppppp/8/8/8/2N2N2/PPPPPPPP/R1BQKB1R w KQkq -", 1, -232},  // c3 knight blocks c2
         {"4k3/8/8/8/8/8/8/4K3 w - -", 1, 0},
     };
     for (const auto& c : cases)

@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
@@ -24,8 +24,8 @@ namespace {
 using testsupport::derivation_faults;
 using testsupport::enter_node;
 using testsupport::play;
-using testsupport::take_back;
 using testsupport::posblk_diff;
+using testsupport::take_back;
 
 struct walker {
     std::string fault;  // the first fault found, with the moves that lead to it
@@ -135,8 +135,8 @@ TEST_P(PositionWalk, EveryNodeConsistent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, PositionWalk,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(positions)),
-                                            ::testing::Bool(), ::testing::Values(word{1}, word{2})));
+                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(positions)), ::testing::Bool(),
+                                            ::testing::Values(word{1}, word{2})));
 
 }  // namespace
 }  // namespace dv

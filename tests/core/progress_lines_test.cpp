@@ -6,8 +6,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
-#include "core/game/inform.h"
 #include "core/areas/splitcom.h"
+#include "core/game/inform.h"
 #include "core/game/progress_lines.h"
 #include "io/units.h"
 #include "io/word.h"
@@ -48,7 +48,8 @@ TEST_F(ProgressLines, FailHighLine) {
     } cases[] = {{0, "0"}, {1000, "1"}, {9000, "9"}, {1999999, "*"}};
     for (const auto& c : cases) {
         raised = c.step;
-        EXPECT_EQ(testsupport::printed(failhigh_line), blanks(17) + "  5a    0:12     ++" + c.digit + blanks(3) + padded("Nf3", 30) + "\n");
+        EXPECT_EQ(testsupport::printed(failhigh_line),
+                  blanks(17) + "  5a    0:12     ++" + c.digit + blanks(3) + padded("Nf3", 30) + "\n");
     }
 }
 
@@ -68,10 +69,8 @@ TEST_F(ProgressLines, IterationTimeLimitAndHeader) {
         timelimit_line();
         header_line();
     });
-    EXPECT_EQ(text, blanks(17) + "  5->   0:12\n" +
-                              blanks(17) + "time limit 0:30.\n" +
-                              blanks(17) + "time limit 0:30 (easy move).\n" +
-                              blanks(17) + "depth   time     eval  variation\n");
+    EXPECT_EQ(text, blanks(17) + "  5->   0:12\n" + blanks(17) + "time limit 0:30.\n" + blanks(17) +
+                        "time limit 0:30 (easy move).\n" + blanks(17) + "depth   time     eval  variation\n");
 }
 
 TEST_F(ProgressLines, StatisticsLine) {

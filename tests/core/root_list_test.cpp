@@ -7,9 +7,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
 #include "core/game/move_text.h"
 #include "core/search/root_list.h"
-#include "core/areas/splitcom.h"
 #include "tests/support/fen.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"
@@ -95,7 +95,9 @@ TEST_F(RootList, ANegativeNodeThresholdShowsTheShortSearch) {
 
 TEST_F(RootList, ShortSearchTargetIsTheMoveTargetUnderTwentySeconds) {
     const char* fen = "4r1k1/8/8/8/8/8/4B3/4K3 w - - 0 1";
-    struct { word stime, per_move, expected; } cases[] = {{19, 30, 19}, {20, 30, 200}, {0, 19, 19}, {0, 20, 200}};
+    struct {
+        word stime, per_move, expected;
+    } cases[] = {{19, 30, 19}, {20, 30, 200}, {0, 19, 19}, {0, 20, 200}};
     for (auto& c : cases) {
         legal_at_root(fen, 1);
         stime = c.stime;
@@ -114,7 +116,10 @@ TEST_F(RootList, EasyMoveNeedsAClearCaptureThatKeepsTheScore) {
     ASSERT_GT(best, rootrec(5, 2) + 750);
     mfrom = extrct(mvlist(1));
     ASSERT_NE(mcapt, 0);
-    struct { word prevval; word easy; } cases[] = {
+    struct {
+        word prevval;
+        word easy;
+    } cases[] = {
         {best, 1}, {best - 499, 1}, {best + 499, 1}, {best - 500, 0}, {best + 500, 0},
     };
     for (auto& c : cases) {

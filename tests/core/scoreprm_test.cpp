@@ -19,14 +19,10 @@ TEST(Scoreprm, ExactNames) {
         word i;
         const char* name;
     } const cases[] = {
-        {1, "bonus for two bishops..................."},
-        {15, "0 isolated/backward penalty (open file)."},
-        {25, "K or Q pawn not moved penalty. ........."},
-        {38, "........................................"},
-        {45, "advancing pawn on Q  file..............."},
-        {117, "unused.................................."},
-        {122, "wrook   blockade isolated passer........"},
-        {138, "attack weak pawn........................"},
+        {1, "bonus for two bishops..................."},   {15, "0 isolated/backward penalty (open file)."},
+        {25, "K or Q pawn not moved penalty. ........."},  {38, "........................................"},
+        {45, "advancing pawn on Q  file..............."},  {117, "unused.................................."},
+        {122, "wrook   blockade isolated passer........"}, {138, "attack weak pawn........................"},
     };
     for (const auto& c : cases) EXPECT_EQ(scorename(c.i), c.name) << c.i;
 }
@@ -47,9 +43,9 @@ TEST(Scoreprm, AllNamesChecksum) {
 TEST(Scoreprm, InitialValues) {
     struct {
         word i, v;
-    } const cases[] = {{1, 250}, {5, 1100}, {7, 25}, {14, 900}, {23, 800}, {45, 8}, {51, 1000},
-                       {58, 7000}, {69, 300}, {70, 6000}, {80, 50}, {90, 4}, {98, 0}, {111, 100},
-                       {124, 60}, {137, 60}, {138, 50}, {145, 0}, {146, 0}, {200, 0}};
+    } const cases[] = {{1, 250},   {5, 1100}, {7, 25},    {14, 900}, {23, 800}, {45, 8}, {51, 1000},
+                       {58, 7000}, {69, 300}, {70, 6000}, {80, 50},  {90, 4},   {98, 0}, {111, 100},
+                       {124, 60},  {137, 60}, {138, 50},  {145, 0},  {146, 0},  {200, 0}};
     for (const auto& c : cases) EXPECT_EQ(scoreinitial(c.i), c.v) << c.i;
     word sum = 0;
     for (word i = 1; i <= nscoreprm; ++i) sum += scoreinitial(i);
@@ -76,12 +72,11 @@ TEST(Evalcom, FixedSquareTables) {
         long sq;
         word v;
     } const cases[] = {
-        {bcentr, 22, -3}, {bcentr, 33, 2},  {bcentr, 44, 3},  {bcentr, 55, 4},   {bcentr, 66, 4},
-        {bcentr, 67, 3},  {bcentr, 99, -3}, {ncentr, 22, -10}, {ncentr, 23, -6}, {ncentr, 33, -3},
-        {ncentr, 34, 2},  {ncentr, 56, 5},  {ncentr, 74, 4},  {ncentr, 85, 3},   {sqcolor, 22, 2},
-        {sqcolor, 23, 1}, {sqcolor, 32, 1}, {mattab, 22, 500}, {mattab, 55, 200}, {mattab, 84, 380},
-        {kbnka, 22, 620}, {kbnka, 99, 620}, {kbnka, 29, 240}, {kbnka, 92, 240}, {kbnka, 78, 460},
-        {kbnkb, 29, 620}, {kbnkb, 92, 620}, {kbnkb, 22, 240}, {kbnkb, 99, 240},
+        {bcentr, 22, -3},  {bcentr, 33, 2},   {bcentr, 44, 3},  {bcentr, 55, 4},  {bcentr, 66, 4},  {bcentr, 67, 3},
+        {bcentr, 99, -3},  {ncentr, 22, -10}, {ncentr, 23, -6}, {ncentr, 33, -3}, {ncentr, 34, 2},  {ncentr, 56, 5},
+        {ncentr, 74, 4},   {ncentr, 85, 3},   {sqcolor, 22, 2}, {sqcolor, 23, 1}, {sqcolor, 32, 1}, {mattab, 22, 500},
+        {mattab, 55, 200}, {mattab, 84, 380}, {kbnka, 22, 620}, {kbnka, 99, 620}, {kbnka, 29, 240}, {kbnka, 92, 240},
+        {kbnka, 78, 460},  {kbnkb, 29, 620},  {kbnkb, 92, 620}, {kbnkb, 22, 240}, {kbnkb, 99, 240},
     };
     for (const auto& c : cases) EXPECT_EQ(c.table(c.sq), c.v) << c.sq;
     for (long sq = 1; sq <= 100; ++sq) {
@@ -92,8 +87,7 @@ TEST(Evalcom, FixedSquareTables) {
             EXPECT_EQ(kbnkb(sq), kbnka(10 * r + 11 - c)) << sq;
             continue;
         }
-        for (const auto* t : {&bcentr, &ncentr, &sqcolor, &mattab, &kbnka, &kbnkb})
-            EXPECT_EQ((*t)(sq), 0) << sq;
+        for (const auto* t : {&bcentr, &ncentr, &sqcolor, &mattab, &kbnka, &kbnkb}) EXPECT_EQ((*t)(sq), 0) << sq;
     }
 }
 

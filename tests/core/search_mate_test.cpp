@@ -62,12 +62,9 @@ TEST_P(Mates, FoundWithTheirExactScores) {
 }
 
 const mate_case mate_cases[] = {
-    {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1},
-    {"k7/8/2K5/8/8/8/8/7R w - - 0 1", 2},
-    {"k7/8/8/1K6/2R5/8/8/8 w - - 0 1", 3},
-    {"k7/8/1K6/8/8/8/8/7R b - - 0 1", -1},
-    {"1k6/8/1K6/8/8/8/8/7R b - - 0 1", -2},
-    {"k7/8/2K5/8/2R5/8/8/8 b - - 0 1", -3},
+    {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1}, {"k7/8/2K5/8/8/8/8/7R w - - 0 1", 2},
+    {"k7/8/8/1K6/2R5/8/8/8 w - - 0 1", 3},    {"k7/8/1K6/8/8/8/8/7R b - - 0 1", -1},
+    {"1k6/8/1K6/8/8/8/8/7R b - - 0 1", -2},   {"k7/8/2K5/8/2R5/8/8/8 b - - 0 1", -3},
 };
 INSTANTIATE_TEST_SUITE_P(Positions, Mates, ::testing::Combine(::testing::ValuesIn(mate_cases), ::testing::Bool()));
 

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
-#include "core/eval/evaluate.h"
-#include "core/eval/evprep.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
-#include "core/game/move_text.h"
+#include "core/board/swapoff.h"
+#include "core/eval/evaluate.h"
+#include "core/eval/evprep.h"
 #include "core/eval/scoreprm.h"
+#include "core/game/move_text.h"
 #include "core/search/repeat.h"
 #include "core/search/search.h"
 #include "core/search/setply.h"
-#include "core/areas/splitcom.h"
-#include "core/board/swapoff.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/search_root.h"
@@ -214,8 +214,7 @@ private:
             else if (better(v, best)) best = v;
             any = true;
         }
-        if (!any && may_be_mate)
-            best = check_test() == 0 ? drawscore + p : (p - 1000000) * sign;
+        if (!any && may_be_mate) best = check_test() == 0 ? drawscore + p : (p - 1000000) * sign;
         plylim = limit;
         return best;
     }
@@ -294,20 +293,13 @@ TEST_P(Soundness, RootValueMatchesTheMinimax) {
 }
 
 const position_case positions[] = {
-    {"8/8/4k3/8/3PP3/8/5K2/8 w - - 0 1", 3},
-    {"4k3/8/8/3n4/8/2B5/3K4/8 w - - 0 1", 3},
-    {"4k3/8/8/3n4/8/2B5/3K4/8 w - - 0 1", 4},
-    {"r3k3/8/8/8/8/8/4P3/R3K3 w Q - 0 1", 3},
-    {"8/2k5/8/3q4/8/8/3Q4/3K4 w - - 0 1", 2},
-    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 3},
-    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 4},
-    {"4k3/4p3/8/3N4/8/8/8/4K3 w - - 0 1", 4},
-    {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 3},
-    {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 4},
-    {"8/4P3/8/8/8/8/6k1/K7 w - - 0 1", 3},
-    {"2r3k1/5ppp/8/8/2N5/8/5PPP/3R2K1 b - - 0 1", 3},
-    {"4k3/8/8/2b5/8/8/3P4/3QK3 b - - 0 1", 2},
-    {"4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 3},
+    {"8/8/4k3/8/3PP3/8/5K2/8 w - - 0 1", 3},      {"4k3/8/8/3n4/8/2B5/3K4/8 w - - 0 1", 3},
+    {"4k3/8/8/3n4/8/2B5/3K4/8 w - - 0 1", 4},     {"r3k3/8/8/8/8/8/4P3/R3K3 w Q - 0 1", 3},
+    {"8/2k5/8/3q4/8/8/3Q4/3K4 w - - 0 1", 2},     {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 3},
+    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 4}, {"4k3/4p3/8/3N4/8/8/8/4K3 w - - 0 1", 4},
+    {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 3},       {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 4},
+    {"8/4P3/8/8/8/8/6k1/K7 w - - 0 1", 3},        {"2r3k1/5ppp/8/8/2N5/8/5PPP/3R2K1 b - - 0 1", 3},
+    {"4k3/8/8/2b5/8/8/3P4/3QK3 b - - 0 1", 2},    {"4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 3},
     {"r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1", 3},
 };
 std::string case_name(const ::testing::TestParamInfo<position_case>& info) {
@@ -334,12 +326,12 @@ TEST_P(ClearlyBest, SurvivesNullMoveAndTable) {
 }
 
 const position_case tactics[] = {
-    {"r3k3/8/8/8/8/8/4P3/R3K3 w Q - 0 1", 3},          // the rook on a8 hangs
-    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 3},      // mate on the back rank
-    {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 4},            // en passant makes the passed pawn
-    {"3rk3/8/8/8/3R4/8/8/4K3 b - - 0 1", 3},           // a free rook for the program black
-    {"4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 3},           // a free rook
-    {"r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1", 3},           // a knight fork
+    {"r3k3/8/8/8/8/8/4P3/R3K3 w Q - 0 1", 3},      // the rook on a8 hangs
+    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 3},  // mate on the back rank
+    {"8/8/8/3pP3/8/8/8/K6k w - d6 0 1", 4},        // en passant makes the passed pawn
+    {"3rk3/8/8/8/3R4/8/8/4K3 b - - 0 1", 3},       // a free rook for the program black
+    {"4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 3},       // a free rook
+    {"r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1", 3},       // a knight fork
 };
 INSTANTIATE_TEST_SUITE_P(Positions, ClearlyBest, ::testing::ValuesIn(tactics), case_name);
 

@@ -7,19 +7,19 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/splitcom.h"
 #include "core/game/move_text.h"
 #include "core/search/extend.h"
 #include "core/search/killers.h"
 #include "core/search/root_phase.h"
 #include "core/search/select.h"
 #include "core/search/setply.h"
-#include "core/areas/splitcom.h"
+#include "io/word.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/printed.h"
 #include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
-#include "io/word.h"
 
 namespace dv {
 namespace {
@@ -186,10 +186,10 @@ TEST_F(Select, CapturesByScoreThenGenerationOrder) {
     const auto generated = testsupport::generate();
     plylim = 4;
     inchk(3) = 0;
-    const auto first = std::find(generated.begin(), generated.end(), rxb7) <
-                               std::find(generated.begin(), generated.end(), nxd5)
-                           ? rxb7
-                           : nxd5;
+    const auto first =
+        std::find(generated.begin(), generated.end(), rxb7) < std::find(generated.begin(), generated.end(), nxd5)
+            ? rxb7
+            : nxd5;
     const auto out = handed_out();
     ASSERT_GE(out.size(), 3u);
     EXPECT_EQ(out[0], rxh1);

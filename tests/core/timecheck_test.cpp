@@ -4,15 +4,15 @@
 #include <sstream>
 #include <string>
 
-#include "core/areas/engreset.h"
-#include "core/time/cptime.h"
-#include "core/time/timetarget.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "core/time/cptime.h"
 #include "core/time/timechk.h"
+#include "core/time/timetarget.h"
+#include "io/units.h"
 #include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
@@ -124,12 +124,13 @@ TEST_F(TimeTest, MoveCountLimitsShownAtStatusLevel4) {
     mymoves = 6;
     bookleft = 6;
     statlvl = 4;
-    EXPECT_EQ(testsupport::printed(timetarget), std::string(17, ' ') + "ahead= 1:20 lowlim= 3:02 midlim= 3:00 hilim= 3:02\n");
+    EXPECT_EQ(testsupport::printed(timetarget),
+              std::string(17, ' ') + "ahead= 1:20 lowlim= 3:02 midlim= 3:00 hilim= 3:02\n");
 }
 
 // The state of a search in progress, seconds into the move.
 struct check_state {
-    word v, a, b, e;        // value(1), window(1), window(2), eval
+    word v, a, b, e;  // value(1), window(1), window(2), eval
     word raised_step, lowered_step, easy_flag;
     word elapsed, since_search;  // centiseconds since the move and the search started
 };
@@ -265,8 +266,9 @@ TEST_F(TimeCheck, TrueValueStopsSilentlyBeyondDepth2) {
 TEST_F(TimeCheck, StopIsLoggedWithTheRootState) {
     const check_state s{1000, 750, 1250, 1000, 9000, 1000, 1, 3000, 3000};
     EXPECT_EQ(check(s), 2);
-    EXPECT_EQ(log(), " value(1), window(1), eval, lowered, raised, easy=     1000      750     1000     1000"
-                     "     9000        1\n");
+    EXPECT_EQ(log(),
+              " value(1), window(1), eval, lowered, raised, easy=     1000      750     1000     1000"
+              "     9000        1\n");
 }
 
 TEST_F(TimeCheck, LiveClockLineEveryFifteenSeconds) {

@@ -6,9 +6,9 @@
 #include "core/areas/engcom.h"
 #include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
-#include "core/tables/htable.h"
-#include "core/board/keys.h"
 #include "core/areas/splitcom.h"
+#include "core/board/keys.h"
+#include "core/tables/htable.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/units.h"
@@ -110,28 +110,46 @@ TEST_F(TreeTable, SlotChoice) {
     enum Occupant : word { other, aged_other, own_exact, own_bound };
     struct Case {
         const char* name;
-        std::array<word, 8> draft;     // draft of each slot's entry
-        std::array<Occupant, 8> who;   // what stands in each slot
-        word d;                        // draft of the storing node
-        int expect;                    // slot that takes the store, 0 none
+        std::array<word, 8> draft;    // draft of each slot's entry
+        std::array<Occupant, 8> who;  // what stands in each slot
+        word d;                       // draft of the storing node
+        int expect;                   // slot that takes the store, 0 none
     };
     constexpr std::array<Occupant, 8> others{};
     const Case cases[] = {
         {"smallest draft", {3, 1, 4, 1, 5, 9, 2, 6}, others, 4, 4},
         {"equal smallest drafts, the later wins", {7, 7, 7, 7, 7, 7, 7, 7}, others, 7, 8},
         {"all deeper: nothing stored", {7, 7, 7, 7, 7, 7, 7, 7}, others, 6, 0},
-        {"an aged slot is taken at once", {9, 9, 2, 9, 9, 9, 9, 9},
-         {other, other, other, other, other, aged_other, other, other}, 3, 6},
-        {"an aged deeper slot too", {9, 9, 9, 9, 9, 9, 9, 9},
-         {other, aged_other, other, other, other, other, other, other}, 3, 2},
-        {"own exact entry of draft 5 survives draft 3", {0, 0, 0, 0, 5, 0, 0, 0},
-         {other, other, other, other, own_exact, other, other, other}, 3, 0},
-        {"own bound entry of draft 5 is replaced", {0, 0, 0, 0, 5, 0, 0, 0},
-         {other, other, other, other, own_bound, other, other, other}, 3, 5},
-        {"own exact entry of equal draft is replaced", {0, 0, 0, 0, 3, 0, 0, 0},
-         {other, other, other, other, own_exact, other, other, other}, 3, 5},
-        {"an aged slot ahead of the own entry takes the store", {9, 9, 9, 9, 5, 9, 9, 9},
-         {other, aged_other, other, other, own_exact, other, other, other}, 3, 2},
+        {"an aged slot is taken at once",
+         {9, 9, 2, 9, 9, 9, 9, 9},
+         {other, other, other, other, other, aged_other, other, other},
+         3,
+         6},
+        {"an aged deeper slot too",
+         {9, 9, 9, 9, 9, 9, 9, 9},
+         {other, aged_other, other, other, other, other, other, other},
+         3,
+         2},
+        {"own exact entry of draft 5 survives draft 3",
+         {0, 0, 0, 0, 5, 0, 0, 0},
+         {other, other, other, other, own_exact, other, other, other},
+         3,
+         0},
+        {"own bound entry of draft 5 is replaced",
+         {0, 0, 0, 0, 5, 0, 0, 0},
+         {other, other, other, other, own_bound, other, other, other},
+         3,
+         5},
+        {"own exact entry of equal draft is replaced",
+         {0, 0, 0, 0, 3, 0, 0, 0},
+         {other, other, other, other, own_exact, other, other, other},
+         3,
+         5},
+        {"an aged slot ahead of the own entry takes the store",
+         {9, 9, 9, 9, 5, 9, 9, 9},
+         {other, aged_other, other, other, own_exact, other, other, other},
+         3,
+         2},
     };
     for (const Case& c : cases) {
         for (word s : {1, 2}) {
@@ -143,8 +161,8 @@ TEST_F(TreeTable, SlotChoice) {
                 const bool own = o == own_exact || o == own_bound;
                 const std::uint64_t sig = own ? key >> 24 : (key ^ (std::uint64_t(n) << 40)) >> 24;
                 worda(n, s) = sig + (std::uint64_t{2000000 + 10} << 40) + (o == aged_other ? 1ULL << 63 : 0);
-                const std::uint64_t h = (std::uint64_t(o == own_exact ? 1 : 2) << 23) +
-                                        (std::uint64_t(c.draft[n - 1] + 64) << 25);
+                const std::uint64_t h =
+                    (std::uint64_t(o == own_exact ? 1 : 2) << 23) + (std::uint64_t(c.draft[n - 1] + 64) << 25);
                 htable(slot(key, n) + htoffb) = h << (s == 2 ? 32 : 0);
                 before_a[n - 1] = worda(n, s);
                 before_b[n - 1] = htable(slot(key, n) + htoffb);
@@ -152,8 +170,7 @@ TEST_F(TreeTable, SlotChoice) {
             value(ply) = 321;
             hstore();
             for (int n = 1; n <= 8; ++n) {
-                const bool changed = worda(n, s) != before_a[n - 1] ||
-                                     htable(slot(key, n) + htoffb) != before_b[n - 1];
+                const bool changed = worda(n, s) != before_a[n - 1] || htable(slot(key, n) + htoffb) != before_b[n - 1];
                 EXPECT_EQ(changed, n == c.expect) << c.name << ", side " << s << ", slot " << n;
             }
             if (c.expect != 0) {
@@ -169,12 +186,14 @@ TEST_F(TreeTable, SlotChoice) {
 }
 
 TEST_F(TreeTable, MateValuesCountFromTheStoringNode) {
-    struct Case { word stored, at, field, probe, read; };
+    struct Case {
+        word stored, at, field, probe, read;
+    };
     const Case cases[] = {
-        {999990, 4, 999994, 6, 999988},    // mate at ply 10 seen from ply 6: ply 12
+        {999990, 4, 999994, 6, 999988},  // mate at ply 10 seen from ply 6: ply 12
         {-999990, 4, -999994, 6, -999988},
         {999990, 3, 999993, 5, 999988},
-        {900001, 4, 900005, 2, 900003},    // the smallest mate value
+        {900001, 4, 900005, 2, 900003},  // the smallest mate value
     };
     for (const Case& c : cases) {
         htclear();
@@ -198,13 +217,14 @@ TEST_F(TreeTable, MateValuesCountFromTheStoringNode) {
 
 TEST_F(TreeTable, DrawScoresAreRebasedOnThePly) {
     drawscore = -300;
-    struct Case { word offset, at, stored, probe, read; };  // offsets from the draw score
+    struct Case {
+        word offset, at, stored, probe, read;
+    };  // offsets from the draw score
     const Case cases[] = {
-        {12, 4, 8, 2, 10},
-        {100, 4, 96, 2, 98},     // the top of the band
-        {101, 4, 101, 2, 101},   // just above it: stored and read raw
-        {4, 4, 0, 2, 2},         // stored as the draw score itself: re-based on the probe
-        {0, 4, -4, 2, -4},       // stored below the band: read raw
+        {12, 4, 8, 2, 10},     {100, 4, 96, 2, 98},  // the top of the band
+        {101, 4, 101, 2, 101},                       // just above it: stored and read raw
+        {4, 4, 0, 2, 2},                             // stored as the draw score itself: re-based on the probe
+        {0, 4, -4, 2, -4},                           // stored below the band: read raw
         {12, 3, 9, 5, 14},
     };
     for (const Case& c : cases) {
@@ -263,9 +283,11 @@ TEST_F(TreeTable, ExactHitGivesTheValueWithTheTableMarkedPathOrACutoff) {
 }
 
 TEST_F(TreeTable, OwnMoveIsStoredOnlyWhenThePvReachesTheNode) {
-    struct Case { word length, expect; };
-    for (const Case c : {Case{4, 0x1009A3}, Case{5, 0x1009A3}, Case{3, 0}, Case{3 + 65536, 0},
-                         Case{4 + 65536, 0x1009A3}}) {
+    struct Case {
+        word length, expect;
+    };
+    for (const Case c :
+         {Case{4, 0x1009A3}, Case{5, 0x1009A3}, Case{3, 0}, Case{3 + 65536, 0}, Case{4 + 65536, 0x1009A3}}) {
         htclear();
         node(4, 2);
         value(4) = 10;
@@ -278,9 +300,13 @@ TEST_F(TreeTable, OwnMoveIsStoredOnlyWhenThePvReachesTheNode) {
 
 TEST_F(TreeTable, BoundsFromANormalExit) {
     // Side 1 at ply 5 with the window (-100, 100); a value at the lower edge is a bound.
-    struct Case { word v, lower_at_probe, expect; };
+    struct Case {
+        word v, lower_at_probe, expect;
+    };
     const Case cases[] = {
-        {-100, -50, 1}, {-100, -100, 0}, {-100, -150, 0},
+        {-100, -50, 1},
+        {-100, -100, 0},
+        {-100, -150, 0},
         {100, 150, 1},  // a value at the upper edge is stored as the same kind of bound
     };
     for (const Case& c : cases) {
@@ -318,7 +344,9 @@ TEST_F(TreeTable, BoundsFromANormalExit) {
 }
 
 TEST_F(TreeTable, CutoffStoresTheParentsBoundWithTheRefutingMove) {
-    struct Case { word move, hmove; };
+    struct Case {
+        word move, hmove;
+    };
     for (const Case c : {Case{0x30A1C4, 0x30A1C4}, Case{16383, 0}, Case{0, 0}}) {
         htclear();
         node(5, 3);

@@ -22,7 +22,8 @@ protected:
     GameSeries() { engine.start(); }
 
     // Sends the position and a go; gives the bestmove's move ("" when none came in time).
-    std::string play(const std::string& fen, const std::vector<std::string>& moves, std::string_view go = "go depth 1") {
+    std::string play(const std::string& fen, const std::vector<std::string>& moves,
+                     std::string_view go = "go depth 1") {
         std::string line = fen == start_fen ? "position startpos" : "position fen " + fen;
         if (!moves.empty()) line += " moves";
         for (const std::string& m : moves) line += ' ' + m;
@@ -84,7 +85,8 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
             continue;
         }
         // The reply the engine expects keeps the games sound, and so the searches short.
-        moves.push_back(is_legal(after, ponder) ? ponder : coord_move(replies[static_cast<std::size_t>(go) % replies.size()]));
+        moves.push_back(is_legal(after, ponder) ? ponder
+                                                : coord_move(replies[static_cast<std::size_t>(go) % replies.size()]));
     }
     EXPECT_GT(answered, 1000);
     EXPECT_FALSE(any_info_string());

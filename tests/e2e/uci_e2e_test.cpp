@@ -171,7 +171,9 @@ TEST_F(Uci, InfoLinesAreCoordinateVariations) {
     text_lines seen;
     std::string best = first_word(bestmove("go depth 4", &seen));
     EXPECT_TRUE(is_legal(board_of(start_fen, {}), best)) << best;
-    std::regex info("info depth (\\d+) score (cp -?\\d+|mate -?\\d+) time \\d+ nodes \\d+ nps \\d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+");
+    std::regex info(
+        "info depth (\\d+) score (cp -?\\d+|mate -?\\d+) time \\d+ nodes \\d+ nps \\d+ pv( "
+        "[a-h][1-8][a-h][1-8][qrbn]?)+");
     int deepest = 0;
     std::string previous;
     for (const std::string& line : seen) {
@@ -270,7 +272,7 @@ TEST_F(Uci, PonderhitAndStopWhilePondering) {
     std::string answer = bestmove("go wtime 5000 btime 5000");
     std::string m = first_word(answer);
     std::string p = answer.find(" ponder ") != std::string::npos ? answer.substr(answer.rfind(' ') + 1)
-                                                                  : first_legal_move(board_of(start_fen, {m}));
+                                                                 : first_legal_move(board_of(start_fen, {m}));
     engine.send("position startpos moves " + m + " " + p);
     engine.send("go ponder wtime 5000 btime 5000");
     std::string second = first_word(bestmove("ponderhit"));
@@ -368,7 +370,7 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
     struct {
         const char* first_go;
         const char* second_go;
-        bool ponderhit;  // the second go is a go ponder, confirmed by ponderhit
+        bool ponderhit;                               // the second go is a go ponder, confirmed by ponderhit
         std::chrono::milliseconds at_least, at_most;  // from the go (or ponderhit) to the bestmove
     } cases[] = {{"go depth 3", "go movetime 200", false, 0ms, 2200ms},
                  {"go movetime 300", "go movetime 2000", false, 1000ms, 4000ms},
@@ -398,8 +400,9 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         }
         EXPECT_GE(took, c.at_least) << c.second_go;
         text_lines j = session.journal_lines();
-        EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) { return l.starts_with("<dv  ok.  (done in "); }))
-            << "the reply was the predicted one";
+        EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) {
+            return l.starts_with("<dv  ok.  (done in ");
+        })) << "the reply was the predicted one";
         session.send("stop");
     }
 }

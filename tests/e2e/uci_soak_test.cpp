@@ -74,7 +74,8 @@ public:
         if (ok()) return std::nullopt;
         std::ostringstream report;
         report << referee_->fault() << "\nat command " << sent_ << "; the last commands:\n";
-        for (const std::string& line : recent_) report << "  " << line.substr(0, 200) << (line.size() > 200 ? "..." : "") << "\n";
+        for (const std::string& line : recent_)
+            report << "  " << line.substr(0, 200) << (line.size() > 200 ? "..." : "") << "\n";
         return report.str();
     }
 
@@ -151,11 +152,13 @@ private:
             ref_position played = ref_position::start();
             random_moves(played, random_.between(1, 30), random_);
             ref_position end = played;
-            position_ = position_after("position fen " + played.fen(), played, random_moves(end, random_.between(0, 4), random_));
+            position_ = position_after("position fen " + played.fen(), played,
+                                       random_moves(end, random_.between(0, 4), random_));
         } else if (kind < 94) {
             ref_position start = random_position(random_);
             ref_position end = start;
-            position_ = position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
+            position_ =
+                position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
         } else if (kind < 97) {
             position_ = {"position fen " + unreadable_fen(random_), std::nullopt, "", std::nullopt, {}};
         } else {
@@ -236,8 +239,11 @@ private:
             case 3: {
                 int own = random_.between(50, 1500), other = random_.between(50, 1500);
                 go.limit = milliseconds(own);
-                std::string text = "wtime " + std::to_string(white ? own : other) + " btime " + std::to_string(white ? other : own);
-                if (random_.percent(50)) text += " winc " + std::to_string(random_.between(0, 50)) + " binc " + std::to_string(random_.between(0, 50));
+                std::string text =
+                    "wtime " + std::to_string(white ? own : other) + " btime " + std::to_string(white ? other : own);
+                if (random_.percent(50))
+                    text += " winc " + std::to_string(random_.between(0, 50)) + " binc " +
+                            std::to_string(random_.between(0, 50));
                 if (random_.percent(40)) text += " movestogo " + std::to_string(random_.between(5, 40));
                 return text;
             }
@@ -251,10 +257,11 @@ private:
             }
             default: {
                 // GUI numbers far beyond any clock, with a limit that still holds.
-                const char* huge[] = {"wtime 99999999999999999999 btime 99999999999999999999",
-                                      "wtime -99999999999999999999 btime 9223372036854775807 movestogo 9223372036854775807",
-                                      "winc 9223372036854775807 binc 9223372036854775807 movestogo -5",
-                                      "wtime 18446744073709551616 btime 18446744073709551616 winc -1 binc -1"};
+                const char* huge[] = {
+                    "wtime 99999999999999999999 btime 99999999999999999999",
+                    "wtime -99999999999999999999 btime 9223372036854775807 movestogo 9223372036854775807",
+                    "winc 9223372036854775807 binc 9223372036854775807 movestogo -5",
+                    "wtime 18446744073709551616 btime 18446744073709551616 winc -1 binc -1"};
                 std::string text = huge[random_.below(4)];
                 if (random_.percent(50)) {
                     go.limit = depth_allowance;
@@ -283,8 +290,9 @@ private:
 
     // A line no command begins with.
     std::string garbage() {
-        const char* lines[] = {"xyzzy", "uci please", "isready now", "stopp", "ponderhit later", "ucinewgame!", "quitting",
-                               "#go depth 1", "\t\tgo", "", "   ", "Position startpos", "GO infinite"};
+        const char* lines[] = {"xyzzy",       "uci please",        "isready now", "stopp",  "ponderhit later",
+                               "ucinewgame!", "quitting",          "#go depth 1", "\t\tgo", "",
+                               "   ",         "Position startpos", "GO infinite"};
         if (random_.percent(60)) return lines[random_.below(static_cast<int>(std::size(lines)))];
         std::string text = "~";
         for (int i = random_.between(1, 80); i > 0; --i) text += static_cast<char>(random_.between(32, 126));
@@ -332,7 +340,8 @@ TEST(UciSoak, SeededRandomExchange) {
     auto fault = run.run();
     ASSERT_FALSE(fault) << "seed " << seed << ": " << *fault;
     std::cout << "soak: " << commands << " commands in "
-              << std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started).count() << " ms" << std::endl;
+              << std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started).count() << " ms"
+              << std::endl;
 }
 
 }  // namespace

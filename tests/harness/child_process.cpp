@@ -82,7 +82,8 @@ std::optional<std::string> child_process::read_line(std::chrono::milliseconds ti
 }
 
 std::optional<std::string> child_process::read_until(const std::function<bool(const std::string&)>& wanted,
-                                                     std::chrono::milliseconds timeout, std::vector<std::string>* seen) {
+                                                     std::chrono::milliseconds timeout,
+                                                     std::vector<std::string>* seen) {
     auto deadline = clock::now() + timeout;
     while (auto line = read_line(std::chrono::milliseconds(remaining_ms(deadline)))) {
         if (seen != nullptr) seen->push_back(*line);

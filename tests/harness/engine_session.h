@@ -28,7 +28,8 @@ public:
     child_process& process() { return *child_; }
     void send(std::string_view line) { child_->send(line); }
     // The next line starting with `prefix`; every line read is added to `seen`.
-    std::optional<std::string> reply(std::string_view prefix, std::chrono::milliseconds timeout = std::chrono::seconds(30),
+    std::optional<std::string> reply(std::string_view prefix,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(30),
                                      text_lines* seen = nullptr);
 
     const std::filesystem::path& tmp() const { return tmp_.path(); }

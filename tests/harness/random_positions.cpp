@@ -47,7 +47,8 @@ std::optional<ref_position> try_random_position(seeded_random& random) {
         const int most[] = {8, 2, 2, 2, 1};
         for (int k = 0; k < 5; ++k) {
             int count = random.below(most[k] + 1) * fill / 100;
-            for (int i = 0; i < count; ++i) squares[static_cast<std::size_t>(empty_square(squares, random, k == 0))] = side[k];
+            for (int i = 0; i < count; ++i)
+                squares[static_cast<std::size_t>(empty_square(squares, random, k == 0))] = side[k];
         }
     }
     std::string castling;
@@ -87,7 +88,7 @@ std::vector<ref_move> random_moves(ref_position& position, int plies, seeded_ran
 
 std::string unreadable_fen(seeded_random& random) {
     const char* texts[] = {
-        "4k3/8/8/8/8/8/8/4X2R w - - 0 1",                              // no such piece
+        "4k3/8/8/8/8/8/8/4X2R w - - 0 1",                             // no such piece
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w KQkq - 0 1",  // nine files
         "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1",                            // nine ranks
         "4k3/8/8/8/8/8/8/8 w - - 0 1",                                // no white king

@@ -41,9 +41,7 @@ std::string coordinate(const ref_move& move) {
     return text;
 }
 
-ref_position ref_position::start() {
-    return *from_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-}
+ref_position ref_position::start() { return *from_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"); }
 
 std::optional<ref_position> ref_position::from_fen(std::string_view fen) {
     std::istringstream in{std::string(fen)};
@@ -71,7 +69,8 @@ std::optional<ref_position> ref_position::from_fen(std::string_view fen) {
     for (char c : castling) {
         if (auto at = std::string_view("KQkq").find(c); at != std::string_view::npos) p.castling_ |= 1 << at;
     }
-    if (en_passant.size() == 2 && en_passant[0] >= 'a' && en_passant[0] <= 'h' && (en_passant[1] == '3' || en_passant[1] == '6'))
+    if (en_passant.size() == 2 && en_passant[0] >= 'a' && en_passant[0] <= 'h' &&
+        (en_passant[1] == '3' || en_passant[1] == '6'))
         p.en_passant_ = 8 * (en_passant[1] - '1') + (en_passant[0] - 'a');
     p.halfmoves_ = halfmoves;
     return p;
@@ -114,7 +113,7 @@ bool ref_position::attacked(int square, bool by_white) const {
     // A white pawn attacks from the rank below the square, a black one from the rank above.
     int pawn_rank = by_white ? -1 : 1;
     if (holds(shifted(square, {pawn_rank, -1}), 'p') || holds(shifted(square, {pawn_rank, 1}), 'p')) return true;
-    auto slides = [&](const step (&steps)[4], char slider) {
+    auto slides = [&](const step(&steps)[4], char slider) {
         for (step s : steps) {
             int t = shifted(square, s);
             while (t >= 0 && at(t) == 0) t = shifted(t, s);
@@ -176,7 +175,7 @@ std::vector<ref_move> ref_position::pseudo_legal_moves() const {
             if (to >= 0 && !own(at(to), white_to_move_)) out.push_back({from, to, 0});
         }
     };
-    auto slide = [&](int from, const step (&steps)[4]) {
+    auto slide = [&](int from, const step(&steps)[4]) {
         for (step s : steps) {
             for (int to = shifted(from, s); to >= 0; to = shifted(to, s)) {
                 if (own(at(to), white_to_move_)) break;

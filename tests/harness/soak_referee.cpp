@@ -26,10 +26,8 @@ void soak_referee::go_sent(go_request go) {
     for (pending_go& p : pending_) release(p, now + margin);
     bool answered_at_once = !go.position || go.position->legal_moves().empty();
     pending_go p{std::move(go), false, clock::time_point::max()};
-    if (answered_at_once)
-        release(p, now + margin);
-    else if (!p.go.ponder && !p.go.infinite && p.go.limit)
-        p.deadline = now + *p.go.limit + margin;
+    if (answered_at_once) release(p, now + margin);
+    else if (!p.go.ponder && !p.go.infinite && p.go.limit) p.deadline = now + *p.go.limit + margin;
     pending_.push_back(std::move(p));
 }
 

@@ -313,8 +313,8 @@ TEST(FormatParse, EveryTemplateOfTheProgramParses) {
     trace.replace(8, 8, "90      ");
     texts.push_back(trace);
     // Game listing line with W = 7 and B = 12.
-    texts.push_back(from_words({"(1x,", "i3,", "1x,", "7", "a1,", "1x,", "a", "5", ",", "t25,", "12", "a1,", "1x,",
-                                "a", "5", ")"}));
+    texts.push_back(from_words(
+        {"(1x,", "i3,", "1x,", "7", "a1,", "1x,", "a", "5", ",", "t25,", "12", "a1,", "1x,", "a", "5", ")"}));
     for (const std::string& t : texts) {
         fmt_template parsed;
         std::string error;
@@ -341,9 +341,9 @@ TEST(FormatParse, StructureOfATemplate) {
 }
 
 TEST(FormatParse, MalformedTemplatesAreRefused) {
-    for (const char* t : {"1x,i2", "(1x,i2", "(1x,i2))", "()", "(i)", "(i0)", "(0a1)", "(f7)", "(f7.)", "(x)",
-                          "(t)", "(t0)", "(3'a')", "(1x,,i2)", "(,i2)", "(i2,)", "('abc)", "(q5)", "(I3)",
-                          "($,i2)", "(2(i2,$))", "(3/)", "(i2)x"}) {
+    for (const char* t : {"1x,i2",  "(1x,i2", "(1x,i2))", "()",     "(i)",       "(i0)",     "(0a1)", "(f7)",
+                          "(f7.)",  "(x)",    "(t)",      "(t0)",   "(3'a')",    "(1x,,i2)", "(,i2)", "(i2,)",
+                          "('abc)", "(q5)",   "(I3)",     "($,i2)", "(2(i2,$))", "(3/)",     "(i2)x"}) {
         fmt_template parsed;
         std::string error;
         EXPECT_FALSE(parse_template(t, parsed, error)) << t;
@@ -392,8 +392,7 @@ TEST(FormatWrite, Reals) {
 TEST(FormatWrite, Texts) {
     const word w = wordpk("abcdefgh");
     EXPECT_EQ(printed("(a5,'|',a2,'|',a3)", {"abc", "abc", "abc"}), "  abc|ab|abc\n");
-    EXPECT_EQ(printed("(a8,'|',a4,'|',a10)", {words{&w, 1}, words{&w, 1}, words{&w, 1}}),
-              "abcdefgh|abcd|  abcdefgh\n");
+    EXPECT_EQ(printed("(a8,'|',a4,'|',a10)", {words{&w, 1}, words{&w, 1}, words{&w, 1}}), "abcdefgh|abcd|  abcdefgh\n");
     const std::vector<word> cells = {wordpk(" K"), wordpk("PP")};
     EXPECT_EQ(printed("(2a1,2a2)", {words{cells.data(), 2}, words{cells.data(), 2}}), " P KPP\n");
     // An integer item under aw is a character word (clock texts are printed this way).
@@ -417,9 +416,9 @@ TEST(FormatWrite, QuotesAndBlanks) {
     const std::string listing =
         from_words({"(1x,", "i3,", "1x,", "5", "a1,", "1x,", "a", "5", ",", "t25,", "3", "a1,", "1x,", "a", "5", ")"});
     const std::vector<word> white = char_words("e2-e4"), black = char_words("e5 ");
-    EXPECT_EQ(printed(listing, {1, words{white.data(), 5}, wordpk(" 0:05   "), words{black.data(), 3},
-                                wordpk(" 0:10   ")}),
-              "   1 e2-e4  0:05        e5   0:10\n");
+    EXPECT_EQ(
+        printed(listing, {1, words{white.data(), 5}, wordpk(" 0:05   "), words{black.data(), 3}, wordpk(" 0:10   ")}),
+        "   1 e2-e4  0:05        e5   0:10\n");
 }
 
 TEST(FormatWrite, RepeatGroups) {

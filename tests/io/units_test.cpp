@@ -170,8 +170,8 @@ TEST_F(Units, DirectFormattedRecords) {
     const std::string text = file_text("adv");
     ASSERT_EQ(text.size(), 5u * 81u);
     EXPECT_EQ(text.substr(0, 81), "..." + std::string(77, ' ') + "\n");
-    EXPECT_EQ(text.substr(81, 81), "Nf3" + std::string(27, ' ') + "    12    40    35     0" +
-                                       std::string(26, ' ') + "\n");
+    EXPECT_EQ(text.substr(81, 81),
+              "Nf3" + std::string(27, ' ') + "    12    40    35     0" + std::string(26, ' ') + "\n");
     EXPECT_EQ(text.substr(3 * 81, 81), std::string(80, ' ') + "\n");  // the record in between is blank
     std::vector<word> back(30, 0), nums(4, 0);
     EXPECT_EQ(fread_rec(1, 5, "(30a1,4i6)", {words_in{back.data(), back.size()}, words_in{nums.data(), 4}}),
@@ -222,8 +222,7 @@ TEST_F(Units, OpenStatuses) {
               iostat::ok);
     EXPECT_TRUE(unit_open(12));
     EXPECT_TRUE(std::filesystem::exists("fresh"));
-    EXPECT_EQ(open_unit(1, "adv", fstatus::unknown, faccess::direct, fform::formatted, 0, err_branch),
-              iostat::error);
+    EXPECT_EQ(open_unit(1, "adv", fstatus::unknown, faccess::direct, fform::formatted, 0, err_branch), iostat::error);
     EXPECT_EQ(fwrite(1, "('x')", {}, err_branch), iostat::error);  // not open
     reset_units();
     EXPECT_FALSE(unit_open(12));

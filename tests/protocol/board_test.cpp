@@ -66,7 +66,7 @@ TEST(Board, DoubleStepSetsEnPassantSquare) {
 
 TEST(Board, EnPassantCaptureRemovesThePawnBehind) {
     uci_board b = after_moves(start_fen, {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"});
-    EXPECT_EQ(b.squares[8 * 4 + 3], 0);  // d5
+    EXPECT_EQ(b.squares[8 * 4 + 3], 0);    // d5
     EXPECT_EQ(b.squares[8 * 5 + 3], 'P');  // d6
 }
 
@@ -76,7 +76,7 @@ TEST(Board, CastlingNeedsFreeAndUnattackedSquares) {
     // g1 attacked, f1 free: generated, then dropped by the legality test.
     EXPECT_FALSE(has_move(from_fen("4k3/8/8/8/8/8/7b/4K2R w K - 0 1"), "e1g1"));
     EXPECT_TRUE(has_move(from_fen("4k3/8/8/8/8/8/8/4K2R w K - 0 1"), "e1g1"));
-    EXPECT_FALSE(has_move(from_fen("4k3/8/8/8/8/8/8/4K2R w - - 0 1"), "e1g1"));    // no right
+    EXPECT_FALSE(has_move(from_fen("4k3/8/8/8/8/8/8/4K2R w - - 0 1"), "e1g1"));     // no right
     EXPECT_FALSE(has_move(from_fen("4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1"), "e1g1"));  // g1 taken
     EXPECT_TRUE(has_move(from_fen("r3k3/8/8/8/8/8/8/4K3 b q - 0 1"), "e8c8"));
     EXPECT_FALSE(has_move(from_fen("rn2k3/8/8/8/8/8/8/4K3 b q - 0 1"), "e8c8"));  // b8 taken
@@ -91,12 +91,12 @@ TEST(Board, CastlingMovesTheRookAndClearsRights) {
 
 TEST(Board, SquareAttacked) {
     uci_board b = from_fen("4k3/8/8/3p4/8/8/8/4K3 w - - 0 1");  // black pawn d5
-    EXPECT_TRUE(square_attacked(b, 8 * 3 + 2, false));        // c4
-    EXPECT_TRUE(square_attacked(b, 8 * 3 + 4, false));        // e4
-    EXPECT_FALSE(square_attacked(b, 8 * 5 + 2, false));       // c6: pawns attack forwards only
-    EXPECT_FALSE(square_attacked(b, 8 * 3 + 3, false));       // d4
-    EXPECT_TRUE(square_attacked(b, 8 * 1 + 3, true));         // d2 next to the white king
-    EXPECT_FALSE(square_attacked(b, 8 * 2 + 3, true));        // d3
+    EXPECT_TRUE(square_attacked(b, 8 * 3 + 2, false));          // c4
+    EXPECT_TRUE(square_attacked(b, 8 * 3 + 4, false));          // e4
+    EXPECT_FALSE(square_attacked(b, 8 * 5 + 2, false));         // c6: pawns attack forwards only
+    EXPECT_FALSE(square_attacked(b, 8 * 3 + 3, false));         // d4
+    EXPECT_TRUE(square_attacked(b, 8 * 1 + 3, true));           // d2 next to the white king
+    EXPECT_FALSE(square_attacked(b, 8 * 2 + 3, true));          // d3
 }
 
 TEST(Board, PromotionsComeInFourLetters) {

@@ -86,7 +86,8 @@ TEST_F(Go, BoardLinesCarryRightsAndEnPassantFile) {
     EXPECT_EQ(go("position startpos moves e2e4"),
               (lines{"sb", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR/ b KQkq e4", "go"}));
     gui("ucinewgame");
-    EXPECT_EQ(go("position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"), (lines{"sb", "4k3/8/8/3pP3/8/8/8/4K3/ w d5", "go"}));
+    EXPECT_EQ(go("position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"),
+              (lines{"sb", "4k3/8/8/3pP3/8/8/8/4K3/ w d5", "go"}));
 }
 
 TEST_F(Go, PonderGoQueuesOnlyOptionLines) {
@@ -107,11 +108,11 @@ TEST_F(Go, NoLegalMoveAnswersBestmove0000) {
 }
 
 TEST_F(Go, UnreadablePositions) {
-    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",  // bad FEN
-                                 "position startpos moves e2e5",                 // illegal move
-                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",    // no black king
-                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",   // two white kings
-                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",   // pawn on the last rank
+    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",     // bad FEN
+                                 "position startpos moves e2e5",                    // illegal move
+                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",       // no black king
+                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",     // two white kings
+                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",     // pawn on the last rank
                                  "position fen 4k3/8/8/8/8/8/8/4K2p w - - 0 1"}) {  // pawn on the first rank
         EXPECT_TRUE(go(position).empty()) << position;
         EXPECT_EQ(gui_lines(), (lines{"info string position illisible", "bestmove 0000"})) << position;

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "core/hooks.h"
+#include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
-#include "platform/platform.h"
 #include "protocol/reader.h"
 #include "protocol/ucistate.h"
 
@@ -83,16 +83,16 @@ TEST_F(Hooks, TimeTargetAndLimit) {
         {60'000, 0, 0, 0, 0, 0, 0, false, 0, 162, 976},
         {1'000, 0, 0, 0, 0, 0, 0, false, 0, 2, 16},
         {60'000, 0, 0, 0, 1, 0, 0, false, 0, 2'280, 2'280},
-        {0, 60'000, 0, 0, 0, 0, 0, false, 1, 162, 976},         // black uses btime
-        {0, 60'000, 0, 0, 0, 0, 0, false, 0, -1, -1},           // no clock for white
-        {59'999, 0, 0, 0, 1, 0, 0, false, 0, 2'280, 2'280},     // reserve 2,999
-        {100'000, 0, 0, 0, 1, 0, 0, false, 0, 3'880, 3'880},    // reserve 3,000
-        {60'000, 0, 2'000, 0, 0, 0, 0, false, 0, 357, 2'142},   // increment
-        {1, 0, 0, 0, 0, 0, 0, false, 0, 1, 1},                  // never below 10 ms
+        {0, 60'000, 0, 0, 0, 0, 0, false, 1, 162, 976},        // black uses btime
+        {0, 60'000, 0, 0, 0, 0, 0, false, 0, -1, -1},          // no clock for white
+        {59'999, 0, 0, 0, 1, 0, 0, false, 0, 2'280, 2'280},    // reserve 2,999
+        {100'000, 0, 0, 0, 1, 0, 0, false, 0, 3'880, 3'880},   // reserve 3,000
+        {60'000, 0, 2'000, 0, 0, 0, 0, false, 0, 357, 2'142},  // increment
+        {1, 0, 0, 0, 0, 0, 0, false, 0, 1, 1},                 // never below 10 ms
         {0, 0, 0, 0, 0, 19, 0, false, 0, 1, 1},
         {0, 0, 0, 0, 0, 20, 0, false, 0, 1, 1},
         {0, 0, 0, 0, 0, 1'000, 0, false, 0, 99, 99},
-        {60'000, 0, 0, 0, 0, 1'000, 0, false, 0, 99, 99},       // movetime before the clock
+        {60'000, 0, 0, 0, 0, 1'000, 0, false, 0, 99, 99},  // movetime before the clock
         {60'000, 0, 0, 0, 0, 1'000, 0, true, 0, 100'000'000, 100'000'000},
         {60'000, 0, 0, 0, 0, 0, 3, false, 0, 100'000'000, 100'000'000},
         // The GUI's numbers at the ends of the range: no wrap-around, no more than an infinite go.

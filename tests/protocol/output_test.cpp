@@ -29,7 +29,8 @@ protected:
 TEST_F(Output, ProgressLineBecomesAnInfoLine) {
     st.reported_nodes = 4321;
     std::string info = info_for(progress_line(5, "  ", 0.25, "e4 e5"));
-    EXPECT_TRUE(std::regex_match(info, std::regex("info depth 5 score cp 25 time \\d+ nodes 4321 nps \\d+ pv e2e4 e7e5")))
+    EXPECT_TRUE(
+        std::regex_match(info, std::regex("info depth 5 score cp 25 time \\d+ nodes 4321 nps \\d+ pv e2e4 e7e5")))
         << info;
     EXPECT_EQ(info_for(progress_line(5, "  ", 0.25, "e4 e5")), "") << "the same line is not sent twice";
     EXPECT_EQ(st.pv_length, 2);
@@ -191,7 +192,8 @@ TEST_F(Output, AGameEndInsteadOfAnAnswerSetsTheGosPositionUpAfresh) {
             EXPECT_EQ(go("position startpos moves e2e4 e7e5"), lines{"e7e5"});
             for (const std::string& line : end) engine(line);
             EXPECT_TRUE(gui_lines().empty()) << end[0];
-            EXPECT_EQ(console_lines(), (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR/ w KQkq e5", "go"}))
+            EXPECT_EQ(console_lines(),
+                      (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR/ w KQkq e5", "go"}))
                 << end[0];
             engine(" my move    2. Nf3");
             EXPECT_EQ(gui_lines(), lines{"bestmove g1f3"}) << end[0];
@@ -220,8 +222,9 @@ TEST_F(Output, AnEndOfItsOwnMoveBeforeASetUpChangesNothing) {
 
 // The console program ignores every move once its game is over: the next go sets the position up.
 TEST_F(Output, AGameEndAfterItsOwnMoveMakesTheNextGoASetUp) {
-    for (const char* end : {" the game is a draw due to insufficient material", " the game is a draw due to the 50 move rule.",
-                            " I claim a draw by repetition, dv", " checkmate dv", " the game is a stalemate, dv"}) {
+    for (const char* end :
+         {" the game is a draw due to insufficient material", " the game is a draw due to the 50 move rule.",
+          " I claim a draw by repetition, dv", " checkmate dv", " the game is a stalemate, dv"}) {
         go("position startpos");
         engine(" my move    1. e4");
         engine(end);
@@ -253,7 +256,8 @@ TEST_F(Output, GuiPonderingConvertsOnlyVisiblePondering) {
 TEST_F(Output, ThreadCutsLongLinesAndRemovesBells) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
-    std::string text = std::string(3000, 'x') + "\n" + progress_line(5, "  ", 0.25, "e\a4") + "\r\n" + " end\n" + "unfinished";
+    std::string text =
+        std::string(3000, 'x') + "\n" + progress_line(5, "  ", 0.25, "e\a4") + "\r\n" + " end\n" + "unfinished";
     ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     close(ends[1]);
     st.pipe_fd = ends[0];

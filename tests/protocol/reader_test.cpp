@@ -47,7 +47,8 @@ TEST_F(Reader, VitesseValues) {
     struct {
         const char* value;
         int expected;
-    } cases[] = {{"x1", 1}, {"x5", 5}, {"x10", 10}, {"maxi", 0}, {"MAX", 0}, {"X5", 0}, {"-3", 1}, {"7", 7}, {"abc", 0}};
+    } cases[] = {{"x1", 1}, {"x5", 5}, {"x10", 10}, {"maxi", 0}, {"MAX", 0},
+                 {"X5", 0}, {"-3", 1}, {"7", 7},    {"abc", 0}};
     for (auto c : cases) {
         st.opt_vitesse = 99;
         gui(std::string("setoption name Vitesse value ") + c.value);
@@ -67,9 +68,9 @@ TEST_F(Reader, CheckOptions) {
         {"setoption name Ponder value 1", 0, 1},
         {"setoption name OwnBook value false", 0, 0},
         {"setoption name OWNBOOK value True", 0, 1},
-        {"setoption name Ponder", 0, 1},           // no value: nothing changes
-        {"setoption Ponder value true", 0, 1},     // no name
-        {"setoption name Hash value 64", 0, 1},    // unknown option
+        {"setoption name Ponder", 0, 1},         // no value: nothing changes
+        {"setoption Ponder value true", 0, 1},   // no name
+        {"setoption name Hash value 64", 0, 1},  // unknown option
     };
     for (auto c : cases) {
         st.opt_ponder = 0;

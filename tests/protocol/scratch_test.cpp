@@ -79,7 +79,7 @@ TEST(Scratch, CreatedPrivateWithAFreshNameWhenTaken) {
     temp_dir tmp;
     fs::path dir = make_scratch_dir(tmp.path(), 4242);
     EXPECT_EQ(dir, tmp.path() / "dornvimbo_4242");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(dir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 

@@ -20,11 +20,11 @@ TEST(SpeedLimit, SleepsUntilTheNodesAreDue) {
     struct {
         std::int64_t nodes, rate, elapsed_us, ms;
     } cases[] = {
-        {200'000, 200'000, 500'000, 500},    // x1: 200,000 nodes after half a second
-        {200'000, 1'000'000, 500'000, 0},    // x5: behind schedule
-        {200'000, 0, 500'000, 0},            // maxi
-        {200'200, 200'000, 1'000'000, 0},    // a millisecond ahead: no sleep
-        {200'201, 200'000, 999'000, 2},      // whole milliseconds, truncated
+        {200'000, 200'000, 500'000, 500},  // x1: 200,000 nodes after half a second
+        {200'000, 1'000'000, 500'000, 0},  // x5: behind schedule
+        {200'000, 0, 500'000, 0},          // maxi
+        {200'200, 200'000, 1'000'000, 0},  // a millisecond ahead: no sleep
+        {200'201, 200'000, 999'000, 2},    // whole milliseconds, truncated
     };
     for (auto c : cases) EXPECT_EQ(speed_limit_sleep_ms(c.nodes, c.rate, c.elapsed_us), c.ms) << c.nodes;
 }

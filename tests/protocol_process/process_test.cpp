@@ -34,7 +34,7 @@ TEST_F(Process, StartsUpInItsOwnScratchDirectory) {
     EXPECT_EQ(seen[0], "id name Dorn Vimbo R-VW Marrowfen QX UCI");
 
     EXPECT_FALSE(fs::exists(stale));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(engine.scratch_dir().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(engine.journal_shows("<dv  fake console: cwd=" + engine.scratch_dir().string() +

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/board/attack.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
@@ -75,8 +75,8 @@ int round_trip(const std::string& fen, word colour) {
             uci_move read;
             const bool found = parse_san(b, text, read);
             mfrom = extrct(mv);
-            EXPECT_TRUE(found && same_move(b, read, colour))
-                << fen << " program " << colour << ": " << text << " read as " << (found ? coord_move(read) : "nothing");
+            EXPECT_TRUE(found && same_move(b, read, colour)) << fen << " program " << colour << ": " << text
+                                                             << " read as " << (found ? coord_move(read) : "nothing");
             ++texts;
         }
     }
@@ -109,12 +109,12 @@ std::vector<std::string> played_positions() {
 
 TEST(MoveTextRoundTrip, PositionsWhereOnlyTheCheckMarkTellsTwoPiecesApart) {
     const char* positions[] = {
-        "r1b2b1r/ppp1nk2/3qpN2/6B1/8/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12",  // Ne4+: only from f6
+        "r1b2b1r/ppp1nk2/3qpN2/6B1/8/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12",    // Ne4+: only from f6
         "r1b2b1r/ppp1nk2/3qpN2/6B1/4p3/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12",  // Nxe4+
         "7k/8/8/8/3R4/8/1B6/2R1K3 w - - 0 1",                               // Rd1+: only from d4
         "7k/8/8/8/3R4/8/1B6/2Rn1K2 w - - 0 1",                              // Rxd1+
-        "7k/8/8/1B6/8/8/8/1B2K3 w - - 0 1",                                  // two bishops
-        "7k/8/1N6/8/8/8/1N6/4K3 w - - 0 1",                                  // knights on one file
+        "7k/8/8/1B6/8/8/8/1B2K3 w - - 0 1",                                 // two bishops
+        "7k/8/1N6/8/8/8/1N6/4K3 w - - 0 1",                                 // knights on one file
         "4k3/8/8/8/8/8/4K3/1N1N3R w - - 0 1",                               // Nbd2-style
         "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",                             // castling
         "1n2k3/P1P5/8/3pP3/8/8/8/4K3 w - d6 0 1",                           // promotions, en passant

@@ -10,8 +10,7 @@ namespace dv {
 namespace {
 
 [[noreturn]] void console_needed(const char* routine) {
-    std::fprintf(stderr, "the core called the console program's %s: this test belongs to console_tests\n",
-                 routine);
+    std::fprintf(stderr, "the core called the console program's %s: this test belongs to console_tests\n", routine);
     std::abort();
 }
 

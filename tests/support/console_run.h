@@ -15,9 +15,9 @@ namespace dv::testsupport {
 
 // What one run left behind.
 struct console_transcript {
-    int status = -1;   // exit code; 3 when the queued lines ran out; 128 + n when signal n ended it
-    std::string out;   // everything written to descriptor 1
-    std::string err;   // everything written to descriptor 2
+    int status = -1;  // exit code; 3 when the queued lines ran out; 128 + n when signal n ended it
+    std::string out;  // everything written to descriptor 1
+    std::string err;  // everything written to descriptor 2
 
     // `out` cut at each '\n', trailing blanks dropped (a last line left open by a prompt is kept).
     std::vector<std::string> lines() const;

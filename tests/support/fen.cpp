@@ -7,13 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/areas/engreset.h"
-#include "io/units.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "io/units.h"
 
 namespace dv::testsupport {
 namespace {
@@ -40,8 +40,7 @@ void place_pieces(const std::string& placement, word colour) {
         } else {
             const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             const auto type = piece_letters.find(lower);
-            if (type == std::string_view::npos || file > 7 || rank < 0)
-                throw std::invalid_argument(placement);
+            if (type == std::string_view::npos || file > 7 || rank < 0) throw std::invalid_argument(placement);
             const bool white = std::isupper(static_cast<unsigned char>(ch)) != 0;
             const word code = static_cast<word>(type + 1);
             board(engine_square(file, rank, colour)) = white == (colour == 1) ? code : -code;
@@ -78,9 +77,7 @@ void fresh_areas(word colour) {
     std::filesystem::remove(log);
 }
 
-word square(std::string_view name, word colour) {
-    return engine_square(name.at(0) - 'a', name.at(1) - '1', colour);
-}
+word square(std::string_view name, word colour) { return engine_square(name.at(0) - 'a', name.at(1) - '1', colour); }
 
 void place_fen(std::string_view fen, word colour) {
     fresh_areas(colour);

@@ -1,17 +1,16 @@
 #include "tests/support/history_game.h"
 
-#include "io/format.h"
-#include "io/units.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
+#include "io/format.h"
+#include "io/units.h"
 #include "io/word.h"
 #include "tests/support/fen.h"
 
 namespace dv::testsupport {
 
-const half_move ruy_lopez[12] = {{"e4", 5},  {"e5", 7},   {"Nf3", 12}, {"Nc6", 3},
-                                 {"Bb5", 65}, {"a6", 1},  {"Ba4", 0},  {"Nf6", 20},
-                                 {"o-o", 30}, {"Be7", 9}, {"Re1", 4},  {"b5", 600}};
+const half_move ruy_lopez[12] = {{"e4", 5},  {"e5", 7},   {"Nf3", 12}, {"Nc6", 3}, {"Bb5", 65}, {"a6", 1},
+                                 {"Ba4", 0}, {"Nf6", 20}, {"o-o", 30}, {"Be7", 9}, {"Re1", 4},  {"b5", 600}};
 
 const char* const ruy_lopez_after[7] = {
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
@@ -40,8 +39,7 @@ void write_history(word colour, word halfmoves) {
         textwords(ruy_lopez[k - 1].text, text, 30);
         const bool program = (k % 2 == 1) == (colour == 1);
         clocks[program ? 0 : 1] += ruy_lopez[k - 1].seconds;
-        fwrite_rec(1, k + 1, "(30a1,4i6)",
-                   {words{text, 30}, ruy_lopez[k - 1].seconds, clocks[0], clocks[1], 0});
+        fwrite_rec(1, k + 1, "(30a1,4i6)", {words{text, 30}, ruy_lopez[k - 1].seconds, clocks[0], clocks[1], 0});
     }
     mymoves = colour == 1 ? (halfmoves + 1) / 2 : halfmoves / 2;
     oppmoves = halfmoves - mymoves;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/board/attack.h"
 #include "core/game/move_text.h"
 #include "tests/support/play.h"
 

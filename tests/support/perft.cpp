@@ -1,7 +1,7 @@
 #include "tests/support/perft.h"
 
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/board/attack.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 #include "tests/support/play.h"

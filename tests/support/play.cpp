@@ -1,11 +1,11 @@
 #include "tests/support/play.h"
 
-#include "core/board/attack.h"
 #include "core/areas/engcom.h"
+#include "core/areas/splitcom.h"
+#include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
-#include "core/areas/splitcom.h"
 
 namespace dv::testsupport {
 

@@ -19,18 +19,19 @@ bool same(const arr<T, Lo, Hi>& a, const arr<T, Lo, Hi>& b) {
     return std::equal(a.v, a.v + a.size, b.v);
 }
 
-#define DV_POSBLK_FIELDS(X)                                                                         \
-    X(pfsum) X(prsum) X(occupy) X(board) X(depth) X(nodeint) X(hash) X(hashbd) X(kfile) X(killer1) \
-    X(killer2) X(kcount1) X(kcount2) X(ksq) X(krank) X(posmin) X(posmax) X(mscore) X(pcmat2)      \
-    X(npawn2) X(npawns) X(pcmat1) X(npawn1) X(pfcnt2) X(pflast2) X(pffirst2) X(pindex) X(lastpc)   \
-    X(pfcnt1) X(pllast) X(pffirst1) X(pawnkey) X(pflast1) X(side) X(ply) X(hlen) X(plfirst)        \
-    X(pawnfst) X(plylim) X(retflag) X(sign) X(mrgflg) X(evscore) X(nodechk) X(fscore)
+#define DV_POSBLK_FIELDS(X)                                                                                            \
+    X(pfsum)                                                                                                           \
+    X(prsum) X(occupy) X(board) X(depth) X(nodeint) X(hash) X(hashbd) X(kfile) X(killer1) X(killer2) X(kcount1)        \
+        X(kcount2) X(ksq) X(krank) X(posmin) X(posmax) X(mscore) X(pcmat2) X(npawn2) X(npawns) X(pcmat1) X(npawn1)     \
+            X(pfcnt2) X(pflast2) X(pffirst2) X(pindex) X(lastpc) X(pfcnt1) X(pllast) X(pffirst1) X(pawnkey) X(pflast1) \
+                X(side) X(ply) X(hlen) X(plfirst) X(pawnfst) X(plylim) X(retflag) X(sign) X(mrgflg) X(evscore)         \
+                    X(nodechk) X(fscore)
 
 // The fields that the move routines keep up to date and locate derives.
-#define DV_DERIVED_FIELDS(X)                                                                        \
-    X(pfsum) X(prsum) X(occupy) X(hash) X(pawnkey) X(mscore) X(pcmat1) X(pcmat2) X(npawn1)         \
-    X(npawn2) X(npawns) X(ksq) X(krank) X(kfile) X(pfcnt1) X(pfcnt2) X(pffirst1) X(pffirst2)       \
-    X(pflast1) X(pflast2)
+#define DV_DERIVED_FIELDS(X)                                                                                          \
+    X(pfsum)                                                                                                          \
+    X(prsum) X(occupy) X(hash) X(pawnkey) X(mscore) X(pcmat1) X(pcmat2) X(npawn1) X(npawn2) X(npawns) X(ksq) X(krank) \
+        X(kfile) X(pfcnt1) X(pfcnt2) X(pffirst1) X(pffirst2) X(pflast1) X(pflast2)
 
 bool real(word sq) { return sq / 10 >= 2 && sq / 10 <= 9 && sq % 10 >= 2 && sq % 10 <= 9; }
 

@@ -1,9 +1,9 @@
 #include "tests/support/think.h"
 
-#include "core/board/attack.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/board/attack.h"
 #include "core/game/move_text.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
