@@ -367,13 +367,20 @@ TEST_F(Uci, PonderhitOnTheFirstGoPlaysOnTheGuisClock) {
 // With Ponder on, the console program thinks on its predicted reply after each bestmove; when the
 // GUI plays that reply, the search goes on under the limits of the go that brought it.
 TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
+    // The first go must reach a variation of two moves to predict a reply: the checked build is
+    // several times slower, so it gets more time.
+#ifdef DV_CHECKED
+    const char* first_timed_go = "go movetime 1200";
+#else
+    const char* first_timed_go = "go movetime 300";
+#endif
     struct {
         const char* first_go;
         const char* second_go;
         bool ponderhit;                               // the second go is a go ponder, confirmed by ponderhit
         std::chrono::milliseconds at_least, at_most;  // from the go (or ponderhit) to the bestmove
     } cases[] = {{"go depth 3", "go movetime 200", false, 0ms, 2200ms},
-                 {"go movetime 300", "go movetime 2000", false, 1000ms, 4000ms},
+                 {first_timed_go, "go movetime 2000", false, 1000ms, 4000ms},
                  {"go depth 3", "go ponder wtime 10000 btime 10000", true, 0ms, 3700ms}};  // a limit of 162 cs
     for (auto c : cases) {
         engine_session session{DV_ENGINE_BINARY};
