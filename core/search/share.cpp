@@ -32,9 +32,14 @@ void share() {
         const word bound = block.plystack2.value(i);
         const word old = value(i);
         if (!better_at(i, bound, old)) continue;
-        for (word j = i; j <= ply; ++j)
-            if (value(j) == old) value(j) = bound;
-        copy_pv_row(block.pvtab, engcom.pvtab, i);
+        // A deeper ply that still held the old bound now holds the block's value, and with it the
+        // line that reached it: a back-up of that value would otherwise carry a line of another
+        // branch (the root line would then name a move that was never made).
+        for (word j = i; j <= ply; ++j) {
+            if (value(j) != old) continue;
+            value(j) = bound;
+            copy_pv_row(block.pvtab, engcom.pvtab, i, j);
+        }
         if (split_tracing(share_bit)) fwrite(6, "(1x,'share    -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, i});
     }
 }

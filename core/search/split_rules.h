@@ -14,10 +14,12 @@ namespace dv {
 // opponent's (even).
 inline bool better_at(word k, word a, word b) { return k % 2 != 0 ? a > b : a < b; }
 
-// Row k of the principal variations, from one tree into another.
-inline void copy_pv_row(const pvtab_t& from, pvtab_t& to, word k) {
-    for (word i = 1; i <= maxply + 2; ++i) to.pv(i, k) = from.pv(i, k);
+// Row k of the principal variations of one tree into row j of another.
+inline void copy_pv_row(const pvtab_t& from, pvtab_t& to, word k, word j) {
+    for (word i = 1; i <= maxply + 2; ++i) to.pv(i, j) = from.pv(i, k);
 }
+
+inline void copy_pv_row(const pvtab_t& from, pvtab_t& to, word k) { copy_pv_row(from, to, k, k); }
 
 // The processor's block and split ply become the deepest block left on its path (0 when none).
 inline void settle_on_deepest_block() {
