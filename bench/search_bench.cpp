@@ -3,33 +3,18 @@
 // "pernode" searches the same positions and prints the cost of a node and the tree-table hits.
 #include <chrono>
 #include <cstdio>
-#include <string_view>
 
 #include "bench/bench.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "tests/support/alloccount.h"
+#include "tests/support/bench_positions.h"
 #include "tests/support/fen.h"
 #include "tests/support/search_root.h"
 
 namespace {
 
-struct position {
-    const char* name;
-    const char* fen;
-    dv::word depth;
-};
-constexpr position positions[] = {
-    {"qgd", "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1", 6},
-    {"slav", "r2q1rk1/pp1nbppp/2p1pn2/3p4/2PP1B2/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1", 6},
-    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 5},
-    {"open", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1", 6},
-    {"black", "rnbqkb1r/pp3ppp/4pn2/2pp4/3P4/2P1PN2/PP3PPP/RNBQKB1R b KQkq - 0 1", 6},
-    {"pawns", "8/5pk1/6p1/3P4/1p3P2/1P4K1/8/8 w - - 0 1", 9},
-    {"rooks", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 8},
-    {"backrank", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 8},
-    {"minors", "4k3/2p5/3n4/8/2B5/8/3PK3/8 w - - 0 1", 8},
-};
+using dv::testsupport::bench_position;
 
 struct measured {
     double seconds;
@@ -37,9 +22,8 @@ struct measured {
 };
 
 // Searches p from a fresh table to its depth.
-measured search_position(const position& p) {
-    const dv::word colour = std::string_view(p.fen).find(" b ") != std::string_view::npos ? 2 : 1;
-    dv::testsupport::place_fen(p.fen, colour);
+measured search_position(const bench_position& p) {
+    dv::testsupport::place_fen(p.fen, dv::testsupport::fen_colour(p.fen));
     dv::testsupport::fresh_search();
     dv::testsupport::rootlist();
     dv::hhitstot = 0;
@@ -56,7 +40,7 @@ DV_BENCHMARK(search) {
     long long total = 0;
     double seconds = 0;
     std::size_t allocations = 0;
-    for (const auto& p : positions) {
+    for (const auto& p : dv::testsupport::bench_positions) {
         const auto [s, allocated] = search_position(p);
         allocations += allocated;
         const long long nodes = dv::nodestot;
@@ -73,7 +57,7 @@ DV_BENCHMARK(search) {
 DV_BENCHMARK(pernode) {
     long long total = 0, hits = 0;
     double seconds = 0;
-    for (const auto& p : positions) {
+    for (const auto& p : dv::testsupport::bench_positions) {
         const double s = search_position(p).seconds;
         const long long nodes = dv::nodestot;
         std::printf("%-9s depth %2lld  %10lld nodes  %9.0f nodes/s  %7.1f ns/node  table hits %5.1f %%\n", p.name,

@@ -7,6 +7,7 @@
 #include "io/format_parse.h"
 #include "io/format_run.h"
 #include "io/io_outcome.h"
+#include "io/output_lock.h"
 #include "io/unit_records.h"
 #include "io/unit_table.h"
 
@@ -51,6 +52,7 @@ iostat build(std::string_view tmpl, out_list items, std::vector<std::string>& re
 }  // namespace
 
 iostat fwrite(word unit, std::string_view tmpl, out_list items, unsigned branches) {
+    output_guard g;
     std::vector<std::string> records;
     bool open = false;
     iostat st = build(tmpl, items, records, open);
@@ -64,6 +66,7 @@ iostat fread(word unit, std::string_view tmpl, in_list items, unsigned branches)
 }
 
 iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items, unsigned branches) {
+    output_guard g;
     std::vector<std::string> records;
     bool open = false;
     iostat st = build(tmpl, items, records, open);

@@ -40,6 +40,10 @@ struct out_item {
 
     template <std::integral T>
     out_item(T v) : kind(integer), i(static_cast<word>(v)) {}
+    // A field name of a per-thread area is printed as the field.
+    template <typename F>
+    requires requires { typename F::type; }
+    out_item(const F& v) : out_item(static_cast<typename F::type&>(v)) {}
     out_item(float v) : kind(real), f(v) {}
     out_item(double v) : kind(real), f(static_cast<float>(v)) {}
     out_item(std::string_view t) : kind(text), s(t.data()), len(t.size()) {}
@@ -58,6 +62,9 @@ struct in_item {
     word* w = nullptr;
 
     in_item(word& v) : kind(integer), i(&v) {}
+    template <typename F>
+    requires requires { typename F::type; }
+    in_item(const F& v) : in_item(static_cast<typename F::type&>(v)) {}
     in_item(float& v) : kind(real), f(&v) {}
     in_item(char* t, std::size_t n) : kind(text), s(t), len(n) {}
     in_item(words_in a) : kind(wordarr), len(a.n), w(a.p) {}

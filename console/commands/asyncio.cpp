@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/shared_word.h"
+#include "core/search/processors.h"
 #include "io/console_line.h"
 #include "io/format.h"
 #include "io/word.h"
@@ -18,8 +20,9 @@ void asyncio() {
         char text[128];
         fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
         textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
-        intflg = -1;
+        post(intflg, -1);
     } while (asyrun > 0);
+    end_all_processors();
     std::exit(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
+#include "core/areas/shared_word.h"
 #include "core/console_calls.h"
 #include "io/console_line.h"
 #include "io/word.h"

@@ -12,9 +12,9 @@
 #include "console/game/game_reset.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
-#include "core/areas/splitcom.h"
 #include "core/board/position.h"
 #include "core/console_calls.h"
+#include "core/search/processors.h"
 #include "io/units.h"
 #include "io/word.h"
 
@@ -113,7 +113,7 @@ void cmd_pr() {
 
 void cmd_en() {
     hcmnd(1);
-    for (long p = 2; p <= nproc; ++p) pidstat(p) = -9999;
+    end_all_processors();
     std::exit(0);
 }
 

@@ -1,13 +1,14 @@
 #include "console/commands/intrpt.h"
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/shared_word.h"
 #include "io/format.h"
 
 namespace dv {
 
 void intrpt() {
     fwrite(6, "(1x,\"signal fired\")");
-    intflg = -1;
+    post(intflg, -1);
 }
 
 }  // namespace dv

@@ -11,6 +11,7 @@
 #include "console/commands/help.h"
 #include "console/commands/play_modes.h"
 #include "console/commands/pocmnd.h"
+#include "console/commands/processor_commands.h"
 #include "console/commands/scoring_commands.h"
 #include "console/game/clocks.h"
 #include "console/game/conlog.h"

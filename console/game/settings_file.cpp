@@ -6,6 +6,7 @@
 #include "console/commands/clock_commands.h"
 #include "console/commands/hash_commands.h"
 #include "console/commands/play_modes.h"
+#include "console/commands/processor_commands.h"
 #include "console/commands/scan.h"
 #include "console/game/game_reset.h"
 #include "console/game/startup.h"
@@ -14,6 +15,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/areas/splitcom.h"
+#include "core/search/processors.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -38,7 +40,10 @@ void check_read_settings(word processors) {
     if (vtype != 0) vtype = video_type(vtype);                // 0: never set
     if (!beginning_time_allowed(begtime)) begtime = 0;
     if (!surplus_allowed(surplus)) surplus = 0;
-    if (processor_count_allowed(processors)) nproc = processors;
+    if (processor_count_allowed(processors)) {
+        nproc = processors;
+        start_processors(nproc);
+    }
     if (minsplit < 2) raise_split_ply();
 }
 

@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/shared_word.h"
 #include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/time/cptime.h"
@@ -50,7 +51,7 @@ void while_pondering() {
     if (retflag == cmddone) return;
     if (retflag == cmdrefused) {
         // The pondering search ends and the main program runs the command.
-        stopflg = 1;
+        post(stopflg, 1);
         return;
     }
     // Typed moves are read against the opponent's moves before the predicted one was played.
@@ -71,14 +72,14 @@ void while_pondering() {
     }
     fwrite(6, "(1x,'ok.  (not predicted)')");
     fwrite(3, "(1x,'ok.  (not predicted)')");
-    stopflg = 1;
+    post(stopflg, 1);
 }
 
 // A line typed during the program's own search.
 void while_searching() {
     if (first() == '?') {
         // At the very start of the search there is no move to play yet.
-        if (!(depth == 1 && listix(1) == 1)) stopflg = 1;
+        if (!(depth == 1 && listix(1) == 1)) post(stopflg, 1);
         return;
     }
     options(1);
@@ -89,7 +90,7 @@ void while_searching() {
 
 void stats() {
     if (intflg == 0) return;
-    intflg = 0;
+    post(intflg, 0);
     word ended = 0;
     command(ended);
     if (first() == ' ' || first() == '.') {

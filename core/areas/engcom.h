@@ -1,6 +1,7 @@
 #pragma once
 // The engine common: the whole working state of the engine core, in six areas always laid out in
 // this order, so the split blocks can copy the position and the per-ply arrays as units.
+#include "core/areas/areafield.h"
 #include "core/areas/array.h"
 
 namespace dv {
@@ -153,7 +154,14 @@ struct engcom_t {
     mvarea_t mvarea;
 };
 
-inline engcom_t engcom;
+// Each processor searches its own tree: one engine common per thread.
+inline thread_local engcom_t engcom;
+
+struct engcom_area {
+    static engcom_t& get() { return engcom; }
+};
+template <auto... Member>
+using ecfield = areafield<engcom_area, Member...>;
 
 // The initial image: all zero but the board off-board, the clock-check intervals, the empty
 // pawn columns, the root ply and the processor id.
@@ -164,129 +172,129 @@ extern const engcom_t engini;
 void cominit();
 
 // Names of the fields, so routines read as the engine's algorithms are written.
-inline auto& pfsum = engcom.posblk.pfsum;
-inline auto& prsum = engcom.posblk.prsum;
-inline auto& occupy = engcom.posblk.occupy;
-inline auto& board = engcom.posblk.board;
-inline auto& depth = engcom.posblk.depth;
-inline auto& nodeint = engcom.posblk.nodeint;
-inline auto& hash = engcom.posblk.hash;
-inline auto& hashbd = engcom.posblk.hashbd;
-inline auto& kfile = engcom.posblk.kfile;
-inline auto& killer1 = engcom.posblk.killer1;
-inline auto& killer2 = engcom.posblk.killer2;
-inline auto& kcount1 = engcom.posblk.kcount1;
-inline auto& kcount2 = engcom.posblk.kcount2;
-inline auto& ksq = engcom.posblk.ksq;
-inline auto& krank = engcom.posblk.krank;
-inline auto& posmin = engcom.posblk.posmin;
-inline auto& posmax = engcom.posblk.posmax;
-inline auto& mscore = engcom.posblk.mscore;
-inline auto& pcmat2 = engcom.posblk.pcmat2;
-inline auto& npawn2 = engcom.posblk.npawn2;
-inline auto& npawns = engcom.posblk.npawns;
-inline auto& pcmat1 = engcom.posblk.pcmat1;
-inline auto& npawn1 = engcom.posblk.npawn1;
-inline auto& pfcnt2 = engcom.posblk.pfcnt2;
-inline auto& pflast2 = engcom.posblk.pflast2;
-inline auto& pffirst2 = engcom.posblk.pffirst2;
-inline auto& pindex = engcom.posblk.pindex;
-inline auto& lastpc = engcom.posblk.lastpc;
-inline auto& pfcnt1 = engcom.posblk.pfcnt1;
-inline auto& pllast = engcom.posblk.pllast;
-inline auto& pffirst1 = engcom.posblk.pffirst1;
-inline auto& pawnkey = engcom.posblk.pawnkey;
-inline auto& pflast1 = engcom.posblk.pflast1;
-inline auto& side = engcom.posblk.side;
-inline auto& plsq = engcom.posblk.plsq;
-inline auto& ply = engcom.posblk.ply;
-inline auto& hlen = engcom.posblk.hlen;
-inline auto& plfirst = engcom.posblk.plfirst;
-inline auto& pawnfst = engcom.posblk.pawnfst;
-inline auto& plylim = engcom.posblk.plylim;
-inline auto& retflag = engcom.posblk.retflag;
-inline auto& sign = engcom.posblk.sign;
-inline auto& mrgflg = engcom.posblk.mrgflg;
-inline auto& evscore = engcom.posblk.evscore;
-inline auto& pltype = engcom.posblk.pltype;
-inline auto& nodechk = engcom.posblk.nodechk;
-inline auto& fscore = engcom.posblk.fscore;
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pfsum> pfsum{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::prsum> prsum{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::occupy> occupy{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::board> board{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::depth> depth{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::nodeint> nodeint{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::hash> hash{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::hashbd> hashbd{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::kfile> kfile{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::killer1> killer1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::killer2> killer2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::kcount1> kcount1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::kcount2> kcount2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::ksq> ksq{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::krank> krank{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::posmin> posmin{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::posmax> posmax{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::mscore> mscore{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pcmat2> pcmat2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::npawn2> npawn2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::npawns> npawns{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pcmat1> pcmat1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::npawn1> npawn1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pfcnt2> pfcnt2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pflast2> pflast2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pffirst2> pffirst2{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pindex> pindex{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::lastpc> lastpc{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pfcnt1> pfcnt1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pllast> pllast{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pffirst1> pffirst1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pawnkey> pawnkey{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pflast1> pflast1{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::side> side{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::plsq> plsq{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::ply> ply{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::hlen> hlen{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::plfirst> plfirst{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pawnfst> pawnfst{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::plylim> plylim{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::retflag> retflag{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::sign> sign{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::mrgflg> mrgflg{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::evscore> evscore{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pltype> pltype{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::nodechk> nodechk{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::fscore> fscore{};
 
-inline auto& replist = engcom.replist.replist;
+inline constexpr ecfield<&engcom_t::replist, &replist_t::replist> replist{};
 
-inline auto& epbit = engcom.plystack.epbit;
-inline auto& capt = engcom.plystack.capt;
-inline auto& capidx = engcom.plystack.capidx;
-inline auto& spflag = engcom.plystack.spflag;
-inline auto& lstart = engcom.plystack.lstart;
-inline auto& lend = engcom.plystack.lend;
-inline auto& pfrom = engcom.plystack.pfrom;
-inline auto& pto = engcom.plystack.pto;
-inline auto& ptype = engcom.plystack.ptype;
-inline auto& extflag = engcom.plystack.extflag;
-inline auto& hmove = engcom.plystack.hmove;
-inline auto& inchk = engcom.plystack.inchk;
-inline auto& legal = engcom.plystack.legal;
-inline auto& castrt = engcom.plystack.castrt;
-inline auto& pfsave = engcom.plystack.pfsave;
-inline auto& keysave = engcom.plystack.keysave;
-inline auto& pkeysave = engcom.plystack.pkeysave;
-inline auto& pm1save = engcom.plystack.pm1save;
-inline auto& pm2save = engcom.plystack.pm2save;
-inline auto& matsave = engcom.plystack.matsave;
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::epbit> epbit{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::capt> capt{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::capidx> capidx{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::spflag> spflag{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::lstart> lstart{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::lend> lend{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pfrom> pfrom{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pto> pto{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::ptype> ptype{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::extflag> extflag{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::hmove> hmove{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::inchk> inchk{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::legal> legal{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::castrt> castrt{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pfsave> pfsave{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::keysave> keysave{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pkeysave> pkeysave{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pm1save> pm1save{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pm2save> pm2save{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::matsave> matsave{};
 
-inline auto& pv = engcom.pvtab.pv;
+inline constexpr ecfield<&engcom_t::pvtab, &pvtab_t::pv> pv{};
 
-inline auto& plydlim = engcom.plystack2.plydlim;
-inline auto& phase = engcom.plystack2.phase;
-inline auto& phasect = engcom.plystack2.phasect;
-inline auto& value = engcom.plystack2.value;
-inline auto& listix = engcom.plystack2.listix;
-inline auto& hexact = engcom.plystack2.hexact;
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::plydlim> plydlim{};
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::phase> phase{};
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::phasect> phasect{};
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::value> value{};
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::listix> listix{};
+inline constexpr ecfield<&engcom_t::plystack2, &plystack2_t::hexact> hexact{};
 
-inline auto& iwork = engcom.treevars.iwork;
-inline auto& caponly = engcom.treevars.caponly;
-inline auto& hhits = engcom.treevars.hhits;
-inline auto& hwork = engcom.treevars.hwork;
-inline auto& kkey = engcom.treevars.kkey;
-inline auto& khits = engcom.treevars.khits;
-inline auto& kslot = engcom.treevars.kslot;
-inline auto& hslot = engcom.treevars.hslot;
-inline auto& pslot = engcom.treevars.pslot;
-inline auto& hslotb = engcom.treevars.hslotb;
-inline auto& pflags = engcom.treevars.pflags;
-inline auto& curmove = engcom.treevars.curmove;
-inline auto& mcapt = engcom.treevars.curmove.mcapt;
-inline auto& mfrom = engcom.treevars.curmove.mfrom;
-inline auto& mpiece = engcom.treevars.curmove.mpiece;
-inline auto& genpc = engcom.treevars.curmove.genpc;
-inline auto& mpromo = engcom.treevars.curmove.mpromo;
-inline auto& mto = engcom.treevars.curmove.mto;
-inline auto& mtype = engcom.treevars.curmove.mtype;
-inline auto& nodecnt = engcom.treevars.nodecnt;
-inline auto& passer1 = engcom.treevars.passer1;
-inline auto& passer2 = engcom.treevars.passer2;
-inline auto& weak1 = engcom.treevars.weak1;
-inline auto& weak2 = engcom.treevars.weak2;
-inline auto& anypass1 = engcom.treevars.anypass1;
-inline auto& anypass2 = engcom.treevars.anypass2;
-inline auto& ksafe1 = engcom.treevars.ksafe1;
-inline auto& ksafe2 = engcom.treevars.ksafe2;
-inline auto& pprobes = engcom.treevars.pprobes;
-inline auto& phits = engcom.treevars.phits;
-inline auto& pscore = engcom.treevars.pscore;
-inline auto& cursq = engcom.treevars.cursq;
-inline auto& pid = engcom.treevars.pid;
-inline auto& movetext = engcom.treevars.movetext;
-inline auto& chkwork = engcom.treevars.chkwork;
-inline auto& passdef = engcom.treevars.passdef;
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::iwork> iwork{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::caponly> caponly{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::hhits> hhits{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::hwork> hwork{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::kkey> kkey{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::khits> khits{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::kslot> kslot{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::hslot> hslot{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::pslot> pslot{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::hslotb> hslotb{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::pflags> pflags{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove> curmove{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mcapt> mcapt{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mfrom> mfrom{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mpiece> mpiece{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::genpc> genpc{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mpromo> mpromo{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mto> mto{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::curmove, &curmove_t::mtype> mtype{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::nodecnt> nodecnt{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::passer1> passer1{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::passer2> passer2{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::weak1> weak1{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::weak2> weak2{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::anypass1> anypass1{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::anypass2> anypass2{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::ksafe1> ksafe1{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::ksafe2> ksafe2{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::pprobes> pprobes{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::phits> phits{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::pscore> pscore{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::cursq> cursq{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::pid> pid{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::movetext> movetext{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::chkwork> chkwork{};
+inline constexpr ecfield<&engcom_t::treevars, &treevars_t::passdef> passdef{};
 
-inline auto& sortv = engcom.mvarea.sortv;
-inline auto& devsum = engcom.mvarea.devsum;
-inline auto& thrash = engcom.mvarea.thrash;
-inline auto& mvlist = engcom.mvarea.mvlist;
-inline auto& inlist = engcom.mvarea.inlist;
-inline auto& incount = engcom.mvarea.incount;
-inline auto& inchkmv = engcom.mvarea.inchkmv;
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::sortv> sortv{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::devsum> devsum{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::thrash> thrash{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::mvlist> mvlist{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::inlist> inlist{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::incount> incount{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::inchkmv> inchkmv{};
 
 }  // namespace dv

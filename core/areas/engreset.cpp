@@ -10,6 +10,7 @@
 #include "core/game/book.h"
 #include "core/game/driver.h"
 #include "core/search/iterate.h"
+#include "core/search/processors.h"
 #include "core/search/select.h"
 #include "core/tables/htable.h"
 #include "core/time/cptime.h"
@@ -17,6 +18,8 @@
 namespace dv {
 
 void engreset() {
+    // The start has one processor: the others must not run on the areas being reset.
+    end_all_processors();
     cominit();
     ctlreset();
     gamreset();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/search/processors.h"
 #include "io/word.h"
 
 namespace dv {
@@ -18,6 +19,11 @@ void make_splitini(splitcom_t& s) {
     }
 }
 
-void splitreset() { make_splitini(splitcom); }
+void splitreset() {
+    // The start image has one processor: the others must not run on the words being reset.
+    end_all_processors();
+    make_splitini(splitcom);
+    std::memset(&splitblk, 0, sizeof splitblk);
+}
 
 }  // namespace dv

@@ -1,6 +1,5 @@
 #pragma once
-// Processor and block words of the split-point search. One processor searches; the words keep
-// the state that the search and its control read at every pass.
+// Processor and block words of the split-point search, shared by every processor.
 #include "core/areas/array.h"
 #include "core/areas/engcom.h"
 
@@ -16,6 +15,8 @@ struct splitcom_t {
     arr<word, 1, maxproc> pidblk;              // block the processor works in; -1 after the return
     arr<word, 1, maxproc> helpreq;             // help request: 20 raised, counted down by split
     arr<word, 1, maxproc> pidstat;             // stop request: the ply down to which to stop
+    arr<word, 1, maxproc> sharereq;            // a better bound waits in a block of the path
+    arr<word, 1, maxproc> unsplreq;            // a block of the path has only this processor left
     arr<word, 0, maxproc> splitply;            // split ply per processor; element 0: root-list flag
     arr2<word, 1, maxply, 1, maxproc> plyblk;  // block in use at each ply of a processor's path
     arr2<word, 1, maxply, 1, maxproc> pathmv;  // move being searched at each ply of the path
@@ -36,9 +37,19 @@ struct splitcom_t {
 };
 
 inline splitcom_t splitcom;
-// Fills s with the initial image of the block; splitreset() restores the global block to it.
+
+// The split blocks: a processor's tree saved at a split, laid out like the engine common.
+inline arr<engcom_t, 1, maxproc> splitblk;
+
+// Fills s with the initial image of the block; splitreset() restores the global block to it and
+// empties the split blocks.
 void make_splitini(splitcom_t& s);
 void splitreset();
+
+// A block's copy of mrgflg is its state: 2 filled by a split, 1 a finished result merged into it.
+constexpr word block_filled = 2;
+constexpr word block_merged = 1;
+inline word& blkstate(word b) { return splitblk(b).posblk.mrgflg; }
 
 inline auto& nproc = splitcom.nproc;
 inline auto& ntasks = splitcom.ntasks;
@@ -47,6 +58,8 @@ inline auto& pidbusy = splitcom.pidbusy;
 inline auto& pidblk = splitcom.pidblk;
 inline auto& helpreq = splitcom.helpreq;
 inline auto& pidstat = splitcom.pidstat;
+inline auto& sharereq = splitcom.sharereq;
+inline auto& unsplreq = splitcom.unsplreq;
 inline auto& splitply = splitcom.splitply;
 inline auto& plyblk = splitcom.plyblk;
 inline auto& pathmv = splitcom.pathmv;

@@ -54,7 +54,7 @@ pawn_columns columns(word s) {
     return {pfcnt2, pflast2, pffirst2, npawn2, -1};
 }
 
-word& material(word s) { return s == 1 ? pcmat1 : pcmat2; }
+word& material(word s) { return s == 1 ? pcmat1.ref() : pcmat2.ref(); }
 
 std::uint64_t key(word s, word c) { return keytab(s, c); }
 

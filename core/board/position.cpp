@@ -31,10 +31,10 @@ void scan_board() {
         for (word r = 2; r <= 9; ++r) {
             const word sq = 10 * r + c, code = board(sq);
             if (code == 1 || code == -1) {
-                auto& count = code > 0 ? pfcnt1 : pfcnt2;
-                auto& first = code > 0 ? pffirst1 : pffirst2;
-                auto& last = code > 0 ? pflast1 : pflast2;
-                (code > 0 ? npawn1 : npawn2) += 1;
+                auto& count = code > 0 ? pfcnt1.ref() : pfcnt2.ref();
+                auto& first = code > 0 ? pffirst1.ref() : pffirst2.ref();
+                auto& last = code > 0 ? pflast1.ref() : pflast2.ref();
+                (code > 0 ? npawn1.ref() : npawn2.ref()) += 1;
                 count(c) += 1;
                 last(c) = r;
                 if (first(c) == 100) first(c) = r;
@@ -150,7 +150,7 @@ void recognise_opening() {
 
 void development() {
     pscore = 0;
-    const word kept = std::exchange(ply, 0);
+    const word kept = std::exchange(ply.ref(), 0);
     develop();
     ply = kept;
     if (devsum == 0) devdone += 1;

@@ -19,8 +19,8 @@ namespace {
 
 // The lazy cut of the horizon steps relies on every positional sum lying inside these bounds.
 void widen_posbounds() {
-    posmin = std::min(posmin, pscore);
-    posmax = std::max(posmax, pscore);
+    posmin = std::min<word>(posmin, pscore);
+    posmax = std::max<word>(posmax, pscore);
 }
 
 // A side without pawns: with no more than a bishop or two knights its lead does not count, and

@@ -44,12 +44,18 @@ void setflags(std::uint64_t half) {
 word bword() { return poffb + (pslot - poffa) / 2; }
 unsigned bshift() { return ((pslot - poffa) & 1) != 0 ? 32U : 0U; }
 
+std::uint64_t flaghalf() { return (static_cast<std::uint64_t>(htable(bword())) >> bshift()) & 0xFFFFFFFFULL; }
+
+// Processors store entries at the same time, so a word A can meet the half of another entry (or
+// lose its half to the other side's store into the shared B word). The signature is kept XORed
+// with the half: such a pair reads as a miss, and the flags always describe the structure probed.
 void storepawn() {
     const std::uint64_t score = static_cast<std::uint64_t>(pscore + 32767) & 0xFFFF;
-    htable(pslot) = (score << 45) | (pawnkey >> 24) | (static_cast<std::uint64_t>(pflags) << 62);
+    const std::uint64_t flags = flagbits();
+    htable(pslot) = (score << 45) | ((pawnkey >> 24) ^ flags) | (static_cast<std::uint64_t>(pflags) << 62);
     const unsigned shift = bshift();
     const std::uint64_t b = htable(bword());
-    htable(bword()) = (b & ~(0xFFFFFFFFULL << shift)) | (flagbits() << shift);
+    htable(bword()) = (b & ~(0xFFFFFFFFULL << shift)) | (flags << shift);
 }
 
 bool pawnon(word sq, word code) { return board(sq) == code; }
@@ -178,10 +184,11 @@ void pawns() {
     passdef = 0;
     pslot = poffa + static_cast<word>(pawnkey & static_cast<std::uint64_t>(pmask));
     const std::uint64_t a = htable(pslot);
-    if ((a & sigmask) == pawnkey >> 24) {
+    const std::uint64_t flags = flaghalf();
+    if (((a ^ flags) & sigmask) == pawnkey >> 24) {
         pflags = static_cast<word>(a >> 62);
         pscore += static_cast<word>((a >> 45) & 0xFFFF) - 32767;
-        setflags((static_cast<std::uint64_t>(htable(bword())) >> bshift()) & 0xFFFFFFFFULL);
+        setflags(flags);
         ++phits;
     } else {
         // Run twice: the entry holds, and every later hit adds, the doubled structure sum.

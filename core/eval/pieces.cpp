@@ -12,8 +12,8 @@ namespace {
 
 // Open and half-open column terms of a rook on column c, as a gain for the rook's own side.
 word rookcolumn(word c, bool program) {
-    const auto& owncnt = program ? pfcnt1 : pfcnt2;
-    const auto& enemyweak = program ? weak2 : weak1;
+    const auto& owncnt = program ? pfcnt1.ref() : pfcnt2.ref();
+    const auto& enemyweak = program ? weak2.ref() : weak1.ref();
     word t = 0;
     if (pfcnt1(c) + pfcnt2(c) == 0) {
         t += scoreprm(78);

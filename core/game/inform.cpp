@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -51,7 +52,7 @@ struct linebuf {
 };
 
 bool gated() {
-    const word nodes = nodecnt + nodestot;
+    const word nodes = nodecnt + seen(nodestot);
     if (splitply(0) != 0) return nodes < statnodes;
     return nodes < statnodes && value(1) < mate_min && depth > 0;
 }

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_input.h"
+#include "io/output_lock.h"
 #include "io/word.h"
 
 namespace dv {
@@ -54,6 +55,8 @@ constexpr std::string_view piece_move[] = {"234", "34", "24"};         // Nf3, N
 word extrc2(word w) { return extrct(w); }
 
 void outmove(word mark, word shorten) {
+    // cmdline is its scratch, shared by every processor.
+    output_guard g;
     movetext.fill(blank);
     switch (mtype) {
         case 8: put_text("null"); return;

@@ -6,11 +6,13 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/make_move.h"
 #include "core/game/inform.h"
 #include "core/game/move_text.h"
 #include "core/search/repeat.h"
+#include "core/search/share.h"
 #include "core/search/validmv.h"
 #include "core/tables/tree_probe.h"
 
@@ -108,11 +110,16 @@ void record_root_move() {
     rootrec(5, j) = value(1);
 }
 
+// The parent ply is a split ply: its block and the other processors hear of the better bound.
+void share_at_split() {
+    if (seen(plyblk(ply - 1, pid)) != 0) sharev();
+}
+
 void into_root() {
     value(1) = std::min(value(2), window(2));
     if (truevalue == 0 && value(2) < window(2)) {
         // The remaining root moves are searched against a window closed just above the best.
-        window(2) = value(2) + 1;
+        post(window(2), value(2) + 1);
         value(0) = value(2) + 1;
         raised = 0;
     }
@@ -130,6 +137,7 @@ void into_root() {
     if (value(2) < window(2)) record_root_move();
     if (value(1) != window(2)) inform("  ", 2);
     if (fixflag != 0 && value(1) > mate_min) value(1) -= 2;
+    share_at_split();
 }
 
 }  // namespace
@@ -147,7 +155,8 @@ void backup() {
     const word hi = side == 1 ? value(p - 1) : value(p - 2);
     if (pv(p - 1, p) == nullmove && value(p) > lo && value(p) < hi) return;
     value(p - 1) = value(p);
-    if (value(p) != window(side)) copy_row(p, p - 1);
+    if (value(p) != seen(window(side))) copy_row(p, p - 1);
+    share_at_split();
 }
 
 }  // namespace dv

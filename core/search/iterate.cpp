@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -17,6 +18,7 @@
 #include "core/hooks.h"
 #include "core/search/setply.h"
 #include "core/search/split.h"
+#include "core/search/splitlock.h"
 #include "core/tables/tree_store.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
@@ -46,8 +48,9 @@ bool rootline() {
 // Writes the previous iteration's variation into the tree table as exact entries with the full
 // window, so the next iteration searches it first.
 void replay() {
+    // Idle processors read the debug bits while they pass help requests on.
     const word savedbits = dbgbits;
-    dbgbits &= ~word{4};
+    post(dbgbits, savedbits & ~word{4});
     setply(1);
     value(-1) = -infinite_score;
     value(0) = infinite_score;
@@ -82,7 +85,7 @@ void replay() {
             unmakemv();
         }
     }
-    dbgbits = savedbits;
+    post(dbgbits, savedbits);
 }
 
 // The finished iteration's line, "->" marked (true-value mode: depth and time only).
@@ -148,15 +151,27 @@ void rootprep() {
     evprep();
 }
 
+namespace {
+
+// The split words start clear. Idle processors read the stop words and the paths meanwhile.
+void clear_split_words() {
+    split_guard g;
+    for (word p = 1; p <= maxproc; ++p) {
+        for (word k = 1; k <= maxply; ++k) post(plyblk(k, p), 0);
+        post(pidstat(p), 0);
+    }
+    blkuse.fill(0);
+    blkflag.fill(0);
+    blkproc.fill(0);
+}
+
+}  // namespace
+
 void searchpass() {
     ply = 0;
     sign = -1;
     side = 2;
-    plyblk.fill(0);
-    blkuse.fill(0);
-    blkflag.fill(0);
-    pidstat.fill(0);
-    blkproc.fill(0);
+    clear_split_words();
     nodechk = nodeint;
     control(1);
 }

@@ -5,6 +5,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/game/move_text.h"
@@ -63,7 +64,7 @@ word next_root_move(bool first) {
 }
 
 void root_progress_line(word k) {
-    if (nodecnt + nodestot < statnodes || statlvl == 0 || vtype != 2) return;
+    if (nodecnt + seen(nodestot) < statnodes || statlvl == 0 || vtype != 2) return;
     clocknow = readclock();
     outmove(givchk(side) != 0 ? 1 : 0, 1);
     const char up[3] = {'\x1b', '[', 'A'};

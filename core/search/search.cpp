@@ -6,18 +6,26 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/console_calls.h"
 #include "core/hooks.h"
 #include "core/search/backup.h"
+#include "core/search/blockcopy.h"
 #include "core/search/horizon.h"
 #include "core/search/killers.h"
+#include "core/search/merge.h"
 #include "core/search/repeat.h"
 #include "core/search/select.h"
+#include "core/search/share.h"
 #include "core/search/split.h"
+#include "core/search/splitlock.h"
+#include "core/search/stopsrch.h"
+#include "core/search/takeback.h"
 #include "core/search/trace.h"
+#include "core/search/unsplit.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/format.h"
@@ -51,18 +59,6 @@ void enter_ply() {
     value(p) = value(p - 2);
 }
 
-// Back to ply p-1 with its move taken back.
-void leave_ply() {
-    const word p = ply;
-    plylim = plydlim(p);
-    flip_side();
-    mfrom = pfrom(p - 1);
-    mto = pto(p - 1);
-    mtype = ptype(p - 1);
-    ply = p - 1;
-    unmakemv();
-}
-
 void path_row(word p) {
     for (word k = 1; k < p; ++k) pv(k, p) = pathmv(k, pid);
     pv(51, p) = p - 1;
@@ -76,9 +72,23 @@ void traceline(const char* tmpl, word p) {
 bool cut_off(word q) { return sign * value(q) >= sign * value(q - 1); }
 
 // Where an exit starts. A full exit stores the node (the cutoff exit first clears the parent's
-// legal flag and updates the killers); a store-only cutoff skips those two; a leave-only exit
-// just goes back to the parent (a value from the table or the ply limit, an illegal move).
-enum class entry { full, store_only, leave_only };
+// legal flag and updates the killers; a result taken over from a split block only updates the
+// killers); a store-only cutoff skips those two; a leave-only exit just goes back to the parent
+// (a value from the table or the ply limit, an illegal move).
+enum class entry { full, killers, store_only, leave_only };
+
+// A stop request of another processor's cutoff; -9999 (end) is read only by the idle loop.
+bool stop_requested() { return seen(pidstat(pid)) > 0; }
+
+bool at_split_ply(word p) { return p == seen(splitply(pid)); }
+
+// The merge of a cutoff at the split ply; false when the processor's search ends.
+bool cutoff_merged_on(word p) {
+    if (!at_split_ply(p)) return true;
+    mrgflg = 1;
+    merge();
+    return retflag != merge_ends;
+}
 
 struct walker {
     step st = step::node_entry;
@@ -92,7 +102,8 @@ struct walker {
     void node_entry() {
         enter_ply();
         const word p = ply;
-        if (abortflg != 0 || stopflg != 0) return exit_at(step::unwind, entry::full);
+        if (seen(abortflg) != 0 || seen(stopflg) != 0) return exit_at(step::unwind, entry::full);
+        if (stop_requested()) return split_stop();
         inchk(p) = 0;
         extflag(p) = 0;
         // At the ply cap the node passes its inherited value.
@@ -118,10 +129,51 @@ struct walker {
         st = step::resume;
     }
 
-    void resume() {
-        if (side == 1 && intflg != 0) stats();
-        if (helpreq(pid) != 0) split();
+    // The stop ply is cut off; a processor that stopped at the root or left others in its block ends.
+    void split_stop() {
+        stopsrch();
+        if (retflag == stop_at_root) return exit_at(step::unwind, entry::full);
+        exit_at(step::cutoff_exit, entry::full);
+    }
+
+    // The requests of the other processors; false when the node is left.
+    bool split_requests() {
+        if (seen(sharereq(pid)) != 0) share();
+        if (seen(unsplreq(pid)) != 0) {
+            mrgflg = 0;
+            unsplit();
+            if (mrgflg == 1) {
+                exit_at(step::cutoff_exit, entry::full);
+                return false;
+            }
+        }
+        if (seen(helpreq(pid)) != 0) {
+            if (stop_requested()) {
+                post(helpreq(pid == nproc ? 1 : pid + 1), fresh_request);
+                post(helpreq(pid), 0);
+            } else {
+                split();
+            }
+        }
+        if (!stop_requested()) return true;
+        split_stop();
+        return false;
+    }
+
+    // At the split ply the move is taken from the block's list, as one step with the lock held.
+    void select_next() {
+        if (!at_split_ply(ply)) return select();
+        split_guard g;
+        selload();
         select();
+        selsave();
+    }
+
+    void resume() {
+        // Processor 1 alone reads the console.
+        if (side == 1 && pid == 1 && seen(intflg) != 0) stats();
+        if (!split_requests()) return;
+        select_next();
         switch (retflag) {
             case select_move: st = step::make; break;
             case select_none: st = step::no_move; break;
@@ -136,11 +188,12 @@ struct walker {
         pfrom(p) = mfrom;
         ptype(p) = mtype;
         nodecnt += 1;
-        if ((nodecnt & pollmask) == 0) {
-            word nodes = nodecnt + nodestot;
+        // Processor 1 alone polls the protocol layer.
+        if ((nodecnt & pollmask) == 0 && pid == 1) {
+            word nodes = nodecnt + seen(nodestot);
             const word answer = engine_poll(nodes, pondering, ponmatch);
-            if (answer == 2) abortflg = 1;  // unwound at the next node entry
-            if (answer == 1) intflg = -1;
+            if (answer == 2) post(abortflg, 1);  // unwound at the next node entry
+            if (answer == 1) post(intflg, -1);
         }
         if (p <= trdepth) trace();
         makemv();
@@ -191,16 +244,29 @@ struct walker {
     bool normal_exit() {
         const word p = ply;
         if (from == entry::full) {
+            if (at_split_ply(p)) {
+                mrgflg = 0;
+                merge();
+                if (retflag == merge_ends) {
+                    st = step::unwind;
+                    return false;
+                }
+                // The block held a finished cutoff: the node is cut off.
+                if (mrgflg == 1) {
+                    exit_at(step::cutoff_exit, entry::killers);
+                    return false;
+                }
+            }
             plylim = plydlim(p);
             hstore();
         }
         if (p < 2) return true;
-        if (abortflg != 0 || stopflg != 0) {
+        if (seen(abortflg) != 0 || seen(stopflg) != 0) {
             st = step::unwind;
             return false;
         }
         backup();
-        leave_ply();
+        takeback();
         const word q = ply;
         if (q >= 2 && cut_off(q)) exit_at(step::cutoff_exit, entry::full);
         else st = step::resume;
@@ -209,15 +275,15 @@ struct walker {
 
     void cutoff_exit() {
         const word p = ply;
-        if (from == entry::full) {
-            legal(p - 1) = 0;
-            kilupdp();
-        }
+        if (from == entry::full) legal(p - 1) = 0;
+        if (from == entry::full || from == entry::killers) kilupdp();
         if (from != entry::leave_only) {
+            if (!cutoff_merged_on(p)) return exit_at(step::unwind, entry::full);
             plylim = plydlim(p);
             hstore2();
         }
-        leave_ply();
+        if (!cutoff_merged_on(p)) return exit_at(step::unwind, entry::full);
+        takeback();
         st = step::resume;
     }
 

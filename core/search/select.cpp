@@ -3,6 +3,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
@@ -21,7 +22,8 @@
 namespace dv {
 namespace {
 
-word badmoves = 0;  // hash moves that failed the validity test since the engine reset
+// Hash moves that failed the validity test since the engine reset, by every processor.
+word badmoves = 0;
 
 // The steps of one call, in the order a node runs through them.
 enum class step { null_move, hash_move, generate, captures, killers, remaining, hand_out, done, illegal };
@@ -205,9 +207,10 @@ void phhash() {
         return;
     }
     // A collision in the tree table: report it and erase the slot.
-    ++badmoves;
-    if (badmoves <= 24) {
-        fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, badmoves, p});
+    const word count = seen(badmoves) + 1;
+    post(badmoves, count);
+    if (count <= 24) {
+        fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
         if ((dbgbits & 2) != 0) {
             dcmnd();
             outmove(0, 0);

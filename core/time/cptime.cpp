@@ -1,6 +1,7 @@
 #include "core/time/cptime.h"
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/shared_word.h"
 #include "core/hooks.h"
 
 namespace dv {
@@ -9,18 +10,23 @@ word lastclk = 0;  // previous result
 word maxclk = 0;   // largest raw reading
 }  // namespace
 
+// Every processor reads the clock: the two words are read and written whole (a lost update
+// only repeats a reading).
 word cptime(word& t, word& m) {
     word r = engine_clock();
-    if (r >= maxclk) maxclk = r;
-    m = maxclk;
+    if (r >= seen(maxclk)) post(maxclk, r);
+    m = seen(maxclk);
     // A drop of more than 1000 seconds: the clock restarted at midnight.
-    if (r + 100000 < lastclk) r += 8640000;
+    if (r + 100000 < seen(lastclk)) r += 8640000;
     t = r;
-    lastclk = r;
+    post(lastclk, r);
     return r;
 }
 
-void clockreset() { lastclk = maxclk = 0; }
+void clockreset() {
+    post(lastclk, 0);
+    post(maxclk, 0);
+}
 
 word readclock() {
     word t = 0, m = 0;

@@ -4,6 +4,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/score.h"
+#include "core/areas/shared_word.h"
 #include "core/game/progress_lines.h"
 #include "core/hooks.h"
 #include "core/time/cptime.h"
@@ -32,7 +33,8 @@ word hardlimit() {
 
 // The live clock line of a terminal that can move the cursor up: the next line overwrites it.
 void liveclock(word elapsed) {
-    if (nodecnt + nodestot < statnodes || statlvl == 0 || vtype != 2 || pid != 1) return;
+    // Processor 1 alone keeps the line.
+    if (pid != 1 || nodecnt + seen(nodestot) < statnodes || statlvl == 0 || vtype != 2) return;
     const word es = elapsed / 100;
     if (clktick + 15 > es) return;
     clktick = es;
@@ -71,18 +73,19 @@ verdict judge(word e, word s, word h) {
 
 void timechk() {
     nodechk = nodecnt + nodeint;
-    clocknow = readclock();
-    const word e = clocknow - mvstart;
+    const word now = readclock();
+    post(clocknow, now);
+    const word e = now - mvstart;
     liveclock(e);
     retflag = timechk_go_on;
     // A fixed depth or time ends the search only through iterative deepening.
     if (sdepth != 0) return;
-    const verdict what = judge(e, clocknow - srchstart, hardlimit());
+    const verdict what = judge(e, now - srchstart, hardlimit());
     if (what == verdict::go_on) return;
     if (what == verdict::stop)
         fwrite(3, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
                {value(1), window(1), eval, lowered, raised, easy});
-    abortflg = 1;
+    post(abortflg, 1);
     retflag = timechk_stop;
 }
 

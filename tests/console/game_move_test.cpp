@@ -163,10 +163,10 @@ TEST(GameMove, PlayAndRestoreACapture) {
         at_ply(p);
         for (long k = 1; k <= 150; ++k) replist(k) = 1000 + static_cast<std::uint64_t>(k);
         hlen = 6;
-        const auto board_before = board;
-        const auto hash_before = hash, pawns_before = pawnkey;
+        const auto board_before = board.ref();
+        const auto hash_before = hash.ref(), pawns_before = pawnkey.ref();
         const word rights1 = castrt(1), rights2 = castrt(2);
-        const auto replist_before = replist;
+        const auto replist_before = replist.ref();
         set_move("e4", "d5", 1, 1, colour);
         playmv();
         EXPECT_EQ(board(square("d5", colour)), colour == 1 ? 1 : -1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/commands/hash_commands.h"
+#include "console/commands/processor_commands.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
@@ -96,8 +97,10 @@ TEST_F(HashCommands, ProcessorsUpAndDown) {
     EXPECT_EQ(statnodes, 4000);
     EXPECT_EQ(usecpu, 0);
     EXPECT_EQ(run("mp=2", cmd_mp), " multiprocessing using  2 processors.\n terminating  2 old tasks.\n");
-    EXPECT_EQ(pidstat(3), -9999);
-    EXPECT_EQ(pidstat(4), -9999);
+    // The two ended, and their stop words are free again.
+    EXPECT_EQ(ntasks, 2);
+    EXPECT_EQ(pidstat(3), 0);
+    EXPECT_EQ(pidstat(4), 0);
     EXPECT_EQ(pidstat(2), 0);
     EXPECT_EQ(statnodes, 2000);
     EXPECT_EQ(run("mp", cmd_mp), " multiprocessing using  2 processors.\n");

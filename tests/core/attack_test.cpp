@@ -107,8 +107,8 @@ TEST(Attack, GivesCheckAndLeavesKingAttacked) {
                 EXPECT_EQ(chkwork(1), side);
                 EXPECT_EQ(chkwork(2), sign);
                 // The tests put every patched entry and the king square back.
-                EXPECT_TRUE(std::equal(before.plsq.v, before.plsq.v + 33, plsq.v));
-                EXPECT_TRUE(std::equal(before.pltype.v, before.pltype.v + 33, pltype.v));
+                EXPECT_TRUE(std::equal(before.plsq.v, before.plsq.v + 33, plsq.ref().v));
+                EXPECT_TRUE(std::equal(before.pltype.v, before.pltype.v + 33, pltype.ref().v));
                 EXPECT_EQ(before.ksq(1), ksq(1));
                 EXPECT_EQ(before.ksq(2), ksq(2));
             }

@@ -25,7 +25,7 @@ TEST(WholeEvaluation, TableHitsGiveTheComputedScore) {
     for (const word colour : {1, 2}) {
         for (const auto fen : eval_fens()) {
             eval_position(fen, colour);
-            const auto before = board;
+            const auto before = board.ref();
             evaluate();
             const word cold = evscore, coldsum = pscore;
             const word p0 = phits, k0 = khits;

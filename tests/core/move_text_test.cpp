@@ -108,12 +108,12 @@ TEST(Outmove, LongAndShortForms) {
             EXPECT_EQ(written(c.mark, 1), c.tested);
             EXPECT_EQ(written(c.mark, 2), c.plain);
             EXPECT_EQ(text(cmdline, 80), "cmdline kept");
-            EXPECT_EQ(curmove.mfrom, before.mfrom);
-            EXPECT_EQ(curmove.mto, before.mto);
-            EXPECT_EQ(curmove.mtype, before.mtype);
-            EXPECT_EQ(curmove.mpiece, before.mpiece);
-            EXPECT_EQ(curmove.mcapt, before.mcapt);
-            EXPECT_EQ(curmove.mpromo, before.mpromo);
+            EXPECT_EQ(curmove.ref().mfrom, before.mfrom);
+            EXPECT_EQ(curmove.ref().mto, before.mto);
+            EXPECT_EQ(curmove.ref().mtype, before.mtype);
+            EXPECT_EQ(curmove.ref().mpiece, before.mpiece);
+            EXPECT_EQ(curmove.ref().mcapt, before.mcapt);
+            EXPECT_EQ(curmove.ref().mpromo, before.mpromo);
         }
 }
 

@@ -191,7 +191,7 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     eval_position(first, 1);
     htgeom(htdefault, 2, kdefault);
     pawns();
-    const auto passed = passer1, weak = weak2;
+    const auto passed = passer1.ref(), weak = weak2.ref();
     place_keeping_table(second);
     pawns();
     place_keeping_table(first);
@@ -202,6 +202,34 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
         EXPECT_EQ(passer1(c), passed(c)) << c;
         EXPECT_EQ(weak2(c), weak(c)) << c;
     }
+}
+
+// Processors store at the same time: a word A whose B half was written for another structure (or
+// lost to the store of the word's other half) is a miss, so the flags always fit the pawns.
+TEST(Pawns, WordAWithTheHalfOfAnotherEntryIsAMiss) {
+    eval_position("4k3/8/8/7p/8/4P3/8/4K3 w - - 0 1", 1);
+    pscore = 0;
+    pawns();
+    const word expected = pscore;
+    const auto passed = passer1.ref();
+    const word b = poffb + (pslot - poffa) / 2;
+    const unsigned shift = ((pslot - poffa) & 1) != 0 ? 32U : 0U;
+    // Another structure's flags: a passer on every column of the opponent's.
+    htable(b) = static_cast<std::uint64_t>(htable(b)) | (0xFF00ULL << shift);
+    const word hits = phits;
+    pscore = 0;
+    pawns();
+    EXPECT_EQ(phits, hits);
+    EXPECT_EQ(pscore, expected);
+    for (long c = 2; c <= 9; ++c) {
+        EXPECT_EQ(passer1(c), passed(c)) << c;
+        EXPECT_EQ(passer2(c), pfcnt2(c) > 0 ? 1 : 0) << c;
+    }
+    // The entry stored again reads as a hit.
+    pscore = 0;
+    pawns();
+    EXPECT_EQ(phits, hits + 1);
+    EXPECT_EQ(pscore, expected);
 }
 
 }  // namespace

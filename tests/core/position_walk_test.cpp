@@ -73,7 +73,7 @@ struct walker {
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("tests changed " + d);
 
             quickmv();
-            const auto quick_board = board;
+            const auto quick_board = board.ref();
             const word quick_king = ksq(side);
             unquick();
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("unquick left " + d);
@@ -83,7 +83,8 @@ struct walker {
             step += std::to_string(move);
             path += step;
             play(move);
-            if (!std::equal(board.v, board.v + board.size, quick_board.v) || ksq(3 - side) != quick_king)
+            if (!std::equal(board.ref().v, board.ref().v + board.ref().size, quick_board.v) ||
+                ksq(3 - side) != quick_king)
                 fail("quickmv and makemv boards differ");
             check_child(illegal, check);
             retflag = before.retflag;  // the child's generation reports through it

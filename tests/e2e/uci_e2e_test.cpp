@@ -367,13 +367,10 @@ TEST_F(Uci, PonderhitOnTheFirstGoPlaysOnTheGuisClock) {
 // With Ponder on, the console program thinks on its predicted reply after each bestmove; when the
 // GUI plays that reply, the search goes on under the limits of the go that brought it.
 TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
-    // The first go must reach a variation of two moves to predict a reply: the checked build is
-    // several times slower, so it gets more time.
-#ifdef DV_CHECKED
-    const char* first_timed_go = "go movetime 1200";
-#else
+    // The first go must reach a variation of two moves to predict a reply: a timed one that falls
+    // short (the checked build is several times slower, and the machine may be loaded) is given
+    // four times the time, up to three times.
     const char* first_timed_go = "go movetime 300";
-#endif
     struct {
         const char* first_go;
         const char* second_go;
@@ -391,6 +388,14 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         session.send(c.first_go);
         auto first = session.reply("bestmove", 30s);
         ASSERT_TRUE(first) << c.first_go;
+        for (int movetime = 1200;
+             c.first_go == first_timed_go && movetime <= 19200 && first->find(" ponder ") == std::string::npos;
+             movetime *= 4) {
+            session.send("position startpos moves d2d4");
+            session.send("go movetime " + std::to_string(movetime));
+            first = session.reply("bestmove", 60s);
+            ASSERT_TRUE(first) << movetime;
+        }
         std::size_t ponder_at = first->find(" ponder ");
         ASSERT_NE(ponder_at, std::string::npos) << *first;
         std::string moves = "d2d4 " + first_word(first->substr(9)) + " " + first->substr(ponder_at + 8);

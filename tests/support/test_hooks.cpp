@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -12,7 +13,7 @@
 namespace dv::testhooks {
 namespace {
 std::deque<std::string> queued;
-word clock_cs = 0;
+std::atomic<word> clock_cs{0};  // read by every processor
 word line_delay = 0;
 word poll_answer = 0;
 word poll_count = 0;
