@@ -11,6 +11,7 @@
 #include "core/board/position.h"
 #include "core/eval/scoreprm.h"
 #include "tests/console_support/console_command.h"
+#include "tests/support/lines.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
@@ -91,19 +92,9 @@ TEST_F(ScoringCommands, ReadingAMissingFileChangesNothing) {
     EXPECT_EQ(scoreprm(1), 77);
 }
 
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t nl = text.find('\n', from);
-        out.push_back(text.substr(from, nl - from));
-        from = nl + 1;
-    }
-    return out;
-}
-
 TEST_F(ScoringCommands, ScoreDisplayOfTheStartPosition) {
     statlvl = 0;
-    const std::vector<std::string> out = split(run("sc", cmd_sc));
+    const std::vector<std::string> out = testsupport::lines_of(run("sc", cmd_sc));
     ASSERT_EQ(out.size(), 7u);
     const char* labels[] = {" pawn score.....................", " opponent king safety score.....",
                             " program king safety score......", " development score..............",
@@ -128,7 +119,7 @@ TEST_F(ScoringCommands, ScoreDisplayOfTheStartPosition) {
 
 TEST_F(ScoringCommands, ParameterListingInNinePages) {
     for (int k = 0; k < 9; ++k) testhooks::queue_line(k == 3 ? "x" : "");
-    const std::vector<std::string> out = split(run("scd", cmd_sc));
+    const std::vector<std::string> out = testsupport::lines_of(run("scd", cmd_sc));
     EXPECT_EQ(testhooks::lines_waiting(), 0u);
     ASSERT_EQ(out.size(), 145u + 9u);
     std::size_t at = 0;
@@ -149,7 +140,7 @@ TEST_F(ScoringCommands, ParameterListingInNinePages) {
 }
 
 TEST_F(ScoringCommands, PawnTablesWithTheWeakPawnValues) {
-    const std::vector<std::string> out = split(testsupport::trimmed(run("scdp", cmd_sc)));
+    const std::vector<std::string> out = testsupport::lines_of(testsupport::trimmed(run("scdp", cmd_sc)));
     ASSERT_GE(out.size(), 16u);
     EXPECT_EQ(out[0], "         program pawn board                     opponent pawn board");
     EXPECT_EQ(out[1], "");

@@ -10,20 +10,11 @@
 #include "tests/console_support/console_command.h"
 #include "tests/support/bench_positions.h"
 #include "tests/support/fen.h"
+#include "tests/support/lines.h"
 #include "tests/support/search_root.h"
 
 namespace dv {
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> l;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t nl = text.find('\n', from);
-        l.push_back(text.substr(from, nl - from));
-        from = nl + 1;
-    }
-    return l;
-}
 
 // The number in columns [from, from + width) of a line (columns from 0), which must hold nothing
 // else but blanks.
@@ -58,7 +49,7 @@ TEST_F(Statistics, ColumnsAfterAParallelSearch) {
     constexpr word n = 4;
     run("mp=" + std::to_string(n), cmd_mp);
     testsupport::search_depth(4);
-    const std::vector<std::string> l = lines_of(testsupport::trimmed(run("dmp", cmd_dm)));
+    const std::vector<std::string> l = testsupport::lines_of(testsupport::trimmed(run("dmp", cmd_dm)));
     ASSERT_GE(l.size(), 1u + n + 3 + 5);
     // One row per processor: its number, idle seconds (f7.2), nodes (i10), a bar of dashes
     // whose length is its share of the most nodes.
