@@ -8,19 +8,20 @@
 
 namespace dv {
 
-struct tword {
-    std::uint64_t v;
+template <typename T>
+struct relaxed {
+    T v;
 
-    operator std::uint64_t() const {
-        return std::atomic_ref<std::uint64_t>(const_cast<std::uint64_t&>(v)).load(std::memory_order_relaxed);
-    }
-    tword& operator=(std::uint64_t x) {
-        std::atomic_ref<std::uint64_t>(v).store(x, std::memory_order_relaxed);
+    operator T() const { return std::atomic_ref<T>(const_cast<T&>(v)).load(std::memory_order_relaxed); }
+    relaxed& operator=(T x) {
+        std::atomic_ref<T>(v).store(x, std::memory_order_relaxed);
         return *this;
     }
-    tword& operator=(const tword& x) { return *this = static_cast<std::uint64_t>(x); }
-    tword& operator|=(std::uint64_t x) { return *this = *this | x; }
+    relaxed& operator=(const relaxed& x) { return *this = static_cast<T>(x); }
+    relaxed& operator|=(T x) { return *this = static_cast<T>(*this | x); }
 };
+
+using tword = relaxed<std::uint64_t>;
 
 static_assert(sizeof(tword) == sizeof(std::uint64_t) &&
               alignof(tword) >= std::atomic_ref<std::uint64_t>::required_alignment);
