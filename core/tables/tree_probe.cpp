@@ -33,9 +33,8 @@ word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
 // The slots of the probe key `key` with the side of sign sg to move.
 tree::probe slotsof(std::uint64_t key, word sg) {
-    return {key >> 24,         homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1,
-            area(sg),          sg > 0 ? 0 : tree::maxslots,
-            sg > 0 ? 0 : 32};
+    const word step = 2 * static_cast<word>((key >> 25) & 511) + 1;
+    return {key >> 24, homeslot(key), step, area(sg), sg > 0 ? 0 : tree::maxslots, sg > 0 ? 0 : 32};
 }
 
 }  // namespace
@@ -52,9 +51,11 @@ tree::probe tree::begin() {
 void htprefetch() {
     const word next = -sign;
     const tree::probe pr = slotsof(probekey(ply + 1, next), next);
+    // The summaries for the scans; word A for a summary's confirmation, the B word for a hit and
+    // for the slot the store chooses. The summaries alone leave those loads to wait.
     tree::prefetch_summaries(pr);
     tree::prefetch_slots(pr, pr.aoff);
-    tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
+    tree::prefetch_slots(pr, htoffb);
 }
 
 void lookup() {

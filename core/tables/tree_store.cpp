@@ -117,7 +117,7 @@ void hterase() {
     htable(hslot) = 0;
     // Word A zero has no signature bits and is not aged; the draft of the B half stays.
     relaxed<summary>& s = sumat(hslot);
-    s = static_cast<summary>(s & (0x7F << sumdraftshift));
+    s = static_cast<summary>(s & sumdraftmask);
 }
 
 }  // namespace dv

@@ -2,7 +2,8 @@
 // Slot summaries of the tree table: for every slot of each side, the top signature bits of its
 // word A, its aged bit and the draft of its B half, in a small array of their own. The probe and
 // the slot choice scan the summaries and read a word A only where the signature bits agree: a
-// probe that misses reads no word A, and the slot choice reads only the slot it writes.
+// probe that misses reads no word A, and the slot choice reads the words of little more than the
+// slot it writes.
 //
 // A summary only filters: a match is always confirmed by the full signature of word A. Every
 // writer of a tree word rewrites its summary. With several processors a summary can briefly lag
@@ -22,6 +23,7 @@ using summary = std::uint16_t;
 constexpr summary sumsigmask = 0xFF;
 constexpr int sumsigshift = 32;
 constexpr int sumdraftshift = 8;
+constexpr summary sumdraftmask = 0x7F << sumdraftshift;
 constexpr summary sumaged = 0x8000;
 
 // Slots per side of the largest tree that fits into the array.
@@ -33,11 +35,12 @@ alignas(64) inline arr<relaxed<summary>, 1, 2 * maxslots> sums;
 
 inline summary sumsig(std::uint64_t sig) { return static_cast<summary>((sig >> sumsigshift) & sumsigmask); }
 
-inline word sumdraft(summary s) { return static_cast<word>((s >> sumdraftshift) & 0x7F) - draftbias; }
+inline word sumdraft(summary s) { return static_cast<word>((s & sumdraftmask) >> sumdraftshift) - draftbias; }
 
 // The summary of word A `a` and its B half `h`.
 inline summary summarize(std::uint64_t a, std::uint64_t h) {
-    return static_cast<summary>(sumsig(a & sigmask) | (((h >> draftshift) & 0x7F) << sumdraftshift) | ((a & aged) ? sumaged : 0));
+    return static_cast<summary>(sumsig(a & sigmask) | (((h >> draftshift) << sumdraftshift) & sumdraftmask) |
+                                ((a & aged) ? sumaged : 0));
 }
 
 // The summary of the word A at index `aslot` of either side.
