@@ -51,9 +51,8 @@ tree::probe tree::begin() {
 void htprefetch() {
     const word next = -sign;
     const tree::probe pr = slotsof(probekey(ply + 1, next), next);
-    // The summaries for the scans; word A for a summary's confirmation, the B word for a hit and
-    // for the slot the store chooses. The summaries alone leave those loads to wait.
-    tree::prefetch_summaries(pr);
+    // Word A for a summary's confirmation, the B word for a hit and for the slot the store
+    // chooses. Loading the summaries ahead as well was no faster, for more instructions.
     tree::prefetch_slots(pr, pr.aoff);
     tree::prefetch_slots(pr, htoffb);
 }

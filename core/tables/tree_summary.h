@@ -53,9 +53,4 @@ inline void put(std::uint64_t a, std::uint64_t h) {
     sumat(hslot) = summarize(a, h);
 }
 
-// Starts the loads of the summaries of every slot of the probe together.
-inline void prefetch_summaries(const probe& pr) {
-    for (int k = 0; k < slots; ++k) __builtin_prefetch(sums.at(pr.home + k * pr.step + pr.soff));
-}
-
 }  // namespace dv::tree
