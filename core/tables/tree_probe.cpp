@@ -8,6 +8,7 @@
 #include "core/board/keys.h"
 #include "core/tables/htable.h"
 #include "core/tables/tree_entry.h"
+#include "core/tables/tree_summary.h"
 
 namespace dv {
 
@@ -32,7 +33,8 @@ word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
 // The slots of the probe key `key` with the side of sign sg to move.
 tree::probe slotsof(std::uint64_t key, word sg) {
-    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
+    const word step = 2 * static_cast<word>((key >> 25) & 511) + 1;
+    return {key >> 24, homeslot(key), step, area(sg), sg > 0 ? 0 : tree::maxslots, sg > 0 ? 0 : 32};
 }
 
 }  // namespace
@@ -49,8 +51,10 @@ tree::probe tree::begin() {
 void htprefetch() {
     const word next = -sign;
     const tree::probe pr = slotsof(probekey(ply + 1, next), next);
+    // Word A for a summary's confirmation, the B word for a hit and for the slot the store
+    // chooses. Loading the summaries ahead as well was no faster, for more instructions.
     tree::prefetch_slots(pr, pr.aoff);
-    tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
+    tree::prefetch_slots(pr, htoffb);
 }
 
 void lookup() {
@@ -60,20 +64,26 @@ void lookup() {
     const probe pr = begin();
     // Each table word read once, hslot written once: the words are atomic, and the compiler
     // would otherwise reload them and store hslot at every slot.
-    word slot = pr.home + pr.aoff;
-    std::uint64_t a = htable(slot);
+    const summary want = sumsig(pr.sig);
+    word index = pr.home;
+    std::uint64_t a = 0;
+    bool found = false;
 #pragma GCC unroll 8
-    for (int k = 1; k < slots; ++k) {
-        if ((a & sigmask) == pr.sig) break;
-        slot += pr.step;
-        a = htable(slot);
+    for (int k = 1; k <= slots; ++k, index += pr.step) {
+        if ((sums(index + pr.soff) & sumsigmask) != want) continue;
+        a = htable(index + pr.aoff);
+        if ((a & sigmask) == pr.sig) {
+            found = true;
+            break;
+        }
     }
-    hslot = slot;
-    if ((a & sigmask) != pr.sig) {
+    if (!found) {
+        hslot = index - pr.step + pr.aoff;  // the last slot tried
         retflag = lookup_nothing;
         return;
     }
-    hslotb = slot - pr.aoff + htoffb;
+    hslot = index + pr.aoff;
+    hslotb = index + htoffb;
     const std::uint64_t h = half(htable(hslotb), pr.shift);
 
     const word m = static_cast<word>(h & movemask);
