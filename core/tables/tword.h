@@ -1,8 +1,8 @@
 #pragma once
 // A word of the hash array (and, narrower, of the tree table's slot summaries). Several processors read and write the
 // tables at once: every word is read and written whole as a relaxed atomic (plain moves on x86-64), so a reader sees
-// some word that was stored, never a mix of two. An entry of two words can still be torn; the tables tolerate that (a
-// hashed move is validated before it is played).
+// some word that was stored, never a mix of two. An entry of two words can still be torn: a pawn entry detects it (its
+// signature is kept XORed with its half), a tree entry tolerates it (a hashed move is validated before it is played).
 #include <atomic>
 #include <cstdint>
 
