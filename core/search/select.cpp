@@ -15,7 +15,7 @@
 #include "core/search/killers.h"
 #include "core/search/root_phase.h"
 #include "core/search/validmv.h"
-#include "core/tables/tree_store.h"
+#include "core/tables/htable.h"
 #include "core/time/timechk.h"
 #include "io/format.h"
 
@@ -217,7 +217,7 @@ void phhash() {
             fwrite(6, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
         }
     }
-    hterase();
+    htable(hslot) = 0;
     retflag = phase_empty;
 }
 

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "core/tables/tree_entry.h"
-#include "core/tables/tree_summary.h"
 #include "platform/large_pages.h"
 
 namespace dv {
+
+word htextent(word e, word f, word g) { return 3 * e + 2 * g + f + f / 2 + 3 * htspare + 1; }
 
 bool htgeom(word e, word f, word g) {
     for (word size : {e, f, g})
@@ -26,7 +27,6 @@ bool htgeom(word e, word f, word g) {
     koff2 = koff1 + g;
     poffa = koff2 + g + 1;
     poffb = poffa + f;
-    htsummarize();
     return true;
 }
 
@@ -34,30 +34,17 @@ void htage() {
     for (word i = 1; i <= htsize + htspare; ++i) {
         htable(i) |= tree::aged;
         htable(i + htoff2) |= tree::aged;
-        tree::sums(i) |= tree::sumaged;
-        tree::sums(i + tree::maxslots) |= tree::sumaged;
-    }
-}
-
-void htsummarize() {
-    using namespace tree;
-    for (word i = 1; i <= htsize + htspare; ++i) {
-        const std::uint64_t b = htable(i + htoffb);
-        sums(i) = summarize(htable(i), half(b, 0));
-        sums(i + maxslots) = summarize(htable(i + htoff2), half(b, 32));
     }
 }
 
 void htreset() {
     platform::advise_large_pages(htable.data(), sizeof htable);
     htable.fill(tword{0});
-    tree::sums.fill({0});
 }
 
 void htclear() {
     platform::advise_large_pages(htable.data(), sizeof htable);
     std::fill_n(htable.at(1), htextent(htsize, psize, ksize), tword{0});
-    tree::sums.fill({0});
 }
 
 }  // namespace dv

@@ -32,7 +32,7 @@ constexpr std::size_t largepage = std::size_t{1} << 21;
 alignas(largepage) inline arr<tword, 1, htwords> htable;
 
 // Last word in use for the sizes e (tree), f (pawn), g (king): 3e + 2g + f + f/2 + 21505.
-constexpr word htextent(word e, word f, word g) { return 3 * e + 2 * g + f + f / 2 + 3 * htspare + 1; }
+word htextent(word e, word f, word g);
 
 // Installs the sizes with all their masks and offsets. Sizes that are not powers of two of at
 // least 2, or whose tables would not fit into the array, are refused: false, nothing changed.
@@ -40,10 +40,6 @@ bool htgeom(word e, word f, word g);
 
 // Marks every tree word A of both sides as aged (before each search).
 void htage();
-
-// Rebuilds the slot summaries from the tree words now in the array; for writers that bypass the
-// stores, and for a new geometry, which puts other words at each slot.
-void htsummarize();
 
 // Zeroes the whole array at program start, after offering it for large pages (a page once
 // touched stays small).

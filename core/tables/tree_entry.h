@@ -43,7 +43,6 @@ struct probe {
     word home;          // index of slot 1 within a tree area
     word step;          // distance between slots, odd
     word aoff;          // offset of this side's A area (0 or htoff2)
-    word soff;          // offset of this side's slot summaries
     int shift;          // bit offset of this side's B half
 };
 

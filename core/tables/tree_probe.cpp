@@ -8,7 +8,6 @@
 #include "core/board/keys.h"
 #include "core/tables/htable.h"
 #include "core/tables/tree_entry.h"
-#include "core/tables/tree_summary.h"
 
 namespace dv {
 
@@ -33,8 +32,7 @@ word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
 // The slots of the probe key `key` with the side of sign sg to move.
 tree::probe slotsof(std::uint64_t key, word sg) {
-    const word step = 2 * static_cast<word>((key >> 25) & 511) + 1;
-    return {key >> 24, homeslot(key), step, area(sg), sg > 0 ? 0 : tree::maxslots, sg > 0 ? 0 : 32};
+    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
 }
 
 }  // namespace
@@ -51,10 +49,8 @@ tree::probe tree::begin() {
 void htprefetch() {
     const word next = -sign;
     const tree::probe pr = slotsof(probekey(ply + 1, next), next);
-    // Word A for a summary's confirmation, the B word for a hit and for the slot the store
-    // chooses. Loading the summaries ahead as well was no faster, for more instructions.
     tree::prefetch_slots(pr, pr.aoff);
-    tree::prefetch_slots(pr, htoffb);
+    tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
 }
 
 void lookup() {
@@ -64,26 +60,20 @@ void lookup() {
     const probe pr = begin();
     // Each table word read once, hslot written once: the words are atomic, and the compiler
     // would otherwise reload them and store hslot at every slot.
-    const summary want = sumsig(pr.sig);
-    word index = pr.home;
-    std::uint64_t a = 0;
-    bool found = false;
+    word slot = pr.home + pr.aoff;
+    std::uint64_t a = htable(slot);
 #pragma GCC unroll 8
-    for (int k = 1; k <= slots; ++k, index += pr.step) {
-        if ((sums(index + pr.soff) & sumsigmask) != want) continue;
-        a = htable(index + pr.aoff);
-        if ((a & sigmask) == pr.sig) {
-            found = true;
-            break;
-        }
+    for (int k = 1; k < slots; ++k) {
+        if ((a & sigmask) == pr.sig) break;
+        slot += pr.step;
+        a = htable(slot);
     }
-    if (!found) {
-        hslot = index - pr.step + pr.aoff;  // the last slot tried
+    hslot = slot;
+    if ((a & sigmask) != pr.sig) {
         retflag = lookup_nothing;
         return;
     }
-    hslot = index + pr.aoff;
-    hslotb = index + htoffb;
+    hslotb = slot - pr.aoff + htoffb;
     const std::uint64_t h = half(htable(hslotb), pr.shift);
 
     const word m = static_cast<word>(h & movemask);

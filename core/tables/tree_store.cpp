@@ -8,7 +8,6 @@
 #include "core/areas/splitcom.h"
 #include "core/tables/htable.h"
 #include "core/tables/tree_entry.h"
-#include "core/tables/tree_summary.h"
 
 namespace dv {
 namespace {
@@ -21,7 +20,6 @@ bool chooseslot(const tree::probe& pr, word d) {
     using namespace tree;
     // The slot on locals, hslot and hslotb written once: the table's words are atomic, and the
     // compiler would otherwise store both at every slot and no longer unroll the loop itself.
-    const summary want = sumsig(pr.sig);
     word index = pr.home;
     word kept = 0;
     word keptdraft = 0;
@@ -29,20 +27,20 @@ bool chooseslot(const tree::probe& pr, word d) {
     bool storable = true;
 #pragma GCC unroll 8
     for (int k = 1; k <= slots; ++k, index += pr.step) {
-        const summary s = sums(index + pr.soff);
-        if ((s & sumsigmask) == want && (htable(index + pr.aoff) & sigmask) == pr.sig) {
-            const std::uint64_t h = half(htable(index + htoffb), pr.shift);
+        const std::uint64_t a = htable(index + pr.aoff);
+        const std::uint64_t h = half(htable(index + htoffb), pr.shift);
+        if ((a & sigmask) == pr.sig) {
             chosen = true;
             storable = !(draft(h) > d && kind(h) == exact);
             break;
         }
-        if (s & sumaged) {
+        if (a & aged) {
             chosen = true;
             break;
         }
-        if (k == 1 || sumdraft(s) <= keptdraft) {
+        if (k == 1 || draft(h) <= keptdraft) {
             kept = index;
-            keptdraft = sumdraft(s);
+            keptdraft = draft(h);
         }
     }
     if (!chosen) {
@@ -80,7 +78,8 @@ void hstore() {
         hstorex();
         return;
     }
-    put(worda(pr->sig, v, hexact(p)), halfb(upper, d + draftbias, 0));
+    htable(hslot) = worda(pr->sig, v, hexact(p));
+    sethalf(halfb(upper, d + draftbias, 0));
 }
 
 void hstorex() {
@@ -100,7 +99,8 @@ void hstorex() {
         const word rebased = v > 0 ? v + p : v - p;
         a = (a & ~(valmask << valshift)) | (static_cast<std::uint64_t>(rebased + valbias) << valshift);
     }
-    put(a, halfb(exact, draftfield, move));
+    htable(hslot) = a;
+    sethalf(halfb(exact, draftfield, move));
 }
 
 void hstore2() {
@@ -109,15 +109,8 @@ void hstore2() {
     const word d = plylim - p;
     const auto pr = store_probe(d);
     if (!pr) return;
-    put(worda(pr->sig, value(p - 1), hexact(p)), halfb(lower, d + draftbias, pathmv(p, pid)));
-}
-
-void hterase() {
-    using namespace tree;
-    htable(hslot) = 0;
-    // Word A zero has no signature bits and is not aged; the draft of the B half stays.
-    relaxed<summary>& s = sumat(hslot);
-    s = static_cast<summary>(s & sumdraftmask);
+    htable(hslot) = worda(pr->sig, value(p - 1), hexact(p));
+    sethalf(halfb(lower, d + draftbias, pathmv(p, pid)));
 }
 
 }  // namespace dv

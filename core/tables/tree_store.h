@@ -11,7 +11,5 @@ void hstore();
 void hstorex();
 // Store at a cutoff exit: the parent's bound value(ply - 1) with the refuting move.
 void hstore2();
-// Erases the entry the lookup found, word A at hslot: its hashed move proved unplayable.
-void hterase();
 
 }  // namespace dv

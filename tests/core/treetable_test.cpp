@@ -167,7 +167,6 @@ TEST_F(TreeTable, SlotChoice) {
                 before_a[n - 1] = worda(n, s);
                 before_b[n - 1] = htable(slot(key, n) + htoffb);
             }
-            htsummarize();
             value(ply) = 321;
             hstore();
             for (int n = 1; n <= 8; ++n) {
@@ -420,45 +419,6 @@ TEST_F(TreeTable, AgedEntriesStillAnswerAndAreReplacedFirst) {
     lookup();
     EXPECT_EQ(value(3), 7200);
     EXPECT_EQ(hslot, slot(key, 2));
-}
-
-TEST_F(TreeTable, OnlyTheFullSignatureAnswersAProbe) {
-    // Another position in the same slots whose signature differs only below its top bits.
-    node(3, 4, key ^ (std::uint64_t{1} << 40));
-    store_exact(2500, 0x100C2D);
-    node(3, 2);
-    lookup();
-    EXPECT_EQ(retflag, 0);
-    EXPECT_EQ(hmove(3), 0);
-    EXPECT_EQ(hslot, slot(key, 8)) << "the last slot tried";
-}
-
-TEST_F(TreeTable, AnErasedEntryKeepsItsDraftForTheSlotChoice) {
-    // Eight other positions of draft 6 fill the slots; the one found is erased.
-    for (int n = 1; n <= 8; ++n) {
-        node(3, 6, key ^ (std::uint64_t{1} << (40 + n)));
-        store_exact(100 * n);
-    }
-    node(3, 6, key ^ (std::uint64_t{1} << 48));
-    lookup();
-    ASSERT_EQ(retflag, 1);
-    const word erased = hslot;
-    hterase();
-    EXPECT_EQ(htable(erased), 0u);
-    node(3, 2);
-    store_exact(4000);
-    for (int n = 1; n <= 8; ++n) EXPECT_NE(sigof(worda(n, 1)), own_sig) << "slot " << n << " is deeper";
-}
-
-TEST_F(TreeTable, AGeometrySummarizesTheWordsAlreadyAtItsSlots) {
-    worda(3, 2) = static_cast<std::uint64_t>(own_sig) + (std::uint64_t{2000000 + 640} << 40);
-    htable(slot(key, 3) + htoffb) = ((std::uint64_t{1} << 23) + (std::uint64_t{6 + 64} << 25)) << 32;
-    ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
-    node(4, 3);
-    lookup();
-    EXPECT_EQ(retflag, 1);
-    EXPECT_EQ(value(4), 640);
-    EXPECT_EQ(hslot, slot(key, 3) + htoff2);
 }
 
 TEST_F(TreeTable, ProbeKeyHoldsCastlingAndADueEnPassant) {
