@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -370,14 +371,13 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
     // The first go must reach a variation of two moves to predict a reply: a timed one that falls
     // short (the checked build is several times slower, and the machine may be loaded) is given
     // four times the time, up to three times.
-    const char* first_timed_go = "go movetime 300";
     struct {
         const char* first_go;
         const char* second_go;
         bool ponderhit;                               // the second go is a go ponder, confirmed by ponderhit
         std::chrono::milliseconds at_least, at_most;  // from the go (or ponderhit) to the bestmove
     } cases[] = {{"go depth 3", "go movetime 200", false, 0ms, 2200ms},
-                 {first_timed_go, "go movetime 2000", false, 1000ms, 4000ms},
+                 {"go movetime 300", "go movetime 2000", false, 1000ms, 4000ms},
                  {"go depth 3", "go ponder wtime 10000 btime 10000", true, 0ms, 3700ms}};  // a limit of 162 cs
     for (auto c : cases) {
         engine_session session{DV_ENGINE_BINARY};
@@ -388,8 +388,8 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         session.send(c.first_go);
         auto first = session.reply("bestmove", 30s);
         ASSERT_TRUE(first) << c.first_go;
-        for (int movetime = 1200;
-             c.first_go == first_timed_go && movetime <= 19200 && first->find(" ponder ") == std::string::npos;
+        for (int movetime = 1200; std::string_view(c.first_go).starts_with("go movetime") && movetime <= 19200 &&
+                                  first->find(" ponder ") == std::string::npos;
              movetime *= 4) {
             session.send("position startpos moves d2d4");
             session.send("go movetime " + std::to_string(movetime));
