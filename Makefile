@@ -1,14 +1,26 @@
 # Thin wrapper over CMake: `make run` builds and starts the engine, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 RELEASE := build/release
+TRAIN := build/train
 SANITIZE := build/sanitize
 # Only the parallel tests are built with ThreadSanitizer: it is many times slower.
 TSAN := build/tsan
 
 .PHONY: run test bench release sanitize tsan clean
 
+# The release is optimized with the profile of a training run (the search and perft benchmarks)
+# of an instrumented build. The training runs again only when the instrumented build changed; its
+# profiles are laid beside the release's objects, where the compiler looks for them.
 release:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(TRAIN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=generate
+	cmake --build $(TRAIN) -j $(JOBS) --target dv_bench
+	if [ ! -e $(TRAIN)/trained ] || [ $(TRAIN)/bench/dv_bench -nt $(TRAIN)/trained ]; then \
+	  find $(TRAIN) -name '*.gcda' -delete && \
+	  $(TRAIN)/bench/dv_bench search perft > $(TRAIN)/training.log && \
+	  mkdir -p $(RELEASE) && (cd $(TRAIN) && find . -name '*.gcda' -exec cp --parents {} $(CURDIR)/$(RELEASE) \;) && \
+	  touch $(TRAIN)/trained; \
+	fi
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=use
 	cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize:

@@ -11,7 +11,11 @@ namespace {
 // Elements lo..hi of one array, from one tree into another.
 template <typename A>
 void stretch(A& to, const A& from, long lo, long hi) {
-    if (hi >= lo) std::copy(from.at(lo), from.at(hi) + 1, to.at(lo));
+    if (hi < lo) return;
+    DV_BOUND(hi, A::lo, A::hi);
+    // Never past the array's end, which the optimizer must also know to size the copy.
+    const long last = std::min(hi, A::hi);
+    std::copy(from.at(lo), from.at(last) + 1, to.at(lo));
 }
 
 // Columns lo..hi of a two-dimensional array whose second index is the ply.

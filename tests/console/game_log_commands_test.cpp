@@ -139,7 +139,11 @@ TEST_F(GameLogCommands, ProgrammedCommandEditor) {
     EXPECT_EQ(wordstext(&progcmd(1, 1), 5), "     ");
     // The list and the prompt three times, the last with both slots.
     std::string list;
-    for (int k = 1; k <= 10; ++k) list += (k < 10 ? "  " : " ") + std::to_string(k) + "\n";
+    for (int k = 1; k <= 10; ++k) {
+        list += k < 10 ? "  " : " ";
+        list += std::to_string(k);
+        list += '\n';
+    }
     const std::string prompt = " enter command number; command[return when done]\n";
     std::string last = list;
     last.replace(last.find("  3\n"), 4, "  3  go\n");
