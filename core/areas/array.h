@@ -88,19 +88,22 @@ struct arr3 {
     static constexpr long n2 = Hi2 - Lo2 + 1;
     static constexpr long n3 = Hi3 - Lo3 + 1;
     static constexpr std::size_t size = static_cast<std::size_t>(n1 * n2 * n3);
+    // The offset of element (0, 0, 0): with it the index is a plain sum, so the part that one loop
+    // keeps fixed is worked out once.
+    static constexpr long origin = Lo1 + n1 * Lo2 + n1 * n2 * Lo3;
     T v[size];
 
     T& operator()(long i, long j, long k) {
         DV_BOUND(i, Lo1, Hi1);
         DV_BOUND(j, Lo2, Hi2);
         DV_BOUND(k, Lo3, Hi3);
-        return v[(i - Lo1) + n1 * ((j - Lo2) + n2 * (k - Lo3))];
+        return v[i + n1 * j + n1 * n2 * k - origin];
     }
     const T& operator()(long i, long j, long k) const {
         DV_BOUND(i, Lo1, Hi1);
         DV_BOUND(j, Lo2, Hi2);
         DV_BOUND(k, Lo3, Hi3);
-        return v[(i - Lo1) + n1 * ((j - Lo2) + n2 * (k - Lo3))];
+        return v[i + n1 * j + n1 * n2 * k - origin];
     }
     T* data() { return v; }
     const T* data() const { return v; }
