@@ -6,7 +6,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/attack.h"
-#include "core/board/make_move.h"
 #include "core/board/swapoff.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
@@ -26,9 +25,10 @@ bool scored(word m) {
 // The ordering score of the scored move in curmove.
 word capture_score() {
     const word bonus = mtype < 4 && mcapt == 0 ? 500 : 0;
-    quickmv();
-    const word e = swapoff(mto);  // what the other side wins back on the square
-    unquick();
+    const word e = swapoff_after();  // what the other side wins back on the square
+    // Trying a move has always recorded its capture for the ply, and a null move made at this
+    // ply later keeps that record: the search's decisions depend on it.
+    capt(ply) = mtype == 3 ? -sign : board(mto);
     word score = bonus - e;
     if (mcapt != 0) score += pcval(mcapt);
     if (mtype >= 4) score += pcval(mpromo) - 1000;
