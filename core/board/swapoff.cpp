@@ -116,10 +116,12 @@ word swapoff_on(word sq, word target, std::uint64_t occ) {
     count_line<4>(sq, occ, own, opp);
     count_steps(steps.king[sq] & occ, 6, own, opp);
 
+    const bool programfirst = target < 0;
+    if ((programfirst ? own : opp) == 0) return 0;  // nothing to capture with
+
     // The exchange, the first side capturing at odd steps. g is its balance after n captures;
     // since either side may stop before any capture of its own, the outcome is g clamped to
     // [low, high], and it is settled once the bounds meet.
-    const bool programfirst = target < 0;
     attackers turn[2] = {trimmed(programfirst ? own : opp), trimmed(programfirst ? opp : own)};
     word g = 0, low = 0, high = std::numeric_limits<word>::max();
     word v = pcval(target < 0 ? -target : target);
