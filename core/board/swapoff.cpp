@@ -54,7 +54,7 @@ constexpr attackers one(word type) { return attackers{1} << (8 * type); }
 // Only the cheapest maxattackers, and a queen once however many the lines show.
 attackers trimmed(attackers a) {
     if ((a >> 40 & 0xFF) > 1) a = (a & ~(attackers{0xFF} << 40)) | one(5);
-    if ((a * 0x0101010101010101) >> 56 <= maxattackers) return a;
+    if ((a * 0x0101010101010101) >> 56 <= maxattackers) return a;  // the sum of the bytes
     int kept = 0;
     for (word t = 1; t <= 6; ++t) {
         const int n = static_cast<int>(a >> (8 * t) & 0xFF);
@@ -65,11 +65,11 @@ attackers trimmed(attackers a) {
     return a;
 }
 
-// The squares of mask that hold the piece code, as attackers of its type.
-attackers count_code(std::uint64_t mask, word code, word type) {
+// The pawns of code (1 or -1) on the squares of mask.
+attackers pawns_on(std::uint64_t mask, word code) {
     attackers a = 0;
     for (; mask != 0; mask &= mask - 1)
-        if (board(rays_detail::table.square[std::countr_zero(mask)]) == code) a += one(type);
+        if (board(rays_detail::table.square[std::countr_zero(mask)]) == code) a += one(1);
     return a;
 }
 
@@ -103,8 +103,8 @@ void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
 
 word swapoff_on(word sq, word target, std::uint64_t occ) {
     if (target == 0) return 0;
-    attackers own = count_code(steps.below[sq] & occ, 1, 1);  // the program's
-    attackers opp = count_code(steps.above[sq] & occ, -1, 1);  // the opponent's
+    attackers own = pawns_on(steps.below[sq] & occ, 1);   // the program's
+    attackers opp = pawns_on(steps.above[sq] & occ, -1);  // the opponent's
     count_steps(steps.knight[sq] & occ, 2, own, opp);
     count_line<5>(sq, occ, own, opp);
     count_line<6>(sq, occ, own, opp);

@@ -19,8 +19,8 @@ namespace {
 // from the packed word: most moves of a full list are quiet, and are then never unpacked here.
 bool scored(word m, word s) {
     // The type's high bit (a promotion) and the captured piece's bits.
-    constexpr word promotion_or_capture = (word{4} << packed::type_shift) |
-                                          (static_cast<word>(packed::captured_mask) << packed::captured_shift);
+    constexpr word promotion_or_capture =
+        (word{4} << packed::type_shift) | (static_cast<word>(packed::captured_mask) << packed::captured_shift);
     const word to = move_to(m);
     if ((m & promotion_or_capture) != 0 || to >= 100) return true;
     return move_piece(m) == 1 && (s == 1 ? to >= 60 : to <= 60);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -157,8 +158,7 @@ word reference_swapoff(word sq) {
         }
         g[n + 1] = t == 0 ? g[n] + gain : g[n] - gain;
     }
-    for (int i = n; i >= 1; --i)
-        g[i - 1] = i % 2 == 1 ? std::max(g[i - 1], g[i]) : std::min(g[i - 1], g[i]);
+    for (int i = n; i >= 1; --i) g[i - 1] = i % 2 == 1 ? std::max(g[i - 1], g[i]) : std::min(g[i - 1], g[i]);
     return g[0];
 }
 
@@ -171,9 +171,9 @@ TEST(Swapoff, AgreesWithTheReferenceInRandomGames) {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1",
         "r3k2r/1P4P1/8/2q2Q2/8/8/1p4p1/R3K2R w KQkq - 0 1",
-        "6Bk/2N1N3/1N3N2/3q4/1NP1PN2/2N1N3/8/3R3K w - - 0 1",     // twelve attackers of d5
+        "6Bk/2N1N3/1N3N2/3q4/1NP1PN2/2N1N3/8/3R3K w - - 0 1",            // twelve attackers of d5
         "7k/1bnrnb2/1npqpn2/3nrr2/1NP1PN2/1BNRN3/3R2B1/3Q3K w - - 0 1",  // eleven each
-        "3r2k1/8/8/3pP3/8/8/8/3R2K1 w - d6 0 1",  // taking en passant opens the file for d1
+        "3r2k1/8/8/3pP3/8/8/8/3R2K1 w - d6 0 1",                         // taking en passant opens the file for d1
     };
     constexpr int starts = sizeof fens / sizeof fens[0];
     std::mt19937_64 random(20270104);
