@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/keys.h"
 #include "core/board/swapoff.h"
 
 DV_BENCHMARK(swapoff) {
@@ -13,6 +14,7 @@ DV_BENCHMARK(swapoff) {
     cominit();
     ctlreset();
     gamreset();
+    initkey();
     const char* rows[8] = {"r.b.kb.r", "pp..qppp", "..np.n..", "..p.p...",
                            "..PPP...", "..N..N..", "PPQ.BPPP", "R.B.K..R"};
     const char* codes = "pnbrqk";
@@ -24,7 +26,9 @@ DV_BENCHMARK(swapoff) {
                 if (ch == codes[t]) code = -(t + 1);
                 if (ch == codes[t] - 'a' + 'A') code = t + 1;
             }
-            board(10 * (r + 2) + 9 - c) = code;
+            const word sq = 10 * (r + 2) + 9 - c;
+            board(sq) = code;
+            if (code != 0) occupy |= bitsq(sq);
         }
     constexpr long rounds = 200'000;
     word total = 0;

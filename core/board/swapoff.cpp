@@ -1,5 +1,9 @@
 #include "core/board/swapoff.h"
 
+#include <array>
+#include <bit>
+#include <limits>
+
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
@@ -11,96 +15,146 @@ namespace {
 constexpr int maxattackers = 10;
 constexpr word promogain = 8000;  // a queen for the pawn
 
-// Values of one side's pieces that can capture on the square, in collection order.
-struct attackers {
-    word v[maxattackers];
-    int n = 0;
-    bool queen = false;
-    // Attackers beyond the list's room (only after several promotions) are left out.
-    void add(word value) {
-        if (n < maxattackers) v[n++] = value;
-    }
+// The squares one step away from each square, as occupancy bits: where a knight or a king
+// reaches it from, and where a program pawn (below) or an opponent pawn (above) takes on it.
+struct step_masks {
+    std::array<std::uint64_t, 100> knight{}, king{}, below{}, above{};
 };
+
+constexpr step_masks make_step_masks() {
+    using rays_detail::bitof;
+    using rays_detail::real_square;
+    constexpr long knight[8] = {8, 12, 19, 21, -8, -12, -19, -21};
+    constexpr long king[8] = {1, 9, 10, 11, -1, -9, -10, -11};
+    step_masks m{};
+    for (long s = 22; s <= 99; ++s) {
+        if (!real_square(s)) continue;
+        const auto add = [s](std::uint64_t& mask, long q) {
+            if (real_square(q)) mask |= std::uint64_t{1} << bitof(q);
+        };
+        for (long d : knight) add(m.knight[s], s + d);
+        for (long d : king) add(m.king[s], s + d);
+        add(m.below[s], s - 9);
+        add(m.below[s], s - 11);
+        add(m.above[s], s + 9);
+        add(m.above[s], s + 11);
+    }
+    return m;
+}
+
+constexpr step_masks steps = make_step_masks();
+
+// One side's pieces that can capture on the square, counted by type in byte t of a word (pawns
+// 1 .. king 6). The exchange uses them cheapest type first, which is also the order they are
+// found in, and at most maxattackers of them (more only after several promotions).
+using attackers = std::uint64_t;
+
+constexpr attackers one(word type) { return attackers{1} << (8 * type); }
+
+// Only the cheapest maxattackers, and a queen once however many the lines show.
+attackers trimmed(attackers a) {
+    if ((a >> 40 & 0xFF) > 1) a = (a & ~(attackers{0xFF} << 40)) | one(5);
+    if ((a * 0x0101010101010101) >> 56 <= maxattackers) return a;  // the sum of the bytes
+    int kept = 0;
+    for (word t = 1; t <= 6; ++t) {
+        const int n = static_cast<int>(a >> (8 * t) & 0xFF);
+        const int k = n < maxattackers - kept ? n : maxattackers - kept;
+        a -= static_cast<attackers>(n - k) << (8 * t);
+        kept += k;
+    }
+    return a;
+}
+
+// The pawns of code (1 or -1) on the squares of mask.
+attackers pawns_on(std::uint64_t mask, word code) {
+    attackers a = 0;
+    for (; mask != 0; mask &= mask - 1)
+        if (board(rays_detail::table.square[std::countr_zero(mask)]) == code) a += one(1);
+    return a;
+}
+
+// Both sides' pieces of the type on the squares of mask.
+void count_steps(std::uint64_t mask, word type, attackers& own, attackers& opp) {
+    for (; mask != 0; mask &= mask - 1) {
+        const word c = board(rays_detail::table.square[std::countr_zero(mask)]);
+        if (c == type) own += one(type);
+        else if (c == -type) opp += one(type);
+    }
+}
+
+// Sliders along direction Dir (1..8), seen through each other: bishops on a diagonal, rooks on
+// a line, queens on both. On a diagonal's first step the pawn that itself attacks the square
+// does not hide the pieces behind it.
+template <long Dir>
+void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
+    constexpr bool diagonal = Dir >= 5;
+    constexpr word slider = diagonal ? 3 : 4;
+    constexpr word pawn = rays_detail::line[Dir - 1] > 0 ? -1 : 1;
+    const word first = sq + rays_detail::line[Dir - 1];
+    for (word s = first_occupied(sq, Dir, occ); s != 0; s = first_occupied(s, Dir, occ)) {
+        const word c = board(s);
+        if (c == slider || c == 5) own += one(c);
+        else if (c == -slider || c == -5) opp += one(-c);
+        else if (c != 0 && !(diagonal && s == first && c == pawn)) break;
+    }
+}
 
 }  // namespace
 
-word swapoff(word sq) {
-    const word target = board(sq);
+word swapoff_on(word sq, word target, std::uint64_t occ) {
     if (target == 0) return 0;
-    attackers own, opp;  // the program's and the opponent's
-    auto list = [&](word code) -> attackers& { return code > 0 ? own : opp; };
+    attackers own = pawns_on(steps.below[sq] & occ, 1);   // the program's
+    attackers opp = pawns_on(steps.above[sq] & occ, -1);  // the opponent's
+    count_steps(steps.knight[sq] & occ, 2, own, opp);
+    count_line<5>(sq, occ, own, opp);
+    count_line<6>(sq, occ, own, opp);
+    count_line<7>(sq, occ, own, opp);
+    count_line<8>(sq, occ, own, opp);
+    count_line<1>(sq, occ, own, opp);
+    count_line<2>(sq, occ, own, opp);
+    count_line<3>(sq, occ, own, opp);
+    count_line<4>(sq, occ, own, opp);
+    count_steps(steps.king[sq] & occ, 6, own, opp);
 
-    if (board(sq - 9) == 1) own.add(pcval(1));
-    if (board(sq - 11) == 1) own.add(pcval(1));
-    if (board(sq + 9) == -1) opp.add(pcval(1));
-    if (board(sq + 11) == -1) opp.add(pcval(1));
-
-    for (long i = 9; i <= 16; ++i) {
-        const word c = board(sq + dirs(i));
-        if (c == 2 || c == -2) list(c).add(pcval(2));
-    }
-
-    // Sliders, seen through each other along a line. On a diagonal's first step the pawn that
-    // itself attacks the square does not hide the pieces behind it.
-    // The walks jump from one occupied square to the next; a square the occupancy word still
-    // holds but the board has emptied (the trial move's from-square) is walked past.
-    for (long i = 5; i <= 8; ++i) {
-        const word pawn = dirs(i) > 0 ? -1 : 1;
-        const word first = sq + dirs(i);
-        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
-            const word c = board(s);
-            if (c == 3 || c == -3) list(c).add(pcval(3));
-            else if (c == 5 || c == -5) list(c).queen = true;
-            else if (c != 0 && !(s == first && c == pawn)) break;
-        }
-    }
-    for (long i = 1; i <= 4; ++i) {
-        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
-            const word c = board(s);
-            if (c == 4 || c == -4) list(c).add(pcval(4));
-            else if (c == 5 || c == -5) list(c).queen = true;
-            else if (c != 0) break;
-        }
-    }
-    if (own.queen) own.add(pcval(5));
-    if (opp.queen) opp.add(pcval(5));
-
-    for (long i = 17; i <= 24; ++i) {
-        const word c = board(sq + dirs(i));
-        if (c == 6 || c == -6) list(c).add(pcval(6));
-    }
-
-    // The exchange, the first side capturing at odd steps.
     const bool programfirst = target < 0;
-    attackers* turn[2] = {programfirst ? &own : &opp, programfirst ? &opp : &own};
-    int used[2] = {0, 0};
-    word g[2 * maxattackers + 1];
-    g[0] = 0;
+    if ((programfirst ? own : opp) == 0) return 0;  // nothing to capture with
+
+    // The exchange, the first side capturing at odd steps. g is its balance after n captures;
+    // since either side may stop before any capture of its own, the outcome is g clamped to
+    // [low, high], and it is settled once the bounds meet.
+    attackers turn[2] = {trimmed(programfirst ? own : opp), trimmed(programfirst ? opp : own)};
+    word g = 0, low = 0, high = std::numeric_limits<word>::max();
     word v = pcval(target < 0 ? -target : target);
-    int n = 0;
-    for (;;) {
-        const int t = n % 2;
-        if (used[t] == turn[t]->n) break;
-        const word a = turn[t]->v[used[t]++];
-        const bool program = turn[t] == &own;
+    for (int n = 1;; ++n) {
+        const bool firstside = n % 2 == 1;
+        attackers& a = turn[firstside ? 0 : 1];
+        if (a == 0) return firstside ? low : high;
+        const word type = std::countr_zero(a) / 8;
+        a -= one(type);
         word gain = v;
-        v = a;
-        if (a <= pcval(1) && (program ? sq >= 90 : sq <= 30)) {
+        v = pcval(type);
+        if (type == 1 && (firstside == programfirst ? sq >= 90 : sq <= 30)) {
             gain += promogain;
             v = pcval(5);
         }
-        ++n;
-        g[n] = t == 0 ? g[n - 1] + gain : g[n - 1] - gain;
-    }
-    if (n == 0) return 0;
-    for (int i = n; i >= 1; --i) {
-        if (i % 2 == 1) {
-            if (g[i] > g[i - 1]) g[i - 1] = g[i];
-        } else if (g[i] < g[i - 1]) {
-            g[i - 1] = g[i];
+        if (firstside) {
+            g += gain;
+            if (g < high) high = g;
+            if (g <= low) return low;
+        } else {
+            g -= gain;
+            if (g > low) low = g;
+            if (g >= high) return high;
         }
     }
-    return g[0];
+}
+
+word swapoff(word sq) { return swapoff_on(sq, board(sq), occupy); }
+
+word swapoff_after() {
+    std::uint64_t occ = occupy & nbitsq(mfrom);
+    if (mtype == 3) occ &= nbitsq(mto - 10 * sign);  // the pawn taken en passant
+    return swapoff_on(mto, mtype >= 4 ? sign * mpromo : board(mfrom), occ);
 }
 
 }  // namespace dv

@@ -5,8 +5,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/packed_move.h"
 #include "core/board/attack.h"
-#include "core/board/make_move.h"
 #include "core/board/swapoff.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
@@ -14,21 +14,25 @@
 namespace dv {
 namespace {
 
-// Whether the capture phase scores the packed move m: a capture, a promotion, a pawn advance into
-// the other side's half (or the null move, which unpacks as a promotion type). Read from the packed
-// word: most moves of a full list are quiet, and are then never unpacked here.
-bool scored(word m) {
+// Whether the capture phase scores the packed move m of side s: a capture, a promotion, a pawn
+// advance into the other side's half (or the null move, which unpacks as a promotion type). Read
+// from the packed word: most moves of a full list are quiet, and are then never unpacked here.
+bool scored(word m, word s) {
+    // The type's high bit (a promotion) and the captured piece's bits.
+    constexpr word promotion_or_capture =
+        (word{4} << packed::type_shift) | (static_cast<word>(packed::captured_mask) << packed::captured_shift);
     const word to = move_to(m);
-    if (move_type(m) >= 4 || move_captured(m) != 0 || to >= 100) return true;
-    return move_piece(m) == 1 && (side == 1 ? to >= 60 : to <= 60);
+    if ((m & promotion_or_capture) != 0 || to >= 100) return true;
+    return move_piece(m) == 1 && (s == 1 ? to >= 60 : to <= 60);
 }
 
 // The ordering score of the scored move in curmove.
 word capture_score() {
     const word bonus = mtype < 4 && mcapt == 0 ? 500 : 0;
-    quickmv();
-    const word e = swapoff(mto);  // what the other side wins back on the square
-    unquick();
+    const word e = swapoff_after();  // what the other side wins back on the square
+    // Trying a move has always recorded its capture for the ply, and a null move made at this
+    // ply later keeps that record: the search's decisions depend on it.
+    capt(ply) = mtype == 3 ? -sign : board(mto);
     word score = bonus - e;
     if (mcapt != 0) score += pcval(mcapt);
     if (mtype >= 4) score += pcval(mpromo) - 1000;
@@ -52,24 +56,25 @@ void sort_kept(word first, word count) {
 
 void phcapt() {
     const word p = ply;
+    const word s = side, last = lend(p);
+    const bool check = inchk(p) < 0;
     word replies = 0;
     iwork = 0;
-    for (word k = lstart(p); k <= lend(p); ++k) {
-        if (mvlist(k) == 0) {  // the hash move, searched already
+    for (word k = lstart(p); k <= last; ++k) {
+        const word m = mvlist(k);
+        if (m == 0) {  // the hash move, searched already
             ++replies;
             continue;
         }
-        const word m = mvlist(k);
-        const bool check = inchk(p) < 0;
         if (check) {
             mfrom = extrct(m);
-            if (ilegal(side) != 0) {
+            if (ilegal(s) != 0) {
                 mvlist(k) = 0;  // never searched
                 continue;
             }
             ++replies;
         }
-        if (!scored(m)) continue;
+        if (!scored(m, s)) continue;
         if (!check) mfrom = extrct(m);
         const word score = capture_score();
         if (score < 0 || (score == 0 && p > plylim + 4)) continue;
@@ -79,7 +84,7 @@ void phcapt() {
         sortv(iwork) = score;
     }
     hexact(p) = 0;
-    if (inchk(p) < 0 && replies == 1) {
+    if (check && replies == 1) {
         hexact(p) = 1;
         if (p <= trdepth) fwrite(6, "(1x,'one legal response to check at ply',i3)", {p});
     }

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/board/attack.h"
 #include "core/board/keys.h"
+#include "core/board/make_move.h"
+#include "core/board/rays.h"
 #include "core/board/swapoff.h"
+#include "core/game/move_text.h"
+#include "tests/support/fen.h"
+#include "tests/support/play.h"
 
 namespace dv {
 namespace {
@@ -84,6 +92,120 @@ TEST(Swapoff, EmptiedSquaresInTheOccupancyAreSeenThrough) {
         place(c, every_empty);
         EXPECT_EQ(swapoff(sq), expect) << c.name;
     }
+}
+
+// The exchange as first written: both sides' attackers collected square by square and ray by
+// ray into value lists, then every capture played and the gains backed up.
+word reference_swapoff(word sq) {
+    struct attackers {
+        word v[10];
+        int n = 0;
+        bool queen = false;
+        void add(word value) {
+            if (n < 10) v[n++] = value;
+        }
+    };
+    const word target = board(sq);
+    if (target == 0) return 0;
+    attackers own, opp;
+    auto list = [&](word code) -> attackers& { return code > 0 ? own : opp; };
+    if (board(sq - 9) == 1) own.add(pcval(1));
+    if (board(sq - 11) == 1) own.add(pcval(1));
+    if (board(sq + 9) == -1) opp.add(pcval(1));
+    if (board(sq + 11) == -1) opp.add(pcval(1));
+    for (long i = 9; i <= 16; ++i) {
+        const word c = board(sq + dirs(i));
+        if (c == 2 || c == -2) list(c).add(pcval(2));
+    }
+    for (long i = 5; i <= 8; ++i) {
+        const word pawn = dirs(i) > 0 ? -1 : 1;
+        const word first = sq + dirs(i);
+        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
+            const word c = board(s);
+            if (c == 3 || c == -3) list(c).add(pcval(3));
+            else if (c == 5 || c == -5) list(c).queen = true;
+            else if (c != 0 && !(s == first && c == pawn)) break;
+        }
+    }
+    for (long i = 1; i <= 4; ++i) {
+        for (word s = first_occupied(sq, i, occupy); s != 0; s = first_occupied(s, i, occupy)) {
+            const word c = board(s);
+            if (c == 4 || c == -4) list(c).add(pcval(4));
+            else if (c == 5 || c == -5) list(c).queen = true;
+            else if (c != 0) break;
+        }
+    }
+    if (own.queen) own.add(pcval(5));
+    if (opp.queen) opp.add(pcval(5));
+    for (long i = 17; i <= 24; ++i) {
+        const word c = board(sq + dirs(i));
+        if (c == 6 || c == -6) list(c).add(pcval(6));
+    }
+    attackers* turn[2] = {target < 0 ? &own : &opp, target < 0 ? &opp : &own};
+    int used[2] = {0, 0};
+    word g[21] = {0};
+    word v = pcval(target < 0 ? -target : target);
+    int n = 0;
+    for (;; ++n) {
+        const int t = n % 2;
+        if (used[t] == turn[t]->n) break;
+        const word a = turn[t]->v[used[t]++];
+        word gain = v;
+        v = a;
+        if (a <= pcval(1) && (turn[t] == &own ? sq >= 90 : sq <= 30)) {
+            gain += 8000;
+            v = pcval(5);
+        }
+        g[n + 1] = t == 0 ? g[n] + gain : g[n] - gain;
+    }
+    for (int i = n; i >= 1; --i) g[i - 1] = i % 2 == 1 ? std::max(g[i - 1], g[i]) : std::min(g[i - 1], g[i]);
+    return g[0];
+}
+
+// Along seeded random games from a few openings and crowded or promoting middle games: every
+// occupied square against the reference, and every move but castling tried without being made
+// against the reference on the board with the move made.
+TEST(Swapoff, AgreesWithTheReferenceInRandomGames) {
+    const char* fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1",
+        "r3k2r/1P4P1/8/2q2Q2/8/8/1p4p1/R3K2R w KQkq - 0 1",
+        "6Bk/2N1N3/1N3N2/3q4/1NP1PN2/2N1N3/8/3R3K w - - 0 1",            // twelve attackers of d5
+        "7k/1bnrnb2/1npqpn2/3nrr2/1NP1PN2/1BNRN3/3R2B1/3Q3K w - - 0 1",  // eleven each
+        "3r2k1/8/8/3pP3/8/8/8/3R2K1 w - d6 0 1",                         // taking en passant opens the file for d1
+    };
+    constexpr int starts = sizeof fens / sizeof fens[0];
+    std::mt19937_64 random(20270104);
+    int squares = 0, moves = 0;
+    for (int game = 0; game < 6 * starts; ++game) {
+        testsupport::place_fen(fens[game % starts], 1 + game / starts % 2);
+        plylim = maxply;  // every move generated, not the captures of a quiescence ply
+        for (int move = 0; move < 30; ++move) {
+            for (word sq = 22; sq <= 99; ++sq) {
+                if (board(sq) == 0 || board(sq) == 99) continue;
+                ASSERT_EQ(swapoff(sq), reference_swapoff(sq)) << "game " << game << " move " << move << " sq " << sq;
+                ++squares;
+            }
+            std::vector<word> legal;
+            for (word m : testsupport::generate()) {
+                mfrom = extrct(m);
+                if (ilegal(side) != 0) continue;
+                legal.push_back(m);
+                if (mtype == 1 || mtype == 2) continue;
+                const word tried = swapoff_after();
+                quickmv();
+                const word made = reference_swapoff(mto);
+                unquick();
+                ASSERT_EQ(tried, made) << "game " << game << " move " << move << " trying " << m;
+                ++moves;
+            }
+            if (legal.empty()) break;
+            testsupport::play(legal[random() % legal.size()]);
+        }
+    }
+    EXPECT_GT(squares, 20000);
+    EXPECT_GT(moves, 20000);
 }
 
 }  // namespace
