@@ -191,8 +191,6 @@ void pawns() {
         setflags(flags);
         ++phits;
     } else {
-        // Run twice: the entry holds, and every later hit adds, the doubled structure sum.
-        pawnsx();
         pawnsx();
     }
     if ((anypass1 != 0 && pcmat2 == 0) || (anypass2 != 0 && pcmat1 == 0)) pawnrace();
@@ -200,6 +198,7 @@ void pawns() {
 }
 
 void pawnsx() {
+    const word before = pscore;
     pfcnt1(1) = pfcnt2(1) = pfcnt1(10) = pfcnt2(10) = 0;
     anypass1 = anypass2 = 0;
     centralpawns();
@@ -222,6 +221,8 @@ void pawnsx() {
     if (anypass1 != 0 || anypass2 != 0) outsidepasser();
     pscore -= std::max<word>(rams - 1, 0) * scoreprm(59);
     pflags = rookpawnflags();
+    // The entry holds, and every later hit adds, the doubled structure sum.
+    pscore += pscore - before;
     storepawn();
 }
 
