@@ -52,6 +52,7 @@ void evaluate() {
         mateval();
         v = evscore;
     } else {
+        prefetch_kings();
         pawns();
         trade();
         if (devdone == 0) develop();

@@ -21,10 +21,19 @@ word evnply(word p) { return p <= 0 ? 0 : p - p % 2; }
 
 // The king's safety depends on its square, the pawns, its castling rights after the side's last
 // move and whether the enemy still has enough pieces to attack.
+std::uint64_t kingkey(long s, word j, word m) {
+    std::uint64_t key = keytab(ksq(s), -6) ^ pawnkey ^ keytab(1 + castrt(j + 2), -5);
+    if (m <= 15) key ^= keytab(1, -4);
+    return key;
+}
+
+word kingslot(long s, std::uint64_t key) {
+    return static_cast<word>(key & static_cast<std::uint64_t>(kmask)) + (s == 1 ? koff1 : koff2);
+}
+
 void probe(long s, word j, word m) {
-    kkey = keytab(ksq(s), -6) ^ pawnkey ^ keytab(1 + castrt(j + 2), -5);
-    if (m <= 15) kkey ^= keytab(1, -4);
-    kslot = static_cast<word>(kkey & static_cast<std::uint64_t>(kmask)) + (s == 1 ? koff1 : koff2);
+    kkey = kingkey(s, j, m);
+    kslot = kingslot(s, kkey);
 }
 
 void storeking(word k) {
@@ -103,6 +112,11 @@ word castlestatus(word first, word j, word m) {
 }
 
 }  // namespace
+
+void prefetch_kings() {
+    __builtin_prefetch(&htable(kingslot(1, kingkey(1, oddply(ply), pcmat2))));
+    __builtin_prefetch(&htable(kingslot(2, kingkey(2, evnply(ply), pcmat1))));
+}
 
 void kingp() {
     probe(1, oddply(ply), pcmat2);

@@ -3,6 +3,10 @@
 
 namespace dv {
 
+// Asks the memory for both kings' table entries, so that their loads overlap the pawn work
+// that comes first; reads the same state as kingp and kingn and writes none.
+void prefetch_kings();
+
 // Program's king: probe, kingpx on a miss, then the castling-status term. Sets ksafe1.
 void kingp();
 // Opponent's king: the same for ksafe2, subtracted.

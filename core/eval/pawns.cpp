@@ -1,7 +1,9 @@
 #include "core/eval/pawns.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
@@ -28,14 +30,26 @@ std::uint64_t flagbits() {
     return half;
 }
 
+// The flag words of four columns for each nibble of a flag byte: a hit, nearly every evaluation,
+// writes the flags four words at a time instead of extracting them bit by bit.
+constexpr auto nibblewords = [] {
+    std::array<std::array<word, 4>, 16> t{};
+    for (unsigned n = 0; n < 16; ++n)
+        for (unsigned k = 0; k < 4; ++k) t[n][k] = (n >> k) & 1;
+    return t;
+}();
+
+// The flags of columns 2..9 from one byte, bit c - 2.
+void setcolumns(word* column2, std::uint64_t byte) {
+    std::memcpy(column2, nibblewords[byte & 0xF].data(), sizeof(nibblewords[0]));
+    std::memcpy(column2 + 4, nibblewords[(byte >> 4) & 0xF].data(), sizeof(nibblewords[0]));
+}
+
 void setflags(std::uint64_t half) {
-    for (long c = 2; c <= 9; ++c) {
-        const unsigned b = static_cast<unsigned>(c - 2);
-        passer1(c) = static_cast<word>((half >> b) & 1);
-        passer2(c) = static_cast<word>((half >> (b + 8)) & 1);
-        weak1(c) = static_cast<word>((half >> (b + 16)) & 1);
-        weak2(c) = static_cast<word>((half >> (b + 24)) & 1);
-    }
+    setcolumns(passer1.at(2), half);
+    setcolumns(passer2.at(2), half >> 8);
+    setcolumns(weak1.at(2), half >> 16);
+    setcolumns(weak2.at(2), half >> 24);
     anypass1 = static_cast<word>(half & 0xFF);
     anypass2 = static_cast<word>((half >> 8) & 0xFF);
 }
@@ -191,8 +205,6 @@ void pawns() {
         setflags(flags);
         ++phits;
     } else {
-        // Run twice: the entry holds, and every later hit adds, the doubled structure sum.
-        pawnsx();
         pawnsx();
     }
     if ((anypass1 != 0 && pcmat2 == 0) || (anypass2 != 0 && pcmat1 == 0)) pawnrace();
@@ -200,6 +212,7 @@ void pawns() {
 }
 
 void pawnsx() {
+    const word before = pscore;
     pfcnt1(1) = pfcnt2(1) = pfcnt1(10) = pfcnt2(10) = 0;
     anypass1 = anypass2 = 0;
     centralpawns();
@@ -222,6 +235,8 @@ void pawnsx() {
     if (anypass1 != 0 || anypass2 != 0) outsidepasser();
     pscore -= std::max<word>(rams - 1, 0) * scoreprm(59);
     pflags = rookpawnflags();
+    // The entry holds, and every later hit adds, the doubled structure sum.
+    pscore += pscore - before;
     storepawn();
 }
 

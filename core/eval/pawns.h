@@ -8,8 +8,8 @@ namespace dv {
 // passed and weak flags, anypass1/2, pflags and passdef.
 void pawns();
 
-// The structure computation of pawns on a miss: adds its terms to pscore and stores the entry at
-// pslot, which pawns must have set.
+// The structure computation of pawns on a miss: adds its terms, doubled, to pscore and stores the
+// entry at pslot, which pawns must have set.
 void pawnsx();
 
 }  // namespace dv

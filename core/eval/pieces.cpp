@@ -36,7 +36,10 @@ word rookpasser(word c, word r, bool program) {
     return 0;
 }
 
+// Each side's terms are summed in a local and added once: a store to pscore per term would have
+// to be written out and read back around every table read.
 void opponent_pieces() {
+    word sum = 0;
     bool bishop = false;
     for (long i = plfirst(2); i <= lastpc(2); ++i) {
         const word sq = plsq(i);
@@ -45,34 +48,36 @@ void opponent_pieces() {
         const word r = rankof(sq);
         switch (pltype(i)) {
             case -5:
-                pscore -= pcsq(sq, 2);
-                pscore += ksafe1;
+                sum -= pcsq(sq, 2);
+                sum += ksafe1;
                 break;
             case -4: {
-                pscore -= pcsq(sq, 3);
-                pscore -= rookcolumn(c, false);
-                pscore += rookpasser(c, r, false);
+                sum -= pcsq(sq, 3);
+                sum -= rookcolumn(c, false);
+                sum += rookpasser(c, r, false);
                 const word left = board(sq - 1), right = board(sq + 1);
-                if ((left < 0 || left == 99) && (right < 0 || right == 99)) pscore += scoreprm(81);
+                if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(81);
                 break;
             }
             case -3:
-                pscore -= pcsq(sq, 4);
-                if (bishop) pscore -= scoreprm(1);
+                sum -= pcsq(sq, 4);
+                if (bishop) sum -= scoreprm(1);
                 bishop = true;
                 break;
             case -2:
-                pscore -= pcsq(sq, 5);
+                sum -= pcsq(sq, 5);
                 if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) {
-                    pscore -= scoreprm(28);
+                    sum -= scoreprm(28);
                 }
                 break;
             default: break;
         }
     }
+    pscore += sum;
 }
 
 void program_pieces() {
+    word sum = 0;
     bool bishop = false;
     for (long i = plfirst(1); i <= lastpc(1); ++i) {
         const word sq = plsq(i);
@@ -81,30 +86,31 @@ void program_pieces() {
         const word r = rankof(sq);
         switch (pltype(i)) {
             case 2:
-                pscore += pcsq(sq, 11);
+                sum += pcsq(sq, 11);
                 if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) {
-                    pscore += scoreprm(28);
+                    sum += scoreprm(28);
                 }
                 break;
             case 3:
-                pscore += pcsq(sq, 10);
-                if (bishop) pscore += scoreprm(1);
+                sum += pcsq(sq, 10);
+                if (bishop) sum += scoreprm(1);
                 bishop = true;
                 break;
             case 4: {
-                pscore += pcsq(sq, 9);
-                pscore += rookcolumn(c, true);
-                pscore += rookpasser(c, r, true);
-                if (board(sq - 1) > 0 && board(sq + 1) > 0) pscore -= scoreprm(81);
+                sum += pcsq(sq, 9);
+                sum += rookcolumn(c, true);
+                sum += rookpasser(c, r, true);
+                if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(81);
                 break;
             }
             case 5:
-                pscore += pcsq(sq, 8);
-                pscore -= ksafe2;
+                sum += pcsq(sq, 8);
+                sum -= ksafe2;
                 break;
             default: break;
         }
     }
+    pscore += sum;
 }
 
 }  // namespace
