@@ -59,32 +59,40 @@ word& material(word s) { return s == 1 ? pcmat1.ref() : pcmat2.ref(); }
 std::uint64_t key(word s, word c) { return keytab(s, c); }
 
 // Puts code on `to`, empties `from` and moves the piece-list entry; a captured entry is cleared
-// (with nothing captured the writes go to the sink entry 33).
+// (with nothing captured the writes go to the sink entry 33). The words read twice are held in
+// locals: each store to the engine common would otherwise make the compiler read them again.
 void shift_piece(word from, word to, word code) {
-    capt(ply) = board(to);
-    board(to) = code;
-    board(from) = 0;
-    epbit(ply) = bitsq(to) & occupy;
-    occupy = (occupy | bitsq(to)) & nbitsq(from);
-    capidx(ply) = pindex(to);
-    pindex(to) = pindex(from);
-    pindex(from) = 33;
-    plsq(pindex(to)) = to;
-    plsq(capidx(ply)) = 0;
-    pltype(pindex(to)) = code;
-    pltype(capidx(ply)) = 0;
+    auto& b = board.ref();
+    auto& index = pindex.ref();
+    const word p = ply, captured = b(to), moved = index(from), taken = index(to);
+    const std::uint64_t occ = occupy, to_bit = bitsq(to);
+    capt(p) = captured;
+    b(to) = code;
+    b(from) = 0;
+    epbit(p) = to_bit & occ;
+    occupy = (occ | to_bit) & nbitsq(from);
+    capidx(p) = taken;
+    index(to) = moved;
+    index(from) = 33;
+    plsq(moved) = to;
+    plsq(taken) = 0;
+    pltype(moved) = code;
+    pltype(taken) = 0;
 }
 
 void unshift_piece(word from, word to, word code) {
-    board(from) = code;
-    board(to) = capt(ply);
-    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | epbit(ply);
-    pindex(from) = pindex(to);
-    pindex(to) = capidx(ply);
-    plsq(pindex(from)) = from;
-    plsq(pindex(to)) = to;
-    pltype(pindex(from)) = board(from);
-    pltype(pindex(to)) = board(to);
+    auto& b = board.ref();
+    auto& index = pindex.ref();
+    const word p = ply, captured = capt(p), moved = index(to), taken = capidx(p);
+    b(from) = code;
+    b(to) = captured;
+    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | epbit(p);
+    index(from) = moved;
+    index(to) = taken;
+    plsq(moved) = from;
+    plsq(taken) = to;
+    pltype(moved) = code;
+    pltype(taken) = captured;
 }
 
 // Material, pawn key and the other side's pawn tables after a capture on `to`.
@@ -331,11 +339,12 @@ void unmake_en_passant() {
 }  // namespace
 
 void makemv() {
-    keysave(ply) = hash;
-    pkeysave(ply) = pawnkey;
-    pm1save(ply) = pcmat1;
-    pm2save(ply) = pcmat2;
-    matsave(ply) = mscore;
+    const word p = ply;
+    keysave(p) = hash;
+    pkeysave(p) = pawnkey;
+    pm1save(p) = pcmat1;
+    pm2save(p) = pcmat2;
+    matsave(p) = mscore;
     switch (mtype) {
         case 0: make_normal(); break;
         case 1:
@@ -350,12 +359,13 @@ void makemv() {
 }
 
 void unmakemv() {
-    hash = keysave(ply);
-    pawnkey = pkeysave(ply);
-    pcmat1 = pm1save(ply);
-    pcmat2 = pm2save(ply);
-    mscore = matsave(ply);
-    if (castrt(side) != 0) castrt(ply + 2) = castrt(ply);
+    const word p = ply;
+    hash = keysave(p);
+    pawnkey = pkeysave(p);
+    pcmat1 = pm1save(p);
+    pcmat2 = pm2save(p);
+    mscore = matsave(p);
+    if (castrt(side) != 0) castrt(p + 2) = castrt(p);
     switch (mtype) {
         case 0: unmake_normal(); break;
         case 1:
