@@ -122,12 +122,13 @@ bool genpiece(generator& g) {
         for (word d = d1; d <= d2; ++d) {
             const word step = dirs(d);
             for (word q = from + step;; q += step) {
-                const word code = b(q);
-                if (code == 99) break;
-                const word c = code * s;
-                if (c == -6) return false;
+                // The edge code 99 reads as an own piece, or for the opponent as below -6: only
+                // a square that holds something needs the edge test.
+                const word c = b(q) * s;
                 if (c > 0) break;
                 if (c < 0) {
+                    if (c < -6) break;
+                    if (c == -6) return false;
                     g.append(pack_move(pc, -c, q, from, 0));
                     break;
                 }
@@ -155,10 +156,8 @@ bool genpawn(generator& g) {
         if (g.captures_only) last = quiet_push_allowed(b, s, f) ? 27 : 26;
         else if (s > 0 ? f < 40 : f >= 81) last = 28;
         for (const word q : {f + capture_left, f + capture_right}) {
-            const word code = b(q);
-            if (code == 99) continue;
-            const word c = code * s;
-            if (c >= 0) continue;
+            const word c = b(q) * s;
+            if (c >= 0 || c < -6) continue;  // nothing to take, or the edge seen by the opponent
             if (c == -6) return false;
             g.pawnmove(f, q, -c);
         }
