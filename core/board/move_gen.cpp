@@ -108,14 +108,22 @@ bool genpiece(generator& g) {
         if (pc < 2) continue;
         const word d1 = dirfst(pc), d2 = dirlst(pc);
         const bool slides = d1 < 9;
-        if (slides && g.captures_only) {
-            // Only the first piece along each line matters: jump to it.
-            for (word d = d1; d <= d2; ++d) {
-                const word q = first_occupied(from, d, occ);
-                if (q == 0) continue;
+        if (g.captures_only) {
+            // Only occupied squares matter: the first one along each line, every one a knight or
+            // king reaches.
+            const auto take = [&](word q) {
                 const word c = b(q) * s;
                 if (c == -6) return false;
                 if (c < 0) g.append(pack_move(pc, -c, q, from, 0));
+                return true;
+            };
+            if (!slides) {
+                if (!each_occupied_step(pc, from, occ, take)) return false;
+                continue;
+            }
+            for (word d = d1; d <= d2; ++d) {
+                const word q = first_occupied(from, d, occ);
+                if (q != 0 && !take(q)) return false;
             }
             continue;
         }
