@@ -140,7 +140,7 @@ bool genpiece(generator& g) {
                     g.append(pack_move(pc, -c, q, from, 0));
                     break;
                 }
-                if (!g.captures_only) g.append(pack_move(pc, 0, q, from, 0));
+                g.append(pack_move(pc, 0, q, from, 0));  // only a full list gets here
                 if (!slides) break;
             }
         }
