@@ -59,37 +59,48 @@ word& material(word s) { return s == 1 ? pcmat1.ref() : pcmat2.ref(); }
 std::uint64_t key(word s, word c) { return keytab(s, c); }
 
 // Puts code on `to`, empties `from` and moves the piece-list entry; a captured entry is cleared
-// (with nothing captured the writes go to the sink entry 33).
-void shift_piece(word from, word to, word code) {
-    capt(ply) = board(to);
-    board(to) = code;
-    board(from) = 0;
-    epbit(ply) = bitsq(to) & occupy;
-    occupy = (occupy | bitsq(to)) & nbitsq(from);
-    capidx(ply) = pindex(to);
-    pindex(to) = pindex(from);
-    pindex(from) = 33;
-    plsq(pindex(to)) = to;
-    plsq(capidx(ply)) = 0;
-    pltype(pindex(to)) = code;
-    pltype(capidx(ply)) = 0;
+// (with nothing captured the writes go to the sink entry 33); answers the code captured. The
+// words read twice are held in locals: each store to the engine common would otherwise make the
+// compiler read them again.
+word shift_piece(word from, word to, word code) {
+    auto& b = board.ref();
+    auto& index = pindex.ref();
+    const word p = ply, captured = b(to), moved = index(from), taken = index(to);
+    const std::uint64_t occ = occupy, to_bit = bitsq(to);
+    capt(p) = captured;
+    b(to) = code;
+    b(from) = 0;
+    epbit(p) = to_bit & occ;
+    occupy = (occ | to_bit) & nbitsq(from);
+    capidx(p) = taken;
+    index(to) = moved;
+    index(from) = 33;
+    plsq(moved) = to;
+    plsq(taken) = 0;
+    pltype(moved) = code;
+    pltype(taken) = 0;
+    return captured;
 }
 
-void unshift_piece(word from, word to, word code) {
-    board(from) = code;
-    board(to) = capt(ply);
-    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | epbit(ply);
-    pindex(from) = pindex(to);
-    pindex(to) = capidx(ply);
-    plsq(pindex(from)) = from;
-    plsq(pindex(to)) = to;
-    pltype(pindex(from)) = board(from);
-    pltype(pindex(to)) = board(to);
+// Undoes shift_piece; answers the code that comes back on `to`.
+word unshift_piece(word from, word to, word code) {
+    auto& b = board.ref();
+    auto& index = pindex.ref();
+    const word p = ply, captured = capt(p), moved = index(to), taken = capidx(p);
+    b(from) = code;
+    b(to) = captured;
+    occupy = ((occupy | bitsq(from)) & nbitsq(to)) | epbit(p);
+    index(from) = moved;
+    index(to) = taken;
+    plsq(moved) = from;
+    plsq(taken) = to;
+    pltype(moved) = code;
+    pltype(taken) = captured;
+    return captured;
 }
 
-// Material, pawn key and the other side's pawn tables after a capture on `to`.
-void take(word to) {
-    const word c = capt(ply);
+// Material, pawn key and the other side's pawn tables after the capture of code c on `to`.
+void take(word to, word c) {
     if (c >= 2 && c <= 5) pcmat1 -= units[c];
     if (c <= -2 && c >= -5) pcmat2 -= units[-c];
     if (c == 1 || c == -1) {
@@ -107,8 +118,8 @@ void take(word to) {
     mscore += sign * pcval(mcapt);
 }
 
-void untake(word to) {
-    mcapt = capt(ply) < 0 ? -capt(ply) : capt(ply);
+void untake(word to, word c) {
+    mcapt = c < 0 ? -c : c;
     if (mcapt != 1) return;
     const pawn_columns other = columns(3 - side);
     const word tf = fileof(to);
@@ -149,8 +160,8 @@ void make_pawn_tables(word from, word to) {
 
 void make_normal() {
     const word from = mfrom, to = mto, p = board(from);
-    shift_piece(from, to, p);
-    hash ^= key(to, capt(ply)) ^ key(to, p) ^ key(from, p);
+    const word captured = shift_piece(from, to, p);
+    hash ^= key(to, captured) ^ key(to, p) ^ key(from, p);
     const word type = p < 0 ? -p : p;
     if (type == 6) {
         castrt(ply + 2) = 0;
@@ -163,15 +174,15 @@ void make_normal() {
     } else {
         corner_rights(from, to);
     }
-    if (mcapt != 0) take(to);
+    if (mcapt != 0) take(to, captured);
 }
 
 void make_promotion() {
     const word from = mfrom, to = mto, s = sign, code = s * mpromo;
     const pawn_columns own = columns(side);
     const word ff = fileof(from);
-    shift_piece(from, to, code);
-    hash ^= key(to, capt(ply)) ^ key(to, code) ^ key(from, s);
+    const word captured = shift_piece(from, to, code);
+    hash ^= key(to, captured) ^ key(to, code) ^ key(from, s);
     pawnkey ^= key(from, s);
     pfsum -= ff;
     prsum -= rankof(from);
@@ -183,7 +194,7 @@ void make_promotion() {
     material(side) += units[mpromo];
     if (pindex(to) > lastpc(side)) lastpc(side) = pindex(to);
     mscore += s * (pcval(mpromo) - pcval(1));
-    if (mcapt != 0) take(to);
+    if (mcapt != 0) take(to, captured);
 }
 
 void make_en_passant() {
@@ -259,7 +270,7 @@ void make_castle() {
 
 void unmake_normal() {
     const word from = mfrom, to = mto, p = board(to);
-    unshift_piece(from, to, p);
+    const word captured = unshift_piece(from, to, p);
     const word type = p < 0 ? -p : p;
     if (type == 6) {
         ksq(side) = from;
@@ -279,7 +290,7 @@ void unmake_normal() {
         own.count(ff) += 1;
         own.restore(1, tf);
     }
-    if (capt(ply) != 0) untake(to);
+    if (captured != 0) untake(to, captured);
 }
 
 void unmake_promotion() {
@@ -287,7 +298,7 @@ void unmake_promotion() {
     const pawn_columns own = columns(side);
     const word ff = fileof(from), fr = rankof(from);
     mpromo = board(to) < 0 ? -board(to) : board(to);
-    unshift_piece(from, to, sign);
+    const word captured = unshift_piece(from, to, sign);
     pfsum += ff;
     own.count(ff) += 1;
     prsum += fr;
@@ -296,7 +307,7 @@ void unmake_promotion() {
     own.pawns += 1;
     npawns += 1;
     if (pindex(from) < pawnfst(side)) pawnfst(side) = pindex(from);
-    if (capt(ply) != 0) untake(to);
+    if (captured != 0) untake(to, captured);
 }
 
 void unmake_en_passant() {
@@ -331,11 +342,12 @@ void unmake_en_passant() {
 }  // namespace
 
 void makemv() {
-    keysave(ply) = hash;
-    pkeysave(ply) = pawnkey;
-    pm1save(ply) = pcmat1;
-    pm2save(ply) = pcmat2;
-    matsave(ply) = mscore;
+    const word p = ply;
+    keysave(p) = hash;
+    pkeysave(p) = pawnkey;
+    pm1save(p) = pcmat1;
+    pm2save(p) = pcmat2;
+    matsave(p) = mscore;
     switch (mtype) {
         case 0: make_normal(); break;
         case 1:
@@ -350,12 +362,13 @@ void makemv() {
 }
 
 void unmakemv() {
-    hash = keysave(ply);
-    pawnkey = pkeysave(ply);
-    pcmat1 = pm1save(ply);
-    pcmat2 = pm2save(ply);
-    mscore = matsave(ply);
-    if (castrt(side) != 0) castrt(ply + 2) = castrt(ply);
+    const word p = ply;
+    hash = keysave(p);
+    pawnkey = pkeysave(p);
+    pcmat1 = pm1save(p);
+    pcmat2 = pm2save(p);
+    mscore = matsave(p);
+    if (castrt(side) != 0) castrt(p + 2) = castrt(p);
     switch (mtype) {
         case 0: unmake_normal(); break;
         case 1:

@@ -11,146 +11,186 @@
 namespace dv {
 namespace {
 
-// Appends a move to the ply's list. mvlist is shared by all plies; a list that would run past
-// its end keeps the moves that fit.
-void append(word move) {
-    if (lend(ply) >= mvlist.hi) return;
-    lend(ply) += 1;
-    mvlist(lend(ply)) = move;
-}
+// The state one generation works with, held in locals: every move written to mvlist would
+// otherwise make the compiler read sign, the list end and the piece lists again, since they live
+// in the same engine common. The list end and the scratch words go back to it once, at the end.
+struct generator {
+    word s;              // sign of the side to move
+    bool captures_only;  // caponly
+    word n;              // last used mvlist index of the ply
+    word piece = 0;      // genpc
+    word square = 0;     // cursq
 
-bool free_of_attack(word square) { return attack(-sign, square) == 0; }
-
-// A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen and
-// knight only when captures alone are wanted).
-void pawnmove(word from, word to, word captured) {
-    const bool last_row = sign > 0 ? to >= 91 : to < 30;
-    if (!last_row) {
-        append(pack_move(1, captured, to, from, 0));
-        return;
+    // Appends a move to the ply's list. mvlist is shared by all plies; a list that would run past
+    // its end keeps the moves that fit.
+    void append(word move) {
+        if (n >= mvlist.hi) return;
+        n += 1;
+        mvlist(n) = move;
     }
-    append(pack_move(1, captured, to, from, 7));
-    append(pack_move(1, captured, to, from, 4));
-    if (caponly == 1) return;
-    append(pack_move(1, captured, to, from, 6));
-    append(pack_move(1, captured, to, from, 5));
-}
+
+    // A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen
+    // and knight only when captures alone are wanted).
+    void pawnmove(word from, word to, word captured) {
+        const bool last_row = s > 0 ? to >= 91 : to < 30;
+        if (!last_row) {
+            append(pack_move(1, captured, to, from, 0));
+            return;
+        }
+        append(pack_move(1, captured, to, from, 7));
+        append(pack_move(1, captured, to, from, 4));
+        if (captures_only) return;
+        append(pack_move(1, captured, to, from, 6));
+        append(pack_move(1, captured, to, from, 5));
+    }
+
+    // Ends the generation with its result.
+    void finish(word result) const {
+        lend(ply) = n;
+        genpc = piece;
+        cursq = square;
+        retflag = result;
+    }
+};
+
+bool free_of_attack(word sg, word square) { return attack(-sg, square) == 0; }
 
 // In captures-only mode an advanced pawn still pushes when no enemy pawn stands two rows ahead.
-bool quiet_push_allowed(word f) {
-    const word ahead = f + 20 * sign;
-    const bool advanced = sign > 0 ? f >= 61 : f < 60;
+bool quiet_push_allowed(const arr<word, 1, 120>& b, word s, word f) {
+    const word ahead = f + 20 * s;
+    const bool advanced = s > 0 ? f >= 61 : f < 60;
     if (!advanced) return false;
     for (word q = ahead - 1; q <= ahead + 1; ++q)
-        if (board(q) == -sign) return false;
+        if (b(q) == -s) return false;
+    return true;
+}
+
+// Castling with the rook of column 2 (rights bit 1) is tested before the one of column 9 (bit 2).
+void gencast(generator& g) {
+    if (inchk(ply) != 0) return;
+    const word r = rowoff(side), s = g.s, rights = castrt(ply + 2);
+    const auto& b = board.ref();
+    for (word bit = 1; bit <= 2; ++bit) {
+        if ((rights & bit) == 0) continue;
+        const word type = (bit == 1) == (mycolor == 1) ? 1 : 2;
+        const castle_squares c = castling(mycolor, type);
+        if (b(r + c.rfrom) != 4 * s || b(r + c.kfrom) != 6 * s) continue;
+        const word step = c.rfrom < c.kfrom ? -1 : 1;
+        bool ok = true;
+        for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = b(r + q) == 0;
+        for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(s, r + q);
+        if (ok) g.append(pack_move(0, 0, 0, 0, type));
+    }
+}
+
+void genep(generator& g) {
+    const word a = ply >= 2 ? pfrom(ply - 1) : rootpos(7);
+    const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
+    const word s = g.s;
+    if ((b - a == 20 || a - b == 20) && board(b) == -s) {
+        const word to = b + 10 * s;
+        if (board(b - 1) == s) g.append(pack_move(1, 1, to, b - 1, 3));
+        if (board(b + 1) == s) g.append(pack_move(1, 1, to, b + 1, 3));
+    }
+}
+
+// False when a capture of the enemy king was found.
+bool genpiece(generator& g) {
+    const word s = g.s, first = plfirst(side), last = lastpc(side);
+    const std::uint64_t occ = occupy;
+    const auto& b = board.ref();
+    const auto& squares = plsq.ref();
+    const auto& types = pltype.ref();
+    for (word i = first; i <= last; ++i) {
+        const word pc = types(i) * s, from = squares(i);
+        g.piece = pc;
+        g.square = from;
+        if (pc < 2) continue;
+        const word d1 = dirfst(pc), d2 = dirlst(pc);
+        const bool slides = d1 < 9;
+        if (g.captures_only) {
+            // Only occupied squares matter: the first one along each line, every one a knight or
+            // king reaches.
+            const auto take = [&](word q) {
+                const word c = b(q) * s;
+                if (c == -6) return false;
+                if (c < 0) g.append(pack_move(pc, -c, q, from, 0));
+                return true;
+            };
+            if (!slides) {
+                if (!each_occupied_step(pc, from, occ, take)) return false;
+                continue;
+            }
+            for (word d = d1; d <= d2; ++d) {
+                const word q = first_occupied(from, d, occ);
+                if (q != 0 && !take(q)) return false;
+            }
+            continue;
+        }
+        for (word d = d1; d <= d2; ++d) {
+            const word step = dirs(d);
+            for (word q = from + step;; q += step) {
+                // The edge code 99 reads as an own piece, or for the opponent as below -6: only
+                // a square that holds something needs the edge test.
+                const word c = b(q) * s;
+                if (c > 0) break;
+                if (c < 0) {
+                    if (c < -6) break;
+                    if (c == -6) return false;
+                    g.append(pack_move(pc, -c, q, from, 0));
+                    break;
+                }
+                g.append(pack_move(pc, 0, q, from, 0));  // only a full list gets here
+                if (!slides) break;
+            }
+        }
+    }
+    return true;
+}
+
+// False when a capture of the enemy king was found.
+bool genpawn(generator& g) {
+    const word s = g.s, first = pawnfst(side), last_index = pllast(side);
+    const auto& b = board.ref();
+    const auto& squares = plsq.ref();
+    const auto& types = pltype.ref();
+    const word capture_left = dirs(25) * s, capture_right = dirs(26) * s;
+    const word push = dirs(27) * s, double_push = dirs(28) * s;
+    for (word i = first; i <= last_index; ++i) {
+        if (types(i) != s) continue;
+        const word f = squares(i);
+        g.square = f;
+        word last = 27;
+        if (g.captures_only) last = quiet_push_allowed(b, s, f) ? 27 : 26;
+        else if (s > 0 ? f < 40 : f >= 81) last = 28;
+        for (const word q : {f + capture_left, f + capture_right}) {
+            const word c = b(q) * s;
+            if (c >= 0 || c < -6) continue;  // nothing to take, or the edge seen by the opponent
+            if (c == -6) return false;
+            g.pawnmove(f, q, -c);
+        }
+        if (last < 27 || b(f + push) != 0) continue;
+        g.pawnmove(f, f + push, 0);
+        if (last < 28 || b(f + double_push) != 0) continue;
+        g.pawnmove(f, f + double_push, 0);
+    }
     return true;
 }
 
 }  // namespace
 
 void movgen() {
-    lend(ply) = lstart(ply) - 1;
+    generator g{sign, false, lstart(ply) - 1};
+    lend(ply) = g.n;
     caponly = ply > plylim && extflag(ply) == 0 && inchk(ply) == 0 ? 1 : 0;
-    if (ply <= plylim && castrt(ply + 2) != 0) gencast();
-    genep();
-}
-
-// Castling with the rook of column 2 (rights bit 1) is tested before the one of column 9 (bit 2).
-void gencast() {
-    if (inchk(ply) != 0) return;
-    const word r = rowoff(side);
-    for (word bit = 1; bit <= 2; ++bit) {
-        if ((castrt(ply + 2) & bit) == 0) continue;
-        const word type = (bit == 1) == (mycolor == 1) ? 1 : 2;
-        const castle_squares c = castling(mycolor, type);
-        if (board(r + c.rfrom) != 4 * sign || board(r + c.kfrom) != 6 * sign) continue;
-        const word step = c.rfrom < c.kfrom ? -1 : 1;
-        bool ok = true;
-        for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = board(r + q) == 0;
-        for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(r + q);
-        if (ok) append(pack_move(0, 0, 0, 0, type));
-    }
-}
-
-void genep() {
-    const word a = ply >= 2 ? pfrom(ply - 1) : rootpos(7);
-    const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
-    if ((b - a == 20 || a - b == 20) && board(b) == -sign) {
-        const word to = b + 10 * sign;
-        if (board(b - 1) == sign) append(pack_move(1, 1, to, b - 1, 3));
-        if (board(b + 1) == sign) append(pack_move(1, 1, to, b + 1, 3));
-    }
-    genpiece();
-}
-
-void genpiece() {
-    for (word i = plfirst(side); i <= lastpc(side); ++i) {
-        genpc = pltype(i) * sign;
-        cursq = plsq(i);
-        if (genpc < 2) continue;
-        const bool slides = dirfst(genpc) < 9;
-        if (slides && caponly == 1) {
-            // Only the first piece along each line matters: jump to it.
-            for (word d = dirfst(genpc); d <= dirlst(genpc); ++d) {
-                const word q = first_occupied(cursq, d, occupy);
-                if (q == 0) continue;
-                const word c = board(q) * sign;
-                if (c == -6) {
-                    retflag = king_capturable;
-                    return;
-                }
-                if (c < 0) append(pack_move(genpc, -c, q, cursq, 0));
-            }
-            continue;
-        }
-        for (word d = dirfst(genpc); d <= dirlst(genpc); ++d) {
-            for (word q = cursq + dirs(d);; q += dirs(d)) {
-                if (board(q) == 99) break;
-                const word c = board(q) * sign;
-                if (c == -6) {
-                    retflag = king_capturable;
-                    return;
-                }
-                if (c > 0) break;
-                if (c < 0) {
-                    append(pack_move(genpc, -c, q, cursq, 0));
-                    break;
-                }
-                if (caponly != 1) append(pack_move(genpc, 0, q, cursq, 0));
-                if (!slides) break;
-            }
-        }
-    }
-    retflag = moves_listed;
-    genpawn();
-}
-
-void genpawn() {
-    for (word i = pawnfst(side); i <= pllast(side); ++i) {
-        if (pltype(i) != sign) continue;
-        const word f = plsq(i);
-        cursq = f;
-        word last = 27;
-        if (caponly == 1) last = quiet_push_allowed(f) ? 27 : 26;
-        else if (sign > 0 ? f < 40 : f >= 81) last = 28;
-        for (word d = 25; d <= last; ++d) {
-            const word q = f + dirs(d) * sign;
-            if (d <= 26) {
-                if (board(q) == 99) continue;
-                const word c = board(q) * sign;
-                if (c >= 0) continue;
-                if (c == -6) {
-                    retflag = king_capturable;
-                    return;
-                }
-                pawnmove(f, q, -c);
-            } else {
-                if (board(q) != 0) break;
-                pawnmove(f, q, 0);
-            }
-        }
-    }
-    retflag = moves_listed;
+    g.captures_only = caponly == 1;
+    g.piece = genpc;
+    g.square = cursq;
+    if (ply <= plylim && castrt(ply + 2) != 0) gencast(g);
+    genep(g);
+    if (!genpiece(g)) return g.finish(king_capturable);
+    if (!genpawn(g)) return g.finish(king_capturable);
+    g.finish(moves_listed);
 }
 
 }  // namespace dv

@@ -11,10 +11,5 @@ inline constexpr word king_capturable = 1;
 
 // Lists the moves of the side to move at ply: castling, en passant, pieces, pawns.
 void movgen();
-// The four generators in their chain order; genep continues into genpiece, genpiece into genpawn.
-void gencast();
-void genep();
-void genpiece();
-void genpawn();
 
 }  // namespace dv

@@ -1,6 +1,6 @@
 #pragma once
-// The first occupied square along a line, found from the occupancy word instead of by stepping
-// over every empty square.
+// The first occupied square along a line, and the occupied squares a knight or a king reaches,
+// found from the occupancy word instead of by stepping over every empty square.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,6 +13,10 @@ namespace rays_detail {
 
 // The line directions in the order of the direction table: rook 1-4, bishop 5-8.
 constexpr std::array<long, 8> line = {10, -10, 1, -1, 11, 9, -11, -9};
+// The steps of the knight and the king in the order of the direction table: the forward ones
+// rising, then the backward ones falling, so each half is one run over the bits.
+constexpr std::array<std::array<long, 8>, 2> step = {{{8, 12, 19, 21, -8, -12, -19, -21},
+                                                     {1, 9, 10, 11, -1, -9, -10, -11}}};
 
 constexpr bool real_square(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
 
@@ -22,6 +26,8 @@ constexpr int bitof(long s) { return 63 - static_cast<int>(8 * (s / 10 - 2) + (s
 struct tables {
     std::array<std::array<std::uint64_t, 8>, 100> beyond{};  // squares past s along each line
     std::array<std::uint8_t, 64> square{};                   // square of each occupancy bit
+    // Per knight (0) and king (1): the squares reached forward and backward from s.
+    std::array<std::array<std::uint64_t, 100>, 2> forward{}, backward{};
 };
 
 constexpr tables make() {
@@ -31,6 +37,11 @@ constexpr tables make() {
         t.square[bitof(s)] = static_cast<std::uint8_t>(s);
         for (int i = 0; i < 8; ++i)
             for (long q = s + line[i]; real_square(q); q += line[i]) t.beyond[s][i] |= std::uint64_t{1} << bitof(q);
+        for (int k = 0; k < 2; ++k)
+            for (const long d : step[k]) {
+                if (!real_square(s + d)) continue;
+                (d > 0 ? t.forward : t.backward)[k][s] |= std::uint64_t{1} << bitof(s + d);
+            }
     }
     return t;
 }
@@ -47,6 +58,22 @@ inline word first_occupied(word from, long dir, std::uint64_t occ) {
     if (m == 0) return 0;
     const int bit = rays_detail::line[dir - 1] > 0 ? 63 - std::countl_zero(m) : std::countr_zero(m);
     return rays_detail::table.square[bit];
+}
+
+// Calls visit(q) for each square q in occ that a knight (type 2) or king (type 6) on `from`
+// reaches, in the order of the piece's direction table entries; stops and answers false as soon
+// as visit does. Rising squares have falling bits.
+template <typename Visit>
+inline bool each_occupied_step(word type, word from, std::uint64_t occ, Visit visit) {
+    const int k = type == 2 ? 0 : 1;
+    for (std::uint64_t m = rays_detail::table.forward[k][from] & occ; m != 0;) {
+        const int bit = 63 - std::countl_zero(m);
+        if (!visit(word{rays_detail::table.square[bit]})) return false;
+        m ^= std::uint64_t{1} << bit;
+    }
+    for (std::uint64_t m = rays_detail::table.backward[k][from] & occ; m != 0; m &= m - 1)
+        if (!visit(word{rays_detail::table.square[std::countr_zero(m)]})) return false;
+    return true;
 }
 
 }  // namespace dv
