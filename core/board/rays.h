@@ -15,8 +15,8 @@ namespace rays_detail {
 constexpr std::array<long, 8> line = {10, -10, 1, -1, 11, 9, -11, -9};
 // The steps of the knight and the king in the order of the direction table: the forward ones
 // rising, then the backward ones falling, so each half is one run over the bits.
-constexpr std::array<std::array<long, 8>, 2> step = {{{8, 12, 19, 21, -8, -12, -19, -21},
-                                                     {1, 9, 10, 11, -1, -9, -10, -11}}};
+constexpr std::array<std::array<long, 8>, 2> step = {
+    {{8, 12, 19, 21, -8, -12, -19, -21}, {1, 9, 10, 11, -1, -9, -10, -11}}};
 
 constexpr bool real_square(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
 
@@ -58,6 +58,12 @@ inline word first_occupied(word from, long dir, std::uint64_t occ) {
     if (m == 0) return 0;
     const int bit = rays_detail::line[dir - 1] > 0 ? 63 - std::countl_zero(m) : std::countr_zero(m);
     return rays_detail::table.square[bit];
+}
+
+// Every square a knight (type 2) or king (type 6) on `from` reaches; the same squares reach it.
+inline std::uint64_t step_squares(word type, word from) {
+    const int k = type == 2 ? 0 : 1;
+    return rays_detail::table.forward[k][from] | rays_detail::table.backward[k][from];
 }
 
 // Calls visit(q) for each square q in occ that a knight (type 2) or king (type 6) on `from`

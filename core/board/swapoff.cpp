@@ -15,25 +15,21 @@ namespace {
 constexpr int maxattackers = 10;
 constexpr word promogain = 8000;  // a queen for the pawn
 
-// The squares one step away from each square, as occupancy bits: where a knight or a king
-// reaches it from, and where a program pawn (below) or an opponent pawn (above) takes on it.
-struct step_masks {
-    std::array<std::uint64_t, 100> knight{}, king{}, below{}, above{};
+// The squares from which a program pawn (below) or an opponent pawn (above) takes on each
+// square, as occupancy bits.
+struct pawn_masks {
+    std::array<std::uint64_t, 100> below{}, above{};
 };
 
-constexpr step_masks make_step_masks() {
+constexpr pawn_masks make_pawn_masks() {
     using rays_detail::bitof;
     using rays_detail::real_square;
-    constexpr long knight[8] = {8, 12, 19, 21, -8, -12, -19, -21};
-    constexpr long king[8] = {1, 9, 10, 11, -1, -9, -10, -11};
-    step_masks m{};
+    pawn_masks m{};
     for (long s = 22; s <= 99; ++s) {
         if (!real_square(s)) continue;
         const auto add = [s](std::uint64_t& mask, long q) {
             if (real_square(q)) mask |= std::uint64_t{1} << bitof(q);
         };
-        for (long d : knight) add(m.knight[s], s + d);
-        for (long d : king) add(m.king[s], s + d);
         add(m.below[s], s - 9);
         add(m.below[s], s - 11);
         add(m.above[s], s + 9);
@@ -42,7 +38,7 @@ constexpr step_masks make_step_masks() {
     return m;
 }
 
-constexpr step_masks steps = make_step_masks();
+constexpr pawn_masks pawn_takers = make_pawn_masks();
 
 // One side's pieces that can capture on the square, counted by type in byte t of a word (pawns
 // 1 .. king 6). The exchange uses them cheapest type first, which is also the order they are
@@ -103,9 +99,9 @@ void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
 
 word swapoff_on(word sq, word target, std::uint64_t occ) {
     if (target == 0) return 0;
-    attackers own = pawns_on(steps.below[sq] & occ, 1);   // the program's
-    attackers opp = pawns_on(steps.above[sq] & occ, -1);  // the opponent's
-    count_steps(steps.knight[sq] & occ, 2, own, opp);
+    attackers own = pawns_on(pawn_takers.below[sq] & occ, 1);   // the program's
+    attackers opp = pawns_on(pawn_takers.above[sq] & occ, -1);  // the opponent's
+    count_steps(step_squares(2, sq) & occ, 2, own, opp);
     count_line<5>(sq, occ, own, opp);
     count_line<6>(sq, occ, own, opp);
     count_line<7>(sq, occ, own, opp);
@@ -114,7 +110,7 @@ word swapoff_on(word sq, word target, std::uint64_t occ) {
     count_line<2>(sq, occ, own, opp);
     count_line<3>(sq, occ, own, opp);
     count_line<4>(sq, occ, own, opp);
-    count_steps(steps.king[sq] & occ, 6, own, opp);
+    count_steps(step_squares(6, sq) & occ, 6, own, opp);
 
     const bool programfirst = target < 0;
     if ((programfirst ? own : opp) == 0) return 0;  // nothing to capture with

@@ -13,16 +13,26 @@ namespace {
 
 bool on_board(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
 
-// The jump along a line lands where a walk over the squares would stop, for scattered occupancies.
-TEST(Rays, FirstOccupiedIsWhereTheWalkStops) {
+// The tables the tests compare against, as at start-up.
+void fresh_tables() {
     ctlreset();
     gamreset();
     initkey();
+}
+
+// Steps a seeded sequence of words, to scatter occupancies.
+void next_word(std::uint64_t& x) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+}
+
+// The jump along a line lands where a walk over the squares would stop, for scattered occupancies.
+TEST(Rays, FirstOccupiedIsWhereTheWalkStops) {
+    fresh_tables();
     std::uint64_t x = 0x9E3779B97F4A7C15ULL;
     for (int round = 0; round < 200; ++round) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
+        next_word(x);
         const std::uint64_t occ = x & (x >> 3);
         for (long from = 22; from <= 99; ++from) {
             if (!on_board(from)) continue;
@@ -42,14 +52,10 @@ TEST(Rays, FirstOccupiedIsWhereTheWalkStops) {
 // A knight's or king's occupied targets come in the order of its direction table entries, and the
 // walk stops where the visitor says so.
 TEST(Rays, OccupiedStepsFollowTheDirectionTable) {
-    ctlreset();
-    gamreset();
-    initkey();
+    fresh_tables();
     std::uint64_t x = 0x2545F4914F6CDD1DULL;
     for (int round = 0; round < 200; ++round) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
+        next_word(x);
         const std::uint64_t occ = x | (x >> 5);
         for (const word type : {2, 6}) {
             for (long from = 22; from <= 99; ++from) {
