@@ -368,9 +368,11 @@ TEST_F(Uci, PonderhitOnTheFirstGoPlaysOnTheGuisClock) {
 // With Ponder on, the console program thinks on its predicted reply after each bestmove; when the
 // GUI plays that reply, the search goes on under the limits of the go that brought it.
 TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
-    // The first go must reach a variation of two moves to predict a reply: a timed one that falls
+    // The first go must reach a variation of two moves to predict a reply. A timed one that falls
     // short (the checked build is several times slower, and the machine may be loaded) is given
-    // four times the time, up to three times.
+    // four times the time, up to three times. A depth go ends at the poll after its iteration, and
+    // a fast search may by then have a new best move of the next one with no reply yet: it is
+    // asked again, up to three times.
     struct {
         const char* first_go;
         const char* second_go;
@@ -388,13 +390,13 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         session.send(c.first_go);
         auto first = session.reply("bestmove", 30s);
         ASSERT_TRUE(first) << c.first_go;
-        for (int movetime = 1200; std::string_view(c.first_go).starts_with("go movetime") && movetime <= 19200 &&
-                                  first->find(" ponder ") == std::string::npos;
-             movetime *= 4) {
+        const bool timed = std::string_view(c.first_go).starts_with("go movetime");
+        for (int movetime = 1200; movetime <= 19200 && first->find(" ponder ") == std::string::npos; movetime *= 4) {
+            const std::string again = timed ? "go movetime " + std::to_string(movetime) : std::string(c.first_go);
             session.send("position startpos moves d2d4");
-            session.send("go movetime " + std::to_string(movetime));
+            session.send(again);
             first = session.reply("bestmove", 60s);
-            ASSERT_TRUE(first) << movetime;
+            ASSERT_TRUE(first) << again;
         }
         std::size_t ponder_at = first->find(" ponder ");
         ASSERT_NE(ponder_at, std::string::npos) << *first;
