@@ -3,8 +3,9 @@
 
 namespace dv {
 
-// Orders the captures and check replies at the front of the list; retflag phase_found or
-// phase_empty (select.h).
+// Moves the captures worth trying to the front of the node's list, best first, and sets phasect
+// to their number plus one (untouched when there are none); in check, the illegal replies leave
+// the list.
 void phcapt();
 
 }  // namespace dv
