@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/areas/engcom.h"
+#include "core/areas/packed_move.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/game/move_text.h"
@@ -15,12 +16,23 @@ constexpr word plyshift = 65536;  // phasect of the killer phase: ply * 65536 + 
 
 word killer(word q, word j) { return j == 1 ? killer1(q) : killer2(q); }
 
+// Whether m can stand in the node's list: every generated move but a castling (which packs no
+// squares) moves a piece of its packed type from its from-square. Most killers of the other plies
+// fail this, and the list need not be read for them.
+bool may_be_listed(word m) {
+    const word type = move_type(m);
+    if (type == 1 || type == 2) return true;
+    const word from = move_from(m);  // 127 for the null move, which is off the board
+    const auto& b = board.ref();
+    return from >= b.lo && from <= b.hi && b(from) == sign * move_piece(m);
+}
+
 // Tries killers i+1..2 of ply q; hands out the first that stands in the node's list (and, in an
 // extended node, gives check). A killer refused by an extended node leaves the list.
 bool try_killers(word p, word q, word i) {
     for (word j = i + 1; j <= 2; ++j) {
         const word m = killer(q, j);
-        if (m == 0) continue;
+        if (m == 0 || !may_be_listed(m)) continue;
         word k = lstart(p);
         while (k <= lend(p) && mvlist(k) != m) ++k;
         if (k > lend(p)) continue;

@@ -216,6 +216,33 @@ TEST_F(Select, KillersFromTheOwnPlyThenTheShallowestOfTheSide) {
     EXPECT_EQ(out.size(), 20u);
 }
 
+// Killers that no move of the list can equal are passed over; a castling, which packs no
+// squares, is still looked for.
+TEST_F(Select, KillersOffTheBoardOrOfAnotherPieceAreSkippedCastlingIsNot) {
+    node("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", 5, 6);
+    nulldepth = 0;
+    const word e4 = move("e2", "e4");
+    plylim = maxply;
+    const auto generated = testsupport::generate();
+    plylim = 6;
+    inchk(5) = 0;
+    const auto castling =
+        std::find_if(generated.begin(), generated.end(), [](word m) { return move_type(m) == 1 || move_type(m) == 2; });
+    ASSERT_NE(castling, generated.end());
+    killer1.fill(0);
+    killer2.fill(0);
+    killer1(5) = nullmove;
+    killer2(5) = pack_move(1, 0, sq("e5"), sq("e4"), 0);  // from an empty square
+    killer1(1) = pack_move(4, 0, sq("a3"), sq("a2"), 0);  // a pawn's move as a rook's
+    killer2(1) = *castling;
+    killer1(3) = e4;
+    const auto out = handed_out();
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[0], *castling);
+    EXPECT_EQ(out[1], e4);
+    EXPECT_EQ(std::count(out.begin(), out.end(), nullmove), 0);
+}
+
 TEST_F(Select, KillerUpdateCountsAndSwaps) {
     node(start, 3, 4);
     killer1(3) = 11;
