@@ -15,34 +15,9 @@ namespace {
 constexpr int maxattackers = 10;
 constexpr word promogain = 8000;  // a queen for the pawn
 
-// The squares from which a program pawn (below) or an opponent pawn (above) takes on each
-// square, as occupancy bits.
-struct pawn_masks {
-    std::array<std::uint64_t, 100> below{}, above{};
-};
-
-constexpr pawn_masks make_pawn_masks() {
-    using rays_detail::bitof;
-    using rays_detail::real_square;
-    pawn_masks m{};
-    for (long s = 22; s <= 99; ++s) {
-        if (!real_square(s)) continue;
-        const auto add = [s](std::uint64_t& mask, long q) {
-            if (real_square(q)) mask |= std::uint64_t{1} << bitof(q);
-        };
-        add(m.below[s], s - 9);
-        add(m.below[s], s - 11);
-        add(m.above[s], s + 9);
-        add(m.above[s], s + 11);
-    }
-    return m;
-}
-
-constexpr pawn_masks pawn_takers = make_pawn_masks();
-
 // One side's pieces that can capture on the square, counted by type in byte t of a word (pawns
-// 1 .. king 6). The exchange uses them cheapest type first, which is also the order they are
-// found in, and at most maxattackers of them (more only after several promotions).
+// 1 .. king 6). The exchange uses them cheapest type first, and at most maxattackers of them
+// (more only after several promotions).
 using attackers = std::uint64_t;
 
 constexpr attackers one(word type) { return attackers{1} << (8 * type); }
@@ -61,37 +36,92 @@ attackers trimmed(attackers a) {
     return a;
 }
 
-// The pawns of code (1 or -1) on the squares of mask.
-attackers pawns_on(std::uint64_t mask, word code) {
-    attackers a = 0;
-    for (; mask != 0; mask &= mask - 1)
-        if (board(rays_detail::table.square[std::countr_zero(mask)]) == code) a += one(1);
-    return a;
-}
-
-// Both sides' pieces of the type on the squares of mask.
-void count_steps(std::uint64_t mask, word type, attackers& own, attackers& opp) {
+// Both sides' knights on the squares of mask.
+void count_knights(std::uint64_t mask, attackers& own, attackers& opp) {
     for (; mask != 0; mask &= mask - 1) {
         const word c = board(rays_detail::table.square[std::countr_zero(mask)]);
-        if (c == type) own += one(type);
-        else if (c == -type) opp += one(type);
+        if (c == 2) own += one(2);
+        else if (c == -2) opp += one(2);
     }
 }
 
-// Sliders along direction Dir (1..8), seen through each other: bishops on a diagonal, rooks on
-// a line, queens on both. On a diagonal's first step the pawn that itself attacks the square
-// does not hide the pieces behind it.
+// The square of each occupancy bit, with an off-board square at index 0: `shifted` one place up
+// for the lines that rise (their squares have falling bits and never bit 63), `plain` for those
+// that fall (never bit 0). The nearest bit is then found without a test for an empty line.
+struct edge_squares {
+    std::array<std::uint8_t, 64> shifted{}, plain{};
+};
+
+constexpr edge_squares make_edge_squares() {
+    constexpr std::uint8_t edge = 21;  // the board holds the off-board code there
+    edge_squares e{};
+    e.shifted[0] = e.plain[0] = edge;
+    for (int bit = 1; bit < 64; ++bit) {
+        e.shifted[bit] = rays_detail::table.square[bit - 1];
+        e.plain[bit] = rays_detail::table.square[bit];
+    }
+    return e;
+}
+
+constexpr edge_squares edged = make_edge_squares();
+
+// The nearest of the squares m of a line in direction D, or an off-board square.
+template <long D>
+word nearest(std::uint64_t m) {
+    if constexpr (D > 0) return edged.shifted[std::countl_zero(m << 1 | 1) ^ 63];
+    else return edged.plain[std::countl_zero((m & -m) | 1) ^ 63];
+}
+
+// What the nearest piece on a line adds to each side, at twice the low six bits of its code, plus
+// one when it stands next to the square: sliders of the line, and next to the square a king, or on
+// a diagonal the pawn that takes on the square. The off-board code lands apart from the pieces'
+// and adds nothing. Byte 0 of own, unused by the counts, is set when the walk goes on past the
+// piece: past a slider of the line, an emptied square or such a pawn.
+struct line_entry {
+    attackers own = 0, opp = 0;
+};
+using line_table = std::array<line_entry, 128>;
+
+constexpr std::uint64_t low_bits(word code) { return static_cast<std::uint64_t>(code) & 63; }
+
+// pawn is the code of the pawns that take along the line, 0 on a straight line.
+constexpr line_table make_line_table(word slider, word pawn) {
+    line_table t{};
+    for (int next = 0; next < 2; ++next)
+        for (word c = -6; c <= 6; ++c) {
+            line_entry& e = t[2 * low_bits(c) + next];
+            const word type = c < 0 ? -c : c;
+            const bool taking_pawn = next == 1 && c != 0 && c == pawn;
+            const bool through = c == 0 || type == slider || type == 5 || taking_pawn;
+            const bool counted = type == slider || type == 5 || taking_pawn || (next == 1 && type == 6);
+            (c > 0 ? e.own : e.opp) = counted ? one(type) : 0;
+            e.own |= through ? 1 : 0;
+        }
+    return t;
+}
+
+constexpr line_table straight_lines = make_line_table(4, 0);
+constexpr line_table rising_diagonals = make_line_table(3, -1);  // the opponent's pawns stand above
+constexpr line_table falling_diagonals = make_line_table(3, 1);
+
+// Sliders along direction Dir (1..8), seen through each other: bishops on a diagonal, rooks on a
+// line, queens on both; next to the square also a king, and on a diagonal the pawn that takes on
+// the square, which does not hide the pieces behind it. The nearest piece is counted from a table,
+// without a branch on what it is; the walk goes on only past a slider, an emptied square or such
+// a pawn, which most lines do not have. own collects the walk flags in byte 0.
 template <long Dir>
 void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
-    constexpr bool diagonal = Dir >= 5;
-    constexpr word slider = diagonal ? 3 : 4;
-    constexpr word pawn = rays_detail::line[Dir - 1] > 0 ? -1 : 1;
-    const word first = sq + rays_detail::line[Dir - 1];
-    for (word s = first_occupied(sq, Dir, occ); s != 0; s = first_occupied(s, Dir, occ)) {
-        const word c = board(s);
-        if (c == slider || c == 5) own += one(c);
-        else if (c == -slider || c == -5) opp += one(-c);
-        else if (c != 0 && !(diagonal && s == first && c == pawn)) break;
+    constexpr long d = rays_detail::line[Dir - 1];
+    constexpr const line_table& table = Dir <= 4 ? straight_lines : d > 0 ? rising_diagonals : falling_diagonals;
+    word s = nearest<d>(rays_detail::table.beyond[sq][Dir - 1] & occ);
+    const line_entry* e = &table[2 * low_bits(board(s)) + static_cast<std::uint64_t>(s == sq + d)];
+    own += e->own;
+    opp += e->opp;
+    while ((e->own & 1) != 0) {
+        s = nearest<d>(rays_detail::table.beyond[s][Dir - 1] & occ);
+        e = &table[2 * low_bits(board(s))];
+        own += e->own;
+        opp += e->opp;
     }
 }
 
@@ -99,9 +129,8 @@ void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
 
 word swapoff_on(word sq, word target, std::uint64_t occ) {
     if (target == 0) return 0;
-    attackers own = pawns_on(pawn_takers.below[sq] & occ, 1);   // the program's
-    attackers opp = pawns_on(pawn_takers.above[sq] & occ, -1);  // the opponent's
-    count_steps(step_squares(2, sq) & occ, 2, own, opp);
+    attackers own = 0, opp = 0;
+    count_knights(step_squares(2, sq) & occ, own, opp);
     count_line<5>(sq, occ, own, opp);
     count_line<6>(sq, occ, own, opp);
     count_line<7>(sq, occ, own, opp);
@@ -110,7 +139,7 @@ word swapoff_on(word sq, word target, std::uint64_t occ) {
     count_line<2>(sq, occ, own, opp);
     count_line<3>(sq, occ, own, opp);
     count_line<4>(sq, occ, own, opp);
-    count_steps(step_squares(6, sq) & occ, 6, own, opp);
+    own &= ~attackers{0xFF};  // the walk flags
 
     const bool programfirst = target < 0;
     if ((programfirst ? own : opp) == 0) return 0;  // nothing to capture with
