@@ -25,26 +25,28 @@ bool root_move_develops() {
 
 }  // namespace
 
+// Summed in a local and stored once: devsum and pscore live in memory, and each term added
+// there would wait for the store of the one before.
 void develop() {
-    devsum = 0;
+    word sum = 0;
     if (minor_at_home()) {
-        if (board(25) != 5 && board(26) != 5) devsum = -p(72);  // the queen came out first
+        if (board(25) != 5 && board(26) != 5) sum = -p(72);  // the queen came out first
         for (const word sq : {24, 27})
-            if (board(sq) == 3) devsum -= p(52);
+            if (board(sq) == 3) sum -= p(52);
         for (const word sq : {23, 28})
-            if (board(sq) == 2) devsum -= p(52);
+            if (board(sq) == 2) sum -= p(52);
     }
-    if (root_move_develops()) pscore += 5 * p(52);
     // Central pawns blocked on their home squares.
-    if (board(35) == 1 && board(45) > 1) devsum -= p(109);
-    if (board(36) == 1 && board(46) > 1) devsum -= p(109);
+    if (board(35) == 1 && board(45) > 1) sum -= p(109);
+    if (board(36) == 1 && board(46) > 1) sum -= p(109);
     const word cpawn = mycolor == 1 ? 37 : 34;
-    if (dopen != 0 && board(cpawn) == 1 && board(cpawn + 10) > 1) devsum -= 2 * p(109);
+    if (dopen != 0 && board(cpawn) == 1 && board(cpawn + 10) > 1) sum -= 2 * p(109);
     // Bishops shut in by their own central pawns.
-    if (board(24) == 3 && board(35) == 1) devsum -= 10 * p(52);
-    if (board(27) == 3 && board(36) == 1) devsum -= 10 * p(52);
-    if (dopen != 0 && board(cpawn) == 1) devsum -= 10 * p(52);  // the queen's-pawn opening wants c4
-    pscore += devsum;
+    if (board(24) == 3 && board(35) == 1) sum -= 10 * p(52);
+    if (board(27) == 3 && board(36) == 1) sum -= 10 * p(52);
+    if (dopen != 0 && board(cpawn) == 1) sum -= 10 * p(52);  // the queen's-pawn opening wants c4
+    devsum = sum;
+    pscore += root_move_develops() ? sum + 5 * p(52) : sum;
 }
 
 }  // namespace dv

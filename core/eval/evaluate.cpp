@@ -111,17 +111,21 @@ void trade() {
     } else {
         return;
     }
+    // Trades counted in a local and added once: each addition to pscore in memory would wait for
+    // the store of the one before.
+    word trades = 0;
     if (t > 0) {
         for (long i = 1; i < ply; i += 2) {
-            if (capt(i) <= -2) pscore += t;
-            else if (capt(i) == -1) pscore -= t;
+            if (capt(i) <= -2) ++trades;
+            else if (capt(i) == -1) --trades;
         }
     } else if (t < 0) {
         for (long i = 2; i < ply; i += 2) {
-            if (capt(i) >= 2) pscore += t;
-            else if (capt(i) == 1) pscore -= t;
+            if (capt(i) >= 2) ++trades;
+            else if (capt(i) == 1) --trades;
         }
     }
+    pscore += trades * t;
 }
 
 }  // namespace dv

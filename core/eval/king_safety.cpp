@@ -111,6 +111,13 @@ word castlestatus(word first, word j, word m) {
     return m * scoreprm(87);
 }
 
+// The castling-status term of side s, from its own view.
+word castling_term(long s) {
+    const word j = s == 1 ? oddply(ply) : evnply(ply);
+    const word m = s == 1 ? pcmat2 : pcmat1;
+    return m > 15 && j > 0 ? -castlestatus(s, j, m) : 0;
+}
+
 }  // namespace
 
 void prefetch_kings() {
@@ -118,41 +125,30 @@ void prefetch_kings() {
     __builtin_prefetch(&htable(kingslot(2, kingkey(2, evnply(ply), pcmat1))));
 }
 
+// The hit's contribution and the castling term are added to pscore at once: pscore lives in
+// memory, and each addition there waits for the store of the one before.
 void kingp() {
     probe(1, oddply(ply), pcmat2);
-    word k, contribution;
-    if (kinghit(pcmat2, k, contribution)) {
-        ksafe1 = k;
-        pscore += contribution;
-    } else {
-        kingpx();
-    }
-    if (castrt(1) != 0) castlp();
+    word k, contribution = 0;
+    if (kinghit(pcmat2, k, contribution)) ksafe1 = k;
+    else kingpx();
+    if (castrt(1) != 0) contribution += castling_term(1);
+    pscore += contribution;
 }
 
 void kingn() {
     probe(2, evnply(ply), pcmat1);
-    word k, contribution;
-    if (kinghit(pcmat1, k, contribution)) {
-        ksafe2 = k;
-        pscore -= contribution;
-    } else {
-        kingnx();
-    }
-    if (castrt(2) != 0) castln();
+    word k, contribution = 0;
+    if (kinghit(pcmat1, k, contribution)) ksafe2 = k;
+    else kingnx();
+    if (castrt(2) != 0) contribution += castling_term(2);
+    pscore -= contribution;
 }
 
 void kingpx() { ksafe1 = kingx(1, pcmat2); }
 void kingnx() { ksafe2 = kingx(2, pcmat1); }
 
-void castlp() {
-    const word j = oddply(ply);
-    if (pcmat2 > 15 && j > 0) pscore -= castlestatus(1, j, pcmat2);
-}
-
-void castln() {
-    const word j = evnply(ply);
-    if (pcmat1 > 15 && j > 0) pscore += castlestatus(2, j, pcmat1);
-}
+void castlp() { pscore += castling_term(1); }
+void castln() { pscore -= castling_term(2); }
 
 }  // namespace dv

@@ -16,39 +16,51 @@ word blockade(word x, bool neighbours) { return scoreprm(neighbours ? 131 + x : 
 // A pawn on its last row has the board's edge (code 99) in front of it, which blocks nothing.
 bool blocker(word x) { return x != 0 && x >= -6 && x <= 6; }
 
-void program_passer(long c) {
+// The passed pawns' terms from the program's view: those that count now, and those deferred
+// into passdef.
+struct passer_terms {
+    word now = 0;
+    word deferred = 0;
+};
+
+void program_passer(long c, passer_terms& sum) {
     const word t = pflast1(c);
     const bool connected = std::abs(pflast1(c - 1) - t) <= 1 || std::abs(pflast1(c + 1) - t) <= 1;
     const word w = connected ? scoreprm(55) + scoreprm(56) : scoreprm(55);
     const word value = (t - 2) * scoreprm(57) * w;
     const bool neighbours = pfcnt1(c - 1) + pfcnt1(c + 1) > 0;
     const bool supported = (t - pflast1(c - 1) < 3 || t - pflast1(c + 1) < 3) && neighbours;
-    if (supported || pcmat2 <= 16) pscore += value;
-    else passdef += value;
+    if (supported || pcmat2 <= 16) sum.now += value;
+    else sum.deferred += value;
     const word x = board(10 * (t + 1) + c);
-    if (blocker(x)) pscore -= blockade(x, neighbours);
+    if (blocker(x)) sum.now -= blockade(x, neighbours);
 }
 
-void opponent_passer(long c) {
+void opponent_passer(long c, passer_terms& sum) {
     const word f = pffirst2(c);
     const bool connected = std::abs(pffirst2(c - 1) - f) <= 1 || std::abs(pffirst2(c + 1) - f) <= 1;
     const word w = connected ? scoreprm(55) + scoreprm(56) : scoreprm(55);
     const word value = (9 - f) * scoreprm(57) * w;
     const bool neighbours = pfcnt2(c - 1) + pfcnt2(c + 1) > 0;
     const bool supported = (pffirst2(c - 1) - f < 3 || pffirst2(c + 1) - f < 3) && neighbours;
-    if (supported || pcmat1 <= 16) pscore -= value;
-    else passdef -= value;
+    if (supported || pcmat1 <= 16) sum.now -= value;
+    else sum.deferred -= value;
     const word x = board(10 * (f - 1) + c);
-    if (blocker(x)) pscore += blockade(x, neighbours);
+    if (blocker(x)) sum.now += blockade(x, neighbours);
 }
 
 }  // namespace
 
+// Summed in locals and added once: pscore and passdef live in memory, and each term added there
+// would wait for the store of the one before.
 void passers() {
+    passer_terms sum;
     for (long c = 2; c <= 9; ++c) {
-        if (passer1(c) != 0) program_passer(c);
-        if (passer2(c) != 0) opponent_passer(c);
+        if (passer1(c) != 0) program_passer(c, sum);
+        if (passer2(c) != 0) opponent_passer(c, sum);
     }
+    pscore += sum.now;
+    passdef += sum.deferred;
 }
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "core/eval/pieces.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "core/areas/ctlcom.h"
@@ -36,89 +37,98 @@ word rookpasser(word c, word r, bool program) {
     return 0;
 }
 
-// Each side's terms are summed in a local and added once: a store to pscore per term would have
-// to be written out and read back around every table read.
-void opponent_pieces() {
+// What each piece code -6..6 adds with no branch on the code (the codes come in the list's
+// order, which a branch could not foresee): its square table, as a row read by square - 1, and
+// its count of bishops (low byte) and queens (next byte). Pawns and kings have no such terms and
+// captured entries (code 0, square 0) none at all: they read a row of zeros.
+struct code_terms {
+    const word* row;
+    word counts;
+};
+constexpr word one_bishop = 1;
+constexpr word one_queen = 0x100;
+constexpr std::array<word, 101> zeros{};
+constexpr const word* table_row(long table) { return evalcom.pcsq.v + (table - 1) * decltype(evalcom.pcsq)::n1; }
+constexpr const word* no_table = zeros.data() + 1;
+constexpr std::array<code_terms, 13> code_table = {{
+    {no_table, 0},                // -6 king
+    {table_row(2), one_queen},    // -5
+    {table_row(3), 0},            // -4 rook
+    {table_row(4), one_bishop},   // -3
+    {table_row(5), 0},            // -2 knight
+    {no_table, 0},                // -1 pawn
+    {no_table, 0},                // 0 captured
+    {no_table, 0},                // 1 pawn
+    {table_row(11), 0},           // 2 knight
+    {table_row(10), one_bishop},  // 3
+    {table_row(9), 0},            // 4 rook
+    {table_row(8), one_queen},    // 5
+    {no_table, 0},                // 6 king
+}};
+
+// A side's square terms summed, its bishops and queens counted.
+struct piece_sums {
+    word squares = 0;
+    word counts = 0;
+    word bishops() const { return counts & 0xFF; }
+    word queens() const { return counts >> 8; }
+    void add(word code, word sq) {
+        const code_terms& t = code_table[static_cast<std::size_t>(code + 6)];
+        squares += t.row[sq - 1];
+        counts += t.counts;
+    }
+};
+
+// Each side's terms are summed in a local and both sides' added once: a store to pscore per term
+// would have to be written out and read back around every table read.
+word opponent_pieces() {
+    piece_sums all;
     word sum = 0;
-    bool bishop = false;
     for (long i = plfirst(2); i <= lastpc(2); ++i) {
         const word sq = plsq(i);
-        if (sq == 0) continue;  // captured
-        const word c = fileof(sq);
-        const word r = rankof(sq);
-        switch (pltype(i)) {
-            case -5:
-                sum -= pcsq(sq, 2);
-                sum += ksafe1;
-                break;
-            case -4: {
-                sum -= pcsq(sq, 3);
-                sum -= rookcolumn(c, false);
-                sum += rookpasser(c, r, false);
-                const word left = board(sq - 1), right = board(sq + 1);
-                if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(81);
-                break;
-            }
-            case -3:
-                sum -= pcsq(sq, 4);
-                if (bishop) sum -= scoreprm(1);
-                bishop = true;
-                break;
-            case -2:
-                sum -= pcsq(sq, 5);
-                if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) {
-                    sum -= scoreprm(28);
-                }
-                break;
-            default: break;
+        const word code = pltype(i);
+        all.add(code, sq);
+        if (code == -4) {
+            const word c = fileof(sq);
+            sum -= rookcolumn(c, false);
+            sum += rookpasser(c, rankof(sq), false);
+            const word left = board(sq - 1), right = board(sq + 1);
+            if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(81);
+        } else if (code == -2) {
+            const word c = fileof(sq), r = rankof(sq);
+            if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) sum -= scoreprm(28);
         }
     }
-    pscore += sum;
+    sum += all.queens() * ksafe1 - all.squares;
+    if (all.bishops() > 1) sum -= (all.bishops() - 1) * scoreprm(1);
+    return sum;
 }
 
-void program_pieces() {
+word program_pieces() {
+    piece_sums all;
     word sum = 0;
-    bool bishop = false;
     for (long i = plfirst(1); i <= lastpc(1); ++i) {
         const word sq = plsq(i);
-        if (sq == 0) continue;  // captured
-        const word c = fileof(sq);
-        const word r = rankof(sq);
-        switch (pltype(i)) {
-            case 2:
-                sum += pcsq(sq, 11);
-                if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) {
-                    sum += scoreprm(28);
-                }
-                break;
-            case 3:
-                sum += pcsq(sq, 10);
-                if (bishop) sum += scoreprm(1);
-                bishop = true;
-                break;
-            case 4: {
-                sum += pcsq(sq, 9);
-                sum += rookcolumn(c, true);
-                sum += rookpasser(c, r, true);
-                if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(81);
-                break;
-            }
-            case 5:
-                sum += pcsq(sq, 8);
-                sum -= ksafe2;
-                break;
-            default: break;
+        const word code = pltype(i);
+        all.add(code, sq);
+        if (code == 4) {
+            const word c = fileof(sq);
+            sum += rookcolumn(c, true);
+            sum += rookpasser(c, rankof(sq), true);
+            if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(81);
+        } else if (code == 2) {
+            const word c = fileof(sq), r = rankof(sq);
+            if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) sum += scoreprm(28);
         }
     }
-    pscore += sum;
+    sum += all.squares - all.queens() * ksafe2;
+    if (all.bishops() > 1) sum += (all.bishops() - 1) * scoreprm(1);
+    return sum;
 }
 
 }  // namespace
 
-void pcscore() {
-    opponent_pieces();
-    program_pieces();
-}
+void pcscore() { pscore += opponent_pieces() + program_pieces(); }
 
 long bishopsq(long s) {
     const word code = s == 1 ? 3 : -3;
