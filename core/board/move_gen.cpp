@@ -12,10 +12,11 @@ namespace dv {
 namespace {
 
 // The state one generation works with, held in locals: every move written to mvlist would
-// otherwise make the compiler read sign, the list end and the piece lists again, since they live
-// in the same engine common. The list end and the scratch words go back to it once, at the end.
+// otherwise make the compiler read the list end and the piece lists again, since they live in the
+// same engine common. The list end and the scratch words go back to it once, at the end. The
+// side's sign S is a constant, so no board test waits on a multiplication.
+template <word S>
 struct generator {
-    word s;              // sign of the side to move
     bool captures_only;  // caponly
     word n;              // last used mvlist index of the ply
     word piece = 0;      // genpc
@@ -29,14 +30,9 @@ struct generator {
         mvlist(n) = move;
     }
 
-    // A pawn move; on the last row it becomes the promotions queen, knight, rook, bishop (queen
-    // and knight only when captures alone are wanted).
-    void pawnmove(word from, word to, word captured) {
-        const bool last_row = s > 0 ? to >= 91 : to < 30;
-        if (!last_row) {
-            append(pack_move(1, captured, to, from, 0));
-            return;
-        }
+    // A pawn move to the last row as the promotions queen, knight, rook, bishop (queen and knight
+    // only when captures alone are wanted).
+    void promotions(word from, word to, word captured) {
         append(pack_move(1, captured, to, from, 7));
         append(pack_move(1, captured, to, from, 4));
         if (captures_only) return;
@@ -56,19 +52,21 @@ struct generator {
 bool free_of_attack(word sg, word square) { return attack(-sg, square) == 0; }
 
 // In captures-only mode an advanced pawn still pushes when no enemy pawn stands two rows ahead.
-bool quiet_push_allowed(const arr<word, 1, 120>& b, word s, word f) {
-    const word ahead = f + 20 * s;
-    const bool advanced = s > 0 ? f >= 61 : f < 60;
+template <word S>
+bool quiet_push_allowed(const arr<word, 1, 120>& b, word f) {
+    const word ahead = f + 20 * S;
+    const bool advanced = S > 0 ? f >= 61 : f < 60;
     if (!advanced) return false;
     for (word q = ahead - 1; q <= ahead + 1; ++q)
-        if (b(q) == -s) return false;
+        if (b(q) == -S) return false;
     return true;
 }
 
 // Castling with the rook of column 2 (rights bit 1) is tested before the one of column 9 (bit 2).
-void gencast(generator& g) {
+template <word S>
+void gencast(generator<S>& g) {
     if (inchk(ply) != 0) return;
-    const word r = rowoff(side), s = g.s, rights = castrt(ply + 2);
+    const word r = rowoff(side), s = S, rights = castrt(ply + 2);
     const auto& b = board.ref();
     for (word bit = 1; bit <= 2; ++bit) {
         if ((rights & bit) == 0) continue;
@@ -83,10 +81,11 @@ void gencast(generator& g) {
     }
 }
 
-void genep(generator& g) {
+template <word S>
+void genep(generator<S>& g) {
     const word a = ply >= 2 ? pfrom(ply - 1) : rootpos(7);
     const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
-    const word s = g.s;
+    const word s = S;
     if ((b - a == 20 || a - b == 20) && board(b) == -s) {
         const word to = b + 10 * s;
         if (board(b - 1) == s) g.append(pack_move(1, 1, to, b - 1, 3));
@@ -95,8 +94,9 @@ void genep(generator& g) {
 }
 
 // False when a capture of the enemy king was found.
-bool genpiece(generator& g) {
-    const word s = g.s, first = plfirst(side), last = lastpc(side);
+template <word S>
+bool genpiece(generator<S>& g) {
+    const word s = S, first = plfirst(side), last = lastpc(side);
     const std::uint64_t occ = occupy;
     const auto& b = board.ref();
     const auto& squares = plsq.ref();
@@ -149,38 +149,46 @@ bool genpiece(generator& g) {
 }
 
 // False when a capture of the enemy king was found.
-bool genpawn(generator& g) {
-    const word s = g.s, first = pawnfst(side), last_index = pllast(side);
+template <word S>
+bool genpawn(generator<S>& g) {
+    const word s = S, first = pawnfst(side), last_index = pllast(side);
     const auto& b = board.ref();
     const auto& squares = plsq.ref();
     const auto& types = pltype.ref();
-    const word capture_left = dirs(25) * s, capture_right = dirs(26) * s;
-    const word push = dirs(27) * s, double_push = dirs(28) * s;
+    // The steps of the direction table's pawn entries, forward for the side.
+    constexpr word capture_left = 9 * S, capture_right = 11 * S, push = 10 * S, double_push = 20 * S;
     for (word i = first; i <= last_index; ++i) {
         if (types(i) != s) continue;
         const word f = squares(i);
         g.square = f;
         word last = 27;
-        if (g.captures_only) last = quiet_push_allowed(b, s, f) ? 27 : 26;
+        if (g.captures_only) last = quiet_push_allowed<S>(b, f) ? 27 : 26;
         else if (s > 0 ? f < 40 : f >= 81) last = 28;
+        // Whether the pawn's moves reach the last row is known from where it stands.
+        const bool promotes = S > 0 ? f >= 81 : f < 40;
+        const auto move = [&](word to, word captured) {
+            if (promotes)
+                g.promotions(f, to, captured);
+            else
+                g.append(pack_move(1, captured, to, f, 0));
+        };
         for (const word q : {f + capture_left, f + capture_right}) {
             const word c = b(q) * s;
             if (c >= 0 || c < -6) continue;  // nothing to take, or the edge seen by the opponent
             if (c == -6) return false;
-            g.pawnmove(f, q, -c);
+            move(q, -c);
         }
         if (last < 27 || b(f + push) != 0) continue;
-        g.pawnmove(f, f + push, 0);
+        move(f + push, 0);
         if (last < 28 || b(f + double_push) != 0) continue;
-        g.pawnmove(f, f + double_push, 0);
+        g.append(pack_move(1, 0, f + double_push, f, 0));
     }
     return true;
 }
 
-}  // namespace
-
-void movgen() {
-    generator g{sign, false, lstart(ply) - 1};
+template <word S>
+void generate() {
+    generator<S> g{false, lstart(ply) - 1};
     lend(ply) = g.n;
     caponly = ply > plylim && extflag(ply) == 0 && inchk(ply) == 0 ? 1 : 0;
     g.captures_only = caponly == 1;
@@ -191,6 +199,15 @@ void movgen() {
     if (!genpiece(g)) return g.finish(king_capturable);
     if (!genpawn(g)) return g.finish(king_capturable);
     g.finish(moves_listed);
+}
+
+}  // namespace
+
+void movgen() {
+    if (sign > 0)
+        generate<1>();
+    else
+        generate<-1>();
 }
 
 }  // namespace dv
