@@ -66,17 +66,17 @@ bool quiet_push_allowed(const arr<word, 1, 120>& b, word f) {
 template <word S>
 void gencast(generator<S>& g) {
     if (inchk(ply) != 0) return;
-    const word r = rowoff(side), s = S, rights = castrt(ply + 2);
+    const word r = rowoff(side), rights = castrt(ply + 2);
     const auto& b = board.ref();
     for (word bit = 1; bit <= 2; ++bit) {
         if ((rights & bit) == 0) continue;
         const word type = (bit == 1) == (mycolor == 1) ? 1 : 2;
         const castle_squares c = castling(mycolor, type);
-        if (b(r + c.rfrom) != 4 * s || b(r + c.kfrom) != 6 * s) continue;
+        if (b(r + c.rfrom) != 4 * S || b(r + c.kfrom) != 6 * S) continue;
         const word step = c.rfrom < c.kfrom ? -1 : 1;
         bool ok = true;
         for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = b(r + q) == 0;
-        for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(s, r + q);
+        for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(S, r + q);
         if (ok) g.append(pack_move(0, 0, 0, 0, type));
     }
 }
@@ -85,24 +85,23 @@ template <word S>
 void genep(generator<S>& g) {
     const word a = ply >= 2 ? pfrom(ply - 1) : rootpos(7);
     const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
-    const word s = S;
-    if ((b - a == 20 || a - b == 20) && board(b) == -s) {
-        const word to = b + 10 * s;
-        if (board(b - 1) == s) g.append(pack_move(1, 1, to, b - 1, 3));
-        if (board(b + 1) == s) g.append(pack_move(1, 1, to, b + 1, 3));
+    if ((b - a == 20 || a - b == 20) && board(b) == -S) {
+        const word to = b + 10 * S;
+        if (board(b - 1) == S) g.append(pack_move(1, 1, to, b - 1, 3));
+        if (board(b + 1) == S) g.append(pack_move(1, 1, to, b + 1, 3));
     }
 }
 
 // False when a capture of the enemy king was found.
 template <word S>
 bool genpiece(generator<S>& g) {
-    const word s = S, first = plfirst(side), last = lastpc(side);
+    const word first = plfirst(side), last = lastpc(side);
     const std::uint64_t occ = occupy;
     const auto& b = board.ref();
     const auto& squares = plsq.ref();
     const auto& types = pltype.ref();
     for (word i = first; i <= last; ++i) {
-        const word pc = types(i) * s, from = squares(i);
+        const word pc = types(i) * S, from = squares(i);
         g.piece = pc;
         g.square = from;
         if (pc < 2) continue;
@@ -112,7 +111,7 @@ bool genpiece(generator<S>& g) {
             // Only occupied squares matter: the first one along each line, every one a knight or
             // king reaches.
             const auto take = [&](word q) {
-                const word c = b(q) * s;
+                const word c = b(q) * S;
                 if (c == -6) return false;
                 if (c < 0) g.append(pack_move(pc, -c, q, from, 0));
                 return true;
@@ -132,7 +131,7 @@ bool genpiece(generator<S>& g) {
             for (word q = from + step;; q += step) {
                 // The edge code 99 reads as an own piece, or for the opponent as below -6: only
                 // a square that holds something needs the edge test.
-                const word c = b(q) * s;
+                const word c = b(q) * S;
                 if (c > 0) break;
                 if (c < 0) {
                     if (c < -6) break;
@@ -151,19 +150,19 @@ bool genpiece(generator<S>& g) {
 // False when a capture of the enemy king was found.
 template <word S>
 bool genpawn(generator<S>& g) {
-    const word s = S, first = pawnfst(side), last_index = pllast(side);
+    const word first = pawnfst(side), last_index = pllast(side);
     const auto& b = board.ref();
     const auto& squares = plsq.ref();
     const auto& types = pltype.ref();
     // The steps of the direction table's pawn entries, forward for the side.
     constexpr word capture_left = 9 * S, capture_right = 11 * S, push = 10 * S, double_push = 20 * S;
     for (word i = first; i <= last_index; ++i) {
-        if (types(i) != s) continue;
+        if (types(i) != S) continue;
         const word f = squares(i);
         g.square = f;
         word last = 27;
         if (g.captures_only) last = quiet_push_allowed<S>(b, f) ? 27 : 26;
-        else if (s > 0 ? f < 40 : f >= 81) last = 28;
+        else if (S > 0 ? f < 40 : f >= 81) last = 28;
         // Whether the pawn's moves reach the last row is known from where it stands.
         const bool promotes = S > 0 ? f >= 81 : f < 40;
         const auto move = [&](word to, word captured) {
@@ -173,7 +172,7 @@ bool genpawn(generator<S>& g) {
                 g.append(pack_move(1, captured, to, f, 0));
         };
         for (const word q : {f + capture_left, f + capture_right}) {
-            const word c = b(q) * s;
+            const word c = b(q) * S;
             if (c >= 0 || c < -6) continue;  // nothing to take, or the edge seen by the opponent
             if (c == -6) return false;
             move(q, -c);
