@@ -8,19 +8,21 @@ TSAN := build/tsan
 
 .PHONY: run test bench release sanitize tsan clean
 
-# The release is optimized with the profile of a training run (the search and perft benchmarks)
-# of an instrumented build. The training runs again only when the instrumented build changed; its
-# profiles are laid beside the release's objects, where the compiler looks for them.
+# The release is built with clang and optimized with the profile of a training run (the search and
+# perft benchmarks) of an instrumented build. The training runs again only when the instrumented
+# build changed.
+CLANG ?= clang++
+PROFDATA ?= llvm-profdata
 release:
-	cmake -S . -B $(TRAIN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=generate
+	cmake -S . -B $(TRAIN) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=generate
 	cmake --build $(TRAIN) -j $(JOBS) --target dv_bench
-	if [ ! -e $(TRAIN)/trained ] || [ $(TRAIN)/bench/dv_bench -nt $(TRAIN)/trained ]; then \
-	  find $(TRAIN) -name '*.gcda' -delete && \
+	if [ ! -e $(TRAIN)/dv.profdata ] || [ $(TRAIN)/bench/dv_bench -nt $(TRAIN)/dv.profdata ]; then \
+	  rm -rf $(TRAIN)/profiles && \
 	  $(TRAIN)/bench/dv_bench search perft > $(TRAIN)/training.log && \
-	  mkdir -p $(RELEASE) && (cd $(TRAIN) && find . -name '*.gcda' -exec cp --parents {} $(CURDIR)/$(RELEASE) \;) && \
-	  touch $(TRAIN)/trained; \
+	  $(PROFDATA) merge -o $(TRAIN)/dv.profdata $(TRAIN)/profiles; \
 	fi
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=use
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=use \
+	  -DDV_PROFILE_DATA=$(CURDIR)/$(TRAIN)/dv.profdata
 	cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize:

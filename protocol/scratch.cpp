@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view scratch_prefix = "dornvimbo_";
 constexpr std::uint64_t stale_age_100ns = 864'000'000'000;  // 24 hours
+std::mutex own_scratch_lock;
 
 void delete_visible_files(const platform::owned_directory& dir) {
     for (const std::string& name : dir.entry_names())
@@ -49,15 +50,25 @@ std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::pat
 
 void remove_scratch_directory(const std::filesystem::path& dir) {
     if (dir.empty()) return;
-    {
-        platform::owned_directory own(dir);
-        if (!own.is_open()) return;
-        delete_visible_files(own);
+    // A second pass takes what the console program wrote there while the first ran (a game file
+    // when a signal ends the process): once the current directory is elsewhere, nothing more
+    // lands in it.
+    for (int pass = 0; pass < 2; ++pass) {
+        {
+            platform::owned_directory own(dir);
+            if (!own.is_open()) return;
+            delete_visible_files(own);
+        }
+        platform::change_directory("/");
+        if (platform::remove_empty_directory(dir)) return;
     }
-    platform::change_directory("/");
-    platform::remove_empty_directory(dir);
 }
 
-void remove_scratch_dir() { remove_scratch_directory(ucistate.scratch_dir); }
+std::unique_lock<std::mutex> lock_scratch_dir() { return std::unique_lock(own_scratch_lock); }
+
+void remove_scratch_dir() {
+    own_scratch_lock.lock();  // never given back: the process is ending
+    remove_scratch_directory(ucistate.scratch_dir);
+}
 
 }  // namespace dv

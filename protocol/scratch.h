@@ -6,6 +6,7 @@
 // directory of its own (mode 0700), and its cleaning never follows a symbolic link and touches
 // only directories that the user running the engine owns.
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace dv {
@@ -25,7 +26,14 @@ std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::pat
 // Deletes the directory's files (except names beginning with '.'), leaves it as the current
 // directory and removes it. Failures are ignored.
 void remove_scratch_directory(const std::filesystem::path& dir);
-// The same for the process's own scratch directory; the exit handler.
+// The process's own scratch directory is filled at start-up and removed at the end under one lock.
+// The start-up holds it while it writes the book files, so that a removal never runs beside
+// those writes and leaves a file behind.
+[[nodiscard]] std::unique_lock<std::mutex> lock_scratch_dir();
+// Takes that lock for good and removes the process's own scratch directory: the exit handler,
+// and the first step of every other end. Whoever comes second (an end signal, or the console
+// program failing on a book file that a signal has just removed) waits there while the first
+// ends the process, so the directory goes whole and the first end's status stands.
 void remove_scratch_dir();
 
 }  // namespace dv

@@ -22,13 +22,13 @@ void begin_quit(uci_state& st) {
 void uci_quit(uci_state& st) {
     begin_quit(st);
     platform::sleep_ms(2'000);
-    remove_scratch_directory(st.scratch_dir);
+    remove_scratch_dir();
     platform::exit_now(0);
 }
 
-void end_signal_thread(const uci_state& st) {
+void end_signal_thread() {
     const int signal = platform::wait_end_signal();
-    remove_scratch_directory(st.scratch_dir);
+    remove_scratch_dir();
     platform::exit_now(128 + signal);
 }
 

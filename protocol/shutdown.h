@@ -11,6 +11,6 @@ void begin_quit(uci_state& st);
 [[noreturn]] void uci_quit(uci_state& st);
 // The thread that takes the signals ending the process (SIGTERM, SIGINT, SIGHUP): removes the
 // scratch directory and ends the process with 128 plus the signal's number.
-[[noreturn]] void end_signal_thread(const uci_state& st);
+[[noreturn]] void end_signal_thread();
 
 }  // namespace dv

@@ -56,9 +56,9 @@ int uci_main() {
         gui_send(st, "info string impossible de creer un repertoire de travail");
         return 1;
     }
-    if (!start_thread(st, [&st] { end_signal_thread(st); })) return 1;
+    if (!start_thread(st, [] { end_signal_thread(); })) return 1;
     enter_scratch_dir();
-    if (!write_book_files(st.scratch_dir, builtin_book_image()))
+    if (auto lock = lock_scratch_dir(); !write_book_files(st.scratch_dir, builtin_book_image()))
         gui_send(st, "info string impossible d'ecrire le livre dans %s", st.scratch_dir.c_str());
 
     st.pipe_fd = platform::redirect_stdout_to_pipe(pipe_size, st.gui_fd);

@@ -522,6 +522,23 @@ TEST(UciSignals, EndingSignalsRemoveTheScratchDirectory) {
     }
 }
 
+// A match runner may end an engine it has only just started. A signal that lands while the book
+// files are being written, or before the console program has opened them, still ends the engine
+// with 128 + its number and leaves no scratch directory. The delays sweep the start-up.
+TEST(UciSignals, EndingSignalsDuringTheStartLeaveNothing) {
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 90; ++i) {
+        const int signal = signals[i % 3];
+        SCOPED_TRACE(testing::Message() << "signal " << signal << " after " << i / 3 << " ms");
+        engine_session engine{DV_ENGINE_BINARY};
+        engine.start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(i / 3));
+        ASSERT_EQ(kill(engine.process().pid(), signal), 0);
+        ASSERT_EQ(engine.process().wait_exit(10s), 128 + signal);
+        ASSERT_FALSE(engine.scratch_dirs_left());
+    }
+}
+
 // A TMPDIR that names no directory: the engine works in /tmp and leaves nothing anywhere.
 TEST(UciTempDir, ATemporaryDirectoryThatDoesNotExistFallsBackToTmp) {
     testsupport::temp_dir cwd;  // the engine's current directory at start

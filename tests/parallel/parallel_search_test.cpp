@@ -155,11 +155,12 @@ TEST_F(ParallelSearch, TimeLimitedSearchesEnd) {
     }
 }
 
-// A stop during a parallel search, then the end of the program, as the GUI's quit does it.
+// A stop during a parallel search, then the end of the program, as the GUI's quit does it: the
+// poll stops the search, and the end is read once the move is made.
 TEST(ParallelProgram, EndsAfterAStoppedParallelSearch) {
     testsupport::console_run run(runmain);
     const testsupport::console_transcript t =
-        run.run({"dv", "no", "no", "mp=4", "sd=40", "e4", "?", "end"}, [] { testhooks::set_poll_answer(1); });
+        run.run({"dv", "no", "no", "mp=4", "sd=40", "e4", "end"}, [] { testhooks::set_poll_answer(2); });
     EXPECT_EQ(t.status, 0) << t.out << t.err;
     EXPECT_NE(t.out.find(" creating  3 new tasks."), std::string::npos) << t.out;
     EXPECT_NE(t.out.find(" my move    "), std::string::npos) << t.out;
