@@ -149,6 +149,28 @@ word ilegal(word s) {
     return result;
 }
 
+std::uint64_t check_answers(word s) {
+    const word king = ksq(s), o = 3 - s;
+    std::uint64_t answers = 0;
+    int checkers = 0;
+    for (word i = plfirst(o); i <= pllast(o); ++i) {
+        const word from = plsq(i);
+        if (from == 0) continue;
+        const std::uint64_t between = blkmsk(from, king, pltype(i));
+        if ((between & occupy) != 0) continue;
+        answers = between | bitsq(from);
+        ++checkers;
+    }
+    if (checkers == 0) return ~std::uint64_t{0};  // not in check after all: every move is tested
+    return checkers == 1 ? answers : 0;
+}
+
+word ilegal_in_check(word s, std::uint64_t answers) {
+    const bool king_moves = board(mfrom) == 6 || board(mfrom) == -6;
+    if (mtype == 0 && !king_moves && (bitsq(mto) & answers) == 0) return -1;
+    return ilegal(s);
+}
+
 word givchs() {
     const move_patch patch(cmask1);
     return hits(patch.side(), ksq(3 - patch.side()), patch.occ());

@@ -1,10 +1,11 @@
 // Walks the move tree of the perft positions and checks at every node that the incrementally kept
 // position data equal what locate derives, that unmaking restores the position block, that the
-// board-only pair agrees with the full one, and that ilegal and givchk agree with what the next
-// ply's generator and attack test find.
+// board-only pair agrees with the full one, that ilegal and givchk agree with what the next ply's
+// generator and attack test find, and that in check the shortcut of ilegal agrees with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -64,12 +65,15 @@ struct walker {
         enter_node();
         movgen();
         if (retflag != 0) return fail("king capture in a legal position");
+        const bool in_check = attack(-sign, ksq(side)) != 0;
+        const std::uint64_t answers = in_check ? check_answers(side) : 0;
         for (word i = lstart(p); i <= lend(p) && fault.empty(); ++i) {
             const word move = mvlist(i);
             mfrom = extrct(move);
             const posblk_t before = engcom.posblk;
             const word illegal = ilegal(side);
             const word check = givchk(side);
+            if (in_check && ilegal_in_check(side, answers) != illegal) fail("ilegal in check disagrees");
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("tests changed " + d);
 
             quickmv();
