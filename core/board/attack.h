@@ -14,6 +14,14 @@ word givchk(word s);
 // Does the move in curmove, played by side s, leave side s's king attacked?
 word ilegal(word s);
 
+// The same tests where the other side's king is known not to be attacked before the move (its
+// side's generator found no capture of it): a plain move then attacks it only with the moved
+// piece, or with a slider it uncovers on a line of that king. givchk for side s's move in
+// curmove; checked_after for side s's king after the other side's move, already made, from
+// `from` to `to` of move type `type`.
+word givchk_generated(word s);
+word checked_after(word s, word from, word to, word type);
+
 // The squares where a move of side s other than the king's can answer a check on its king: the
 // checker's and those between it and the king; none against a double check, all without a check.
 std::uint64_t check_answers(word s);

@@ -1,7 +1,8 @@
 // Walks the move tree of the perft positions and checks at every node that the incrementally kept
 // position data equal what locate derives, that unmaking restores the position block, that the
 // board-only pair agrees with the full one, that ilegal and givchk agree with what the next ply's
-// generator and attack test find, and that in check the shortcut of ilegal agrees with it.
+// generator and attack test find, and that the shortcuts of ilegal in check, of givchk after the
+// generation and of the check test after a generated move agree with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ struct walker {
         movgen();
         if ((retflag == 1) != (illegal != 0)) fail("king capture and ilegal disagree");
         if ((inchk(ply) != 0) != (check != 0)) fail("check and givchk disagree");
+        if (checked_after(side, pfrom(ply - 1), pto(ply - 1), ptype(ply - 1)) != inchk(ply))
+            fail("checked_after and the attack test disagree");
     }
 
     // Which piece and pawn ranges promotions made and taken back may have widened.
@@ -74,6 +77,7 @@ struct walker {
             const word illegal = ilegal(side);
             const word check = givchk(side);
             if (in_check && ilegal_in_check(side, answers) != illegal) fail("ilegal in check disagrees");
+            if (givchk_generated(side) != check) fail("givchk after the generation disagrees");
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("tests changed " + d);
 
             quickmv();
