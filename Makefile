@@ -10,7 +10,8 @@ TSAN := build/tsan
 
 # The release is built with clang and optimized with the profile of a training run (the search and
 # perft benchmarks) of an instrumented build. The training runs again only when the instrumented
-# build changed.
+# build changed; a new profile rebuilds the whole release, since objects optimized with two
+# profiles cannot be linked together.
 CLANG ?= clang++
 PROFDATA ?= llvm-profdata
 release:
@@ -19,7 +20,8 @@ release:
 	if [ ! -e $(TRAIN)/dv.profdata ] || [ $(TRAIN)/bench/dv_bench -nt $(TRAIN)/dv.profdata ]; then \
 	  rm -rf $(TRAIN)/profiles && \
 	  $(TRAIN)/bench/dv_bench search perft > $(TRAIN)/training.log && \
-	  $(PROFDATA) merge -o $(TRAIN)/dv.profdata $(TRAIN)/profiles; \
+	  $(PROFDATA) merge -o $(TRAIN)/dv.profdata $(TRAIN)/profiles && \
+	  rm -rf $(RELEASE); \
 	fi
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=use \
 	  -DDV_PROFILE_DATA=$(CURDIR)/$(TRAIN)/dv.profdata

@@ -118,6 +118,16 @@ private:
     word row_ = 0;
 };
 
+constexpr std::uint64_t off_line = ~std::uint64_t{0};  // no queen line joins the squares
+
+// A plain move from `from` to `to` with piece `code` against a king on `king` that was not attacked
+// before it, occ the occupancy after it: -1 or 0 from the moved piece alone, or 1 when `from` is on
+// a line of the king, where only the full test knows whether a slider was uncovered.
+word moved_piece_checks(word king, word from, word to, word code, std::uint64_t occ) {
+    if (blkmsk(from, king, 5) != off_line) return 1;
+    return (blkmsk(to, king, code) & occ) == 0 ? -1 : 0;
+}
+
 }  // namespace
 
 word attack(word sg, word sq) { return hits(sg >= 0 ? 1 : 2, sq, occupy); }
@@ -147,6 +157,45 @@ word ilegal(word s) {
     const word result = hits(3 - s, king, occ);
     plsq(i0) = kept;
     return result;
+}
+
+word givchk_generated(word s) {
+    if (mtype == 0) {
+        const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
+        const word moved = moved_piece_checks(ksq(3 - s), mfrom, mto, board(mfrom), occ);
+        if (moved <= 0) return moved;
+    }
+    return givchk(s);
+}
+
+word checked_after(word s, word from, word to, word type) {
+    if (type == 0) {
+        const word moved = moved_piece_checks(ksq(s), from, to, board(to), occupy);
+        if (moved <= 0) return moved;
+    }
+    return hits(3 - s, ksq(s), occupy);
+}
+
+std::uint64_t check_answers(word s) {
+    const word king = ksq(s), o = 3 - s;
+    std::uint64_t answers = 0;
+    int checkers = 0;
+    for (word i = plfirst(o); i <= pllast(o); ++i) {
+        const word from = plsq(i);
+        if (from == 0) continue;
+        const std::uint64_t between = blkmsk(from, king, pltype(i));
+        if ((between & occupy) != 0) continue;
+        answers = between | bitsq(from);
+        ++checkers;
+    }
+    if (checkers == 0) return ~std::uint64_t{0};  // not in check after all: every move is tested
+    return checkers == 1 ? answers : 0;
+}
+
+word ilegal_in_check(word s, std::uint64_t answers) {
+    const bool king_moves = board(mfrom) == 6 || board(mfrom) == -6;
+    if (mtype == 0 && !king_moves && (bitsq(mto) & answers) == 0) return -1;
+    return ilegal(s);
 }
 
 word givchs() {

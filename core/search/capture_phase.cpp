@@ -58,6 +58,7 @@ void phcapt() {
     const word p = ply;
     const word s = side, last = lend(p);
     const bool check = inchk(p) < 0;
+    const std::uint64_t answers = check ? check_answers(s) : 0;
     word replies = 0;
     iwork = 0;
     for (word k = lstart(p); k <= last; ++k) {
@@ -68,7 +69,7 @@ void phcapt() {
         }
         if (check) {
             mfrom = extrct(m);
-            if (ilegal(s) != 0) {
+            if (ilegal_in_check(s, answers) != 0) {
                 mvlist(k) = 0;  // never searched
                 continue;
             }

@@ -7,11 +7,17 @@
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/eval/evaluate.h"
+#include "core/search/select.h"
 
 namespace dv {
 namespace {
 
 word in_check() {
+    const word p = ply;
+    // The parent's moves from its generated list found our king unattacked.
+    const word parent = p >= 3 ? phase(p - 1) : phase_null;
+    if (parent >= phase_captures && parent <= phase_rest)
+        return checked_after(side, pfrom(p - 1), pto(p - 1), ptype(p - 1));
     word other = -sign;
     return attack(other, ksq(side));
 }

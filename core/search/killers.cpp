@@ -37,7 +37,7 @@ bool try_killers(word p, word q, word i) {
         while (k <= lend(p) && mvlist(k) != m) ++k;
         if (k > lend(p)) continue;
         mfrom = extrct(mvlist(k));
-        if (extflag(p) == 0 || givchk(side) != 0) {
+        if (extflag(p) == 0 || givchk_generated(side) != 0) {
             phasect(p) = q * plyshift + j;
             listix(p) = k;
             return true;

@@ -232,7 +232,7 @@ void phrest() {
         if (mvlist(listix(p)) == 0) continue;
         mfrom = extrct(mvlist(listix(p)));
         // An extended node below the horizon only goes on with checks.
-        if (extflag(p) == 0 || givchk(side) != 0) {
+        if (extflag(p) == 0 || givchk_generated(side) != 0) {
             retflag = phase_found;
             return;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "console/game/side_switch.h"
@@ -13,6 +14,7 @@ namespace dv {
 namespace {
 
 using testsupport::find_move;
+using testsupport::generate;
 using testsupport::mirror_fen;
 using testsupport::place_fen;
 using testsupport::square;
@@ -112,6 +114,45 @@ TEST(Attack, GivesCheckAndLeavesKingAttacked) {
                 EXPECT_EQ(before.ksq(1), ksq(1));
                 EXPECT_EQ(before.ksq(2), ksq(2));
             }
+}
+
+// Positions in check, the side to move's legal replies counted by hand.
+struct check_case {
+    const char* name;
+    const char* fen;
+    int legal;
+};
+
+const check_case checks[] = {
+    {"double check: only the king moves", "4r2k/8/8/8/8/3n4/8/R3K2B w - -", 3},
+    {"knight check: no block", "4k3/8/8/8/8/5n2/8/4K2R w - -", 4},
+    {"bishop check: blocks, a capture, a pinned rook", "4r2k/8/8/8/1b6/P7/4R3/1N2K3 w - -", 6},
+    {"pawn check taken en passant", "8/8/8/4k3/3Pp3/8/8/4K3 b - d3", 8},
+};
+
+TEST(Attack, CheckAnswersAgreeWithTheFullLegalityTest) {
+    for (const auto& c : checks)
+        for (bool mirrored : {false, true})
+            for (word colour : {1, 2}) {
+                const std::string fen = mirrored ? mirror_fen(c.fen) : c.fen;
+                place_fen(fen, colour);
+                plylim = maxply;
+                ASSERT_NE(attack(-sign, ksq(side)), 0) << c.name;
+                const std::uint64_t answers = check_answers(side);
+                int legal = 0;
+                for (const word m : generate()) {
+                    mfrom = extrct(m);
+                    const word full = ilegal(side);
+                    EXPECT_EQ(ilegal_in_check(side, answers), full) << c.name << " move " << m << " colour " << colour;
+                    if (full == 0) ++legal;
+                }
+                EXPECT_EQ(legal, c.legal) << c.name << " " << fen << " colour " << colour;
+            }
+}
+
+TEST(Attack, CheckAnswersWithoutACheckLeaveEveryMoveToTheFullTest) {
+    place_fen("4k3/8/8/8/8/8/8/R3K3 w - -", 1);
+    EXPECT_EQ(check_answers(side), ~std::uint64_t{0});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/areas/splitcom.h"
 #include "core/search/horizon.h"
 #include "core/search/search.h"
+#include "core/search/select.h"
 #include "tests/support/fen.h"
 #include "tests/support/play.h"
 #include "tests/support/search_root.h"
@@ -56,6 +57,39 @@ TEST_F(Horizon, CheckWithinTheNominalDepthExtends) {
     entered(5);
     EXPECT_EQ(inchk(ply), -1);
     EXPECT_EQ(plylim, 6);
+}
+
+TEST_F(Horizon, CheckAfterAGeneratedMoveDirectOrUncovered) {
+    const struct {
+        const char* fen;
+        const char* from;
+        const char* to;
+        word check;
+    } cases[] = {
+        {"q3k3/8/8/8/8/8/8/4K3 b - - 0 1", "a8", "a5", -1},    // the moved piece
+        {"4r2k/8/8/4n3/8/8/8/4K3 b - - 0 1", "e5", "c4", -1},  // a rook uncovered
+        {"4r2k/8/8/4n3/8/8/8/4K3 b - - 0 1", "h8", "g8", 0},   // still covered
+        {"q3k3/8/8/8/8/8/8/4K3 b - - 0 1", "a8", "b7", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.from + c.to);
+        at(c.fen);
+        move(c.from, c.to);
+        phase(ply - 1) = phase_captures;  // the parent's list was generated
+        entered(5);
+        EXPECT_EQ(inchk(ply), c.check);
+    }
+}
+
+TEST_F(Horizon, CheckAfterAMoveBeforeTheParentsGenerationIsTestedInFull) {
+    // The king stands attacked already (the move before was illegal): only a full test sees it.
+    for (const word before : {phase_null, phase_hash}) {
+        at("4r2k/8/8/8/8/8/8/4K3 b - - 0 1");
+        move("h8", "g8");
+        phase(ply - 1) = before;
+        entered(5);
+        EXPECT_EQ(inchk(ply), -1) << "phase " << before;
+    }
 }
 
 TEST_F(Horizon, EvenExchangeOnOneSquareExtends) {

@@ -1,10 +1,12 @@
 // Walks the move tree of the perft positions and checks at every node that the incrementally kept
 // position data equal what locate derives, that unmaking restores the position block, that the
-// board-only pair agrees with the full one, and that ilegal and givchk agree with what the next
-// ply's generator and attack test find.
+// board-only pair agrees with the full one, that ilegal and givchk agree with what the next ply's
+// generator and attack test find, and that the shortcuts of ilegal in check, of givchk after the
+// generation and of the check test after a generated move agree with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -44,6 +46,8 @@ struct walker {
         movgen();
         if ((retflag == 1) != (illegal != 0)) fail("king capture and ilegal disagree");
         if ((inchk(ply) != 0) != (check != 0)) fail("check and givchk disagree");
+        if (checked_after(side, pfrom(ply - 1), pto(ply - 1), ptype(ply - 1)) != inchk(ply))
+            fail("checked_after and the attack test disagree");
     }
 
     // Which piece and pawn ranges promotions made and taken back may have widened.
@@ -64,12 +68,16 @@ struct walker {
         enter_node();
         movgen();
         if (retflag != 0) return fail("king capture in a legal position");
+        const bool in_check = attack(-sign, ksq(side)) != 0;
+        const std::uint64_t answers = in_check ? check_answers(side) : 0;
         for (word i = lstart(p); i <= lend(p) && fault.empty(); ++i) {
             const word move = mvlist(i);
             mfrom = extrct(move);
             const posblk_t before = engcom.posblk;
             const word illegal = ilegal(side);
             const word check = givchk(side);
+            if (in_check && ilegal_in_check(side, answers) != illegal) fail("ilegal in check disagrees");
+            if (givchk_generated(side) != check) fail("givchk after the generation disagrees");
             if (const auto d = posblk_diff(before, engcom.posblk); !d.empty()) fail("tests changed " + d);
 
             quickmv();
