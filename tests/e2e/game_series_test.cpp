@@ -36,8 +36,16 @@ protected:
         if (auto p = move.find(" ponder "); p != std::string::npos) ponder = move.substr(p + 8);
         return move.substr(0, move.find(' '));
     }
-    // Did the console program claim a draw after the GUI's last move?
+    // Did the console program claim a draw after the GUI's last move? The layer's threads write
+    // the journal, so the claim may reach it just after the bestmove: waited for, boundedly.
     bool claimed_a_draw() const {
+        for (int i = 0; i < 1000; ++i) {
+            if (draw_claim_in_journal()) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+    bool draw_claim_in_journal() const {
         text_lines j = engine.journal_lines();
         auto go = std::find_if(j.rbegin(), j.rend(), [](const std::string& l) { return l.starts_with("<ui go"); });
         return std::any_of(j.rbegin(), go, [](const std::string& l) {
