@@ -56,6 +56,10 @@ struct posblk_t {
     arr<word, 1, 33> pltype;    // piece code per piece-list entry, 0 when captured
     word nodechk;               // node count of the next clock check
     float fscore;               // score in pawns being printed by the score display
+    // lastpc as it would be had no promotion been taken back: the entries of the non-pawn pieces
+    // lie at or below it (captured ones too, which may come back), so the piece loops of the
+    // generator and the evaluation stop there instead of walking the pawns a promotion passed.
+    arr<word, 1, 2> lastpiece;
 };
 
 // Keys of the game positions since the last irreversible move, then of the search path.
@@ -80,6 +84,7 @@ struct plystack_t {
     arr2<word, 1, maxply, 1, 6> pfsave;               // pawn-column entries saved by makemv
     arr<std::uint64_t, 1, maxply> keysave, pkeysave;  // hash and pawnkey before the move
     arr<word, 1, maxply> pm1save, pm2save, matsave;   // pcmat1, pcmat2, mscore before the move
+    arr<word, 1, maxply> lpsave;                      // the mover's lastpiece before a promotion
 };
 
 // The PV matrix: row p holds the best line below ply p; pv(51, p) length word, pv(52, p) depth.
@@ -219,6 +224,7 @@ inline constexpr ecfield<&engcom_t::posblk, &posblk_t::evscore> evscore{};
 inline constexpr ecfield<&engcom_t::posblk, &posblk_t::pltype> pltype{};
 inline constexpr ecfield<&engcom_t::posblk, &posblk_t::nodechk> nodechk{};
 inline constexpr ecfield<&engcom_t::posblk, &posblk_t::fscore> fscore{};
+inline constexpr ecfield<&engcom_t::posblk, &posblk_t::lastpiece> lastpiece{};
 
 inline constexpr ecfield<&engcom_t::replist, &replist_t::replist> replist{};
 
@@ -240,6 +246,7 @@ inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pfsave> pfsave{};
 inline constexpr ecfield<&engcom_t::plystack, &plystack_t::keysave> keysave{};
 inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pkeysave> pkeysave{};
 inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pm1save> pm1save{};
+inline constexpr ecfield<&engcom_t::plystack, &plystack_t::lpsave> lpsave{};
 inline constexpr ecfield<&engcom_t::plystack, &plystack_t::pm2save> pm2save{};
 inline constexpr ecfield<&engcom_t::plystack, &plystack_t::matsave> matsave{};
 

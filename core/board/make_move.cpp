@@ -193,6 +193,8 @@ void make_promotion() {
     npawns -= 1;
     material(side) += units[mpromo];
     if (pindex(to) > lastpc(side)) lastpc(side) = pindex(to);
+    lpsave(ply) = lastpiece(side);
+    if (pindex(to) > lastpiece(side)) lastpiece(side) = pindex(to);
     mscore += s * (pcval(mpromo) - pcval(1));
     if (mcapt != 0) take(to, captured);
 }
@@ -307,6 +309,7 @@ void unmake_promotion() {
     own.pawns += 1;
     npawns += 1;
     if (pindex(from) < pawnfst(side)) pawnfst(side) = pindex(from);
+    lastpiece(side) = lpsave(ply);
     if (captured != 0) untake(to, captured);
 }
 

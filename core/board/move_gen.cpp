@@ -95,7 +95,7 @@ void genep(generator<S>& g) {
 // False when a capture of the enemy king was found.
 template <word S>
 bool genpiece(generator<S>& g) {
-    const word first = plfirst(side), last = lastpc(side);
+    const word first = plfirst(side), last = lastpiece(side);
     const std::uint64_t occ = occupy;
     const auto& b = board.ref();
     const auto& squares = plsq.ref();

@@ -71,7 +71,7 @@ void piece_lists() {
     for (word k = 7; k >= 1; --k)
         for (word sq = 99; sq >= 22; --sq)
             if (board(sq) >= 2 && board(sq) <= 6 && kdist1(sq) == k) add_entry(1, sq);
-    lastpc(1) = pllast(1);
+    lastpc(1) = lastpiece(1) = pllast(1);
     pawnfst(1) = pllast(1) + 1;
     for (word sq = 89; sq >= 32; --sq)
         if (board(sq) == 1) add_entry(1, sq);
@@ -82,7 +82,7 @@ void piece_lists() {
     for (word k = 7; k >= 1; --k)
         for (word sq = 22; sq <= 99; ++sq)
             if (board(sq) <= -2 && board(sq) >= -6 && kdist2(sq) == k) add_entry(2, sq);
-    lastpc(2) = pllast(2);
+    lastpc(2) = lastpiece(2) = pllast(2);
     pawnfst(2) = pllast(2) + 1;
     for (word sq = 32; sq <= 89; ++sq)
         if (board(sq) == -1) add_entry(2, sq);

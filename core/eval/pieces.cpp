@@ -84,7 +84,7 @@ struct piece_sums {
 word opponent_pieces() {
     piece_sums all;
     word sum = 0;
-    for (long i = plfirst(2); i <= lastpc(2); ++i) {
+    for (long i = plfirst(2); i <= lastpiece(2); ++i) {
         const word sq = plsq(i);
         const word code = pltype(i);
         all.add(code, sq);
@@ -107,7 +107,7 @@ word opponent_pieces() {
 word program_pieces() {
     piece_sums all;
     word sum = 0;
-    for (long i = plfirst(1); i <= lastpc(1); ++i) {
+    for (long i = plfirst(1); i <= lastpiece(1); ++i) {
         const word sq = plsq(i);
         const word code = pltype(i);
         all.add(code, sq);

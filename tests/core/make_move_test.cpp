@@ -116,16 +116,19 @@ TEST(Makemv, PromotionMaterial) {
 }
 
 // The piece range stays raised and the pawn range lowered over a promoted entry, and both still
-// select every entry by its code.
+// select every entry by its code; the range the piece loops walk comes back down.
 TEST(Makemv, PromotionTakenBackLeavesTheRangesWidened) {
     place_fen("7k/P7/8/8/8/8/1P6/K7 w - -", 1);
     const posblk_t before = engcom.posblk;
     set_up_and_play("7k/P7/8/8/8/8/1P6/K7 w - -", 1, "a7", "a8", 4);
     const word entry = pindex(square("a8", 1));
     EXPECT_EQ(lastpc(1), entry);
+    EXPECT_EQ(lastpiece(1), entry);
     EXPECT_EQ(pltype(entry), 2);
     take_back();
     EXPECT_EQ(lastpc(1), entry);
+    EXPECT_EQ(lastpiece(1), before.lastpiece(1));
+    EXPECT_LT(lastpiece(1), entry);
     EXPECT_EQ(pawnfst(1), std::min(before.pawnfst(1), entry));
     EXPECT_EQ(pltype(entry), 1);
     EXPECT_EQ(derivation_faults(), "");

@@ -25,7 +25,7 @@ bool same(const arr<T, Lo, Hi>& a, const arr<T, Lo, Hi>& b) {
         X(kcount2) X(ksq) X(krank) X(posmin) X(posmax) X(mscore) X(pcmat2) X(npawn2) X(npawns) X(pcmat1) X(npawn1)     \
             X(pfcnt2) X(pflast2) X(pffirst2) X(pindex) X(lastpc) X(pfcnt1) X(pllast) X(pffirst1) X(pawnkey) X(pflast1) \
                 X(side) X(ply) X(hlen) X(plfirst) X(pawnfst) X(plylim) X(retflag) X(sign) X(mrgflg) X(evscore)         \
-                    X(nodechk) X(fscore)
+                    X(nodechk) X(fscore) X(lastpiece)
 
 // The fields that the move routines keep up to date and locate derives.
 #define DV_DERIVED_FIELDS(X)                                                                                          \
@@ -40,6 +40,7 @@ std::string at(const char* name, word i) { return std::string(name) + "(" + std:
 void check_lists(std::string& out) {
     if (plfirst(1) != 1 || plfirst(2) != 17) out += "plfirst ";
     if (pllast(1) > 16 || pllast(2) > 32) out += "pllast ";
+    if (lastpiece(1) > lastpc(1) || lastpiece(2) > lastpc(2)) out += "lastpiece ";
     for (word sq = 1; sq <= 120; ++sq) {
         if (!real(sq)) {
             if (board(sq) != 99) out += at("board", sq);
@@ -52,7 +53,7 @@ void check_lists(std::string& out) {
         }
         const word s = code > 0 ? 1 : 2;
         const bool pawn = code == 1 || code == -1;
-        const bool in_range = pawn ? i >= pawnfst(s) && i <= pllast(s) : i >= plfirst(s) && i <= lastpc(s);
+        const bool in_range = pawn ? i >= pawnfst(s) && i <= pllast(s) : i >= plfirst(s) && i <= lastpiece(s);
         if (!in_range || plsq(i) != sq || pltype(i) != code) out += at("entry of square", sq);
     }
     for (word i = 1; i <= 32; ++i) {
