@@ -57,6 +57,7 @@ void copy_tree(engcom_t& to, const engcom_t& from, word p) {
     stretch(ts.pm1save, fs.pm1save, 1, p);
     stretch(ts.pm2save, fs.pm2save, 1, p);
     stretch(ts.matsave, fs.matsave, 1, p);
+    stretch(ts.lpsave, fs.lpsave, 1, p);
     const plystack2_t& f2 = from.plystack2;
     plystack2_t& t2 = to.plystack2;
     stretch(t2.plydlim, f2.plydlim, 1, p);

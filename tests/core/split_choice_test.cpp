@@ -132,6 +132,7 @@ TEST(BlockCopy, TheTreeUpToItsPlyAndNothingOfTheProcessor) {
         EXPECT_EQ(ps.legal(k), from.plystack.legal(k)) << k;
         EXPECT_EQ(ps.pfsave(k, 6), from.plystack.pfsave(k, 6)) << k;
         EXPECT_EQ(ps.keysave(k), from.plystack.keysave(k)) << k;
+        EXPECT_EQ(ps.lpsave(k), from.plystack.lpsave(k)) << k;
         EXPECT_EQ(p2.hexact(k), from.plystack2.hexact(k)) << k;
         EXPECT_EQ(engcom.pvtab.pv(52, k), from.pvtab.pv(52, k)) << k;
     }
