@@ -16,6 +16,7 @@
 #include "core/search/root_phase.h"
 #include "core/search/validmv.h"
 #include "core/tables/htable.h"
+#include "core/tables/tree_probe.h"
 #include "core/time/timechk.h"
 #include "io/format.h"
 
@@ -81,6 +82,9 @@ step capture_step(word p) {
         if (listix(p) > lend(p)) return step::killers;
         if (mvlist(listix(p)) != 0) break;
     }
+    // The next capture's node is asked of the memory while this one is searched.
+    const word next = listix(p) + 1;
+    if (phasect(p) > 1 && next <= lend(p) && mvlist(next) != 0) htprefetch_move(mvlist(next));
     mfrom = extrct(mvlist(listix(p)));
     return step::hand_out;
 }

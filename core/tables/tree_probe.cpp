@@ -3,6 +3,7 @@
 // The probe of the tree table at a node's entry.
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/packed_move.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
@@ -51,6 +52,21 @@ void htprefetch() {
     const tree::probe pr = slotsof(probekey(ply + 1, next), next);
     tree::prefetch_slots(pr, pr.aoff);
     tree::prefetch_slots(pr, htoffb);  // for the store at the node's exit
+}
+
+std::uint64_t probekey_after(word m) {
+    const word sg = sign, from = move_from(m), to = move_to(m), type = move_type(m);
+    const word code = sg * move_piece(m), placed = type >= 4 ? sg * (type - 2) : code;
+    const std::uint64_t key = hash ^ keytab(to, board(to)) ^ keytab(to, placed) ^ keytab(from, code);
+    return key ^ castlekey(castrt(ply + 1), castrt(ply + 2));
+}
+
+void htprefetch_move(word m) {
+    const word type = move_type(m);
+    if (type == 1 || type == 2 || type == 3 || move_to(m) >= 100) return;
+    const word next = -sign;
+    const tree::probe pr = slotsof(probekey_after(m), next);
+    tree::prefetch_slots(pr, pr.aoff);
 }
 
 void lookup() {

@@ -1,5 +1,7 @@
 #pragma once
 // The probe of the tree table.
+#include <cstdint>
+
 #include "core/areas/array.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
@@ -16,5 +18,12 @@ inline constexpr word lookup_cutoff = 2;
 // right after the move to it is made and as soon as its key is known: the lookup would otherwise
 // wait for the table at nearly every node.
 void htprefetch();
+// Starts loading the lookup's words for the node that the packed move m of the current ply will
+// lead to, before m is made: called for the next capture while the current one is searched, so
+// the loads have its subtree's time to arrive. Castling, en passant and the null move are left out.
+void htprefetch_move(word m);
+// The probe key of that node; exact unless m changes castling rights or allows an en passant
+// capture (then only the prefetch misses).
+std::uint64_t probekey_after(word m);
 
 }  // namespace dv

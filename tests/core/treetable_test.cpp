@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <vector>
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/packed_move.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
+#include "core/board/move_gen.h"
 #include "core/tables/htable.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/units.h"
+#include "tests/support/fen.h"
+#include "tests/support/play.h"
+#include "tests/support/search_root.h"
 
 namespace dv {
 namespace {
@@ -453,6 +460,45 @@ TEST_F(TreeTable, ProbeKeyHoldsCastlingAndADueEnPassant) {
         EXPECT_EQ(hashbd, expect) << c.name;
         cominit();
     }
+}
+
+// Along seeded random games with castling rights, promotions and en passant: the key computed for
+// a move before it is made is the one its node probes, for every move that keeps both sides'
+// castling rights and is no double step.
+TEST_F(TreeTable, ProbeKeyOfAMoveBeforeItIsMade) {
+    const char* fens[] = {
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/1P4P1/8/2q2Q2/8/8/1p4p1/R3K2R w KQkq - 0 1",
+        "3r2k1/8/8/3pP3/8/8/8/3R2K1 w - d6 0 1",
+    };
+    std::mt19937_64 random(20270104);
+    int compared = 0;
+    for (int game = 0; game < 12; ++game) {
+        testsupport::place_fen(fens[game % 3], 1 + game / 3 % 2);
+        testsupport::fresh_search();
+        for (int move = 0; move < 24; ++move) {
+            plylim = maxply;
+            std::vector<word> moves = testsupport::generate();
+            if (retflag != moves_listed || moves.empty()) break;
+            const word p = ply, rights = castrt(p + 1), own = castrt(p + 2);
+            for (const word m : moves) {
+                const word type = move_type(m);
+                if (type == 1 || type == 2 || type == 3) continue;
+                const std::uint64_t before = probekey_after(m);
+                const bool double_step =
+                    move_piece(m) == 1 && (move_to(m) - move_from(m) == 20 || move_from(m) - move_to(m) == 20);
+                testsupport::play(m);
+                lookup();
+                if (!double_step && castrt(ply) == rights && castrt(ply + 1) == own) {
+                    ASSERT_EQ(before, hashbd) << "game " << game << " move " << move << " trying " << m;
+                    ++compared;
+                }
+                testsupport::take_back();
+            }
+            testsupport::play(moves[random() % moves.size()]);
+        }
+    }
+    EXPECT_GT(compared, 3000);
 }
 
 }  // namespace
