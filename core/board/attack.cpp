@@ -1,9 +1,12 @@
 #include "core/board/attack.h"
 
+#include <array>
+
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/board/castling.h"
 #include "core/board/keys.h"
+#include "core/board/rays.h"
 
 namespace dv {
 namespace {
@@ -120,12 +123,34 @@ private:
 
 constexpr std::uint64_t off_line = ~std::uint64_t{0};  // no queen line joins the squares
 
+// The direction index (as in the direction table) of the line from a square to one that lies
+// d = to - from away on a line of it.
+struct line_directions {
+    std::array<std::uint8_t, 155> of{};
+    constexpr std::uint8_t operator()(word d) const { return of[static_cast<std::size_t>(d + 77)]; }
+};
+
+constexpr line_directions make_line_directions() {
+    line_directions t{};
+    for (std::uint8_t i = 1; i <= 8; ++i)
+        for (word k = 1; k <= 7; ++k) t.of[static_cast<std::size_t>(k * rays_detail::line[i - 1] + 77)] = i;
+    return t;
+}
+
+constexpr line_directions line_direction = make_line_directions();
+
 // A plain move from `from` to `to` with piece `code` against a king on `king` that was not attacked
-// before it, occ the occupancy after it: -1 or 0 from the moved piece alone, or 1 when `from` is on
-// a line of the king, where only the full test knows whether a slider was uncovered.
+// before it, occ the occupancy after it: -1 when the king is attacked after it, else 0. Only the
+// moved piece, or the piece that the emptied square uncovers on its line of the king, can attack it.
 word moved_piece_checks(word king, word from, word to, word code, std::uint64_t occ) {
-    if (blkmsk(from, king, 5) != off_line) return 1;
-    return (blkmsk(to, king, code) & occ) == 0 ? -1 : 0;
+    if ((blkmsk(to, king, code) & occ) == 0) return -1;
+    if (blkmsk(from, king, 5) == off_line) return 0;
+    // The moved piece itself, found first on the line, was tested above and covers the rest.
+    const word q = first_occupied(king, line_direction(from - king), occ);
+    if (q == 0 || q == to) return 0;
+    const word c = board(q);
+    if ((c > 0) != (code > 0)) return 0;
+    return (blkmsk(q, king, c) & occ) == 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -160,20 +185,14 @@ word ilegal(word s) {
 }
 
 word givchk_generated(word s) {
-    if (mtype == 0) {
-        const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
-        const word moved = moved_piece_checks(ksq(3 - s), mfrom, mto, board(mfrom), occ);
-        if (moved <= 0) return moved;
-    }
-    return givchk(s);
+    if (mtype != 0) return givchk(s);
+    const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
+    return moved_piece_checks(ksq(3 - s), mfrom, mto, board(mfrom), occ);
 }
 
 word checked_after(word s, word from, word to, word type) {
-    if (type == 0) {
-        const word moved = moved_piece_checks(ksq(s), from, to, board(to), occupy);
-        if (moved <= 0) return moved;
-    }
-    return hits(3 - s, ksq(s), occupy);
+    if (type != 0) return hits(3 - s, ksq(s), occupy);
+    return moved_piece_checks(ksq(s), from, to, board(to), occupy);
 }
 
 std::uint64_t check_answers(word s) {

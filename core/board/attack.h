@@ -16,7 +16,7 @@ word ilegal(word s);
 
 // The same tests where the other side's king is known not to be attacked before the move (its
 // side's generator found no capture of it): a plain move then attacks it only with the moved
-// piece, or with a slider it uncovers on a line of that king. givchk for side s's move in
+// piece, or with the piece it uncovers on its line of that king. givchk for side s's move in
 // curmove; checked_after for side s's king after the other side's move, already made, from
 // `from` to `to` of move type `type`.
 word givchk_generated(word s);
