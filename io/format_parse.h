@@ -5,19 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace dv {
+#include "io/format_syntax.h"
 
-enum class fmt_op : unsigned char {
-    text,        // quoted text
-    skip,        // nx
-    tab,         // tn
-    slash,       // /
-    int_field,   // iw
-    hex_field,   // zw
-    real_field,  // fw.d
-    char_field,  // aw
-    group,       // n( ... )
-};
+namespace dv {
 
 struct fmt_node {
     fmt_op op;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/search/trace.h"
@@ -340,6 +342,18 @@ TEST(FormatParse, StructureOfATemplate) {
     EXPECT_EQ(&t, &template_of("(1x,'a''b',2(i3,3a1),t9,f7.3,z4/,$)"));
 }
 
+TEST(FormatParse, BlanksCountOnlyInsideQuotedText) {
+    const fmt_template& t = template_of("( 1 2 x , ' a b ' , 2 ( i 1 0 ) )");
+    ASSERT_EQ(t.top.size(), 3u);
+    EXPECT_EQ(t.top[0].op, fmt_op::skip);
+    EXPECT_EQ(t.top[0].n, 12u);
+    EXPECT_EQ(t.top[1].text, " a b ");
+    EXPECT_EQ(t.top[2].repeat, 2u);
+    ASSERT_EQ(t.top[2].body.size(), 1u);
+    EXPECT_EQ(t.top[2].body[0].op, fmt_op::int_field);
+    EXPECT_EQ(t.top[2].body[0].n, 10u);
+}
+
 TEST(FormatParse, MalformedTemplatesAreRefused) {
     for (const char* t : {"1x,i2",  "(1x,i2", "(1x,i2))", "()",     "(i)",       "(i0)",     "(0a1)", "(f7)",
                           "(f7.)",  "(x)",    "(t)",      "(t0)",   "(3'a')",    "(1x,,i2)", "(,i2)", "(i2,)",
@@ -349,6 +363,34 @@ TEST(FormatParse, MalformedTemplatesAreRefused) {
         EXPECT_FALSE(parse_template(t, parsed, error)) << t;
         EXPECT_FALSE(error.empty()) << t;
     }
+}
+
+// Where the reader finds the fault of a template: the column in the text as written, blanks
+// included (0: at the end).
+struct fault_case {
+    std::string_view text;
+    std::string_view what;
+    std::size_t column;
+};
+constexpr fault_case faults[] = {
+    {"(1x,i0)", "number must be at least 1", 6},
+    {"(  1 x ,  q5)", "unknown descriptor", 11},
+    {"(1x,'abc)", "quoted text not closed", 0},
+    {"(i2) x", "text after the closing ')'", 6},
+    {"(i2", "')' expected", 0},
+};
+
+TEST(FormatParse, TheFaultNamesItsColumnInTheTextAsWritten) {
+    for (const fault_case& c : faults) {
+        const template_fault f = check_template(c.text);
+        ASSERT_NE(f.what, nullptr) << c.text;
+        EXPECT_EQ(f.what, c.what) << c.text;
+        EXPECT_EQ(f.column, c.column) << c.text;
+    }
+    fmt_template parsed;
+    std::string error;
+    EXPECT_FALSE(parse_template("(  1 x ,  q5)", parsed, error));
+    EXPECT_EQ(error, "unknown descriptor at character 11");
 }
 
 TEST(FormatParseDeath, MalformedTemplateEndsTheProcess) {
