@@ -45,8 +45,16 @@ private:
     bool used_ = false;
 };
 
+// The parsed form of a statement's template. Every thread that reads or writes shares the cache
+// of parsed templates: it is looked up under the output lock (already held by an output statement;
+// an input statement holds it only for this).
+const fmt_template& parsed(fmt_text tmpl) {
+    output_guard g;
+    return template_of(tmpl.text());
+}
+
 iostat build(fmt_text tmpl, out_list items, std::vector<std::string>& records, bool& open) {
-    return build_records(template_of(tmpl.text()), items, records, open);
+    return build_records(parsed(tmpl), items, records, open);
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ iostat fwrite(word unit, fmt_text tmpl, out_list items, unsigned branches) {
 
 iostat fread(word unit, fmt_text tmpl, in_list items, unsigned branches) {
     unit_source source(unit);
-    return settle(read_records(template_of(tmpl.text()), items, source), branches, unit_label(unit));
+    return settle(read_records(parsed(tmpl), items, source), branches, unit_label(unit));
 }
 
 iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items, unsigned branches) {
@@ -77,7 +85,7 @@ iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items, unsigned b
 iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items, unsigned branches) {
     if (rec < 1) return settle(io_fail(iostat::error, "record number below 1"), branches, unit_label(unit));
     unit_source source(unit, rec);
-    return settle(read_records(template_of(tmpl.text()), items, source), branches, unit_label(unit));
+    return settle(read_records(parsed(tmpl), items, source), branches, unit_label(unit));
 }
 
 iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items, unsigned branches) {
@@ -92,7 +100,7 @@ iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items, uns
 
 iostat fread_buf(const char* buf, std::size_t len, fmt_text tmpl, in_list items, unsigned branches) {
     buffer_source source(std::string_view(buf, len));
-    return settle(read_records(template_of(tmpl.text()), items, source), branches, internal_label);
+    return settle(read_records(parsed(tmpl), items, source), branches, internal_label);
 }
 
 }  // namespace dv

@@ -27,8 +27,9 @@ struct fmt_template {
 // Parses `text`; on a malformed template returns false and describes the fault in `error`.
 bool parse_template(std::string_view text, fmt_template& out, std::string& error);
 
-// The parsed form of `text`, parsed on first use and kept for the run. A malformed template is a
-// fault of the program: it is reported on standard error and the process ends.
+// The parsed form of `text`, parsed on first use and kept for the run; the caller holds the
+// output lock. A malformed template is a fault of the program: it is reported on standard error
+// and the process ends.
 const fmt_template& template_of(std::string_view text);
 
 }  // namespace dv
