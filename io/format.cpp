@@ -45,13 +45,21 @@ private:
     bool used_ = false;
 };
 
-iostat build(std::string_view tmpl, out_list items, std::vector<std::string>& records, bool& open) {
-    return build_records(template_of(tmpl), items, records, open);
+// The parsed form of a statement's template. Every thread that reads or writes shares the cache
+// of parsed templates: it is looked up under the output lock (already held by an output statement;
+// an input statement holds it only for this).
+const fmt_template& parsed(fmt_text tmpl) {
+    output_guard g;
+    return template_of(tmpl.text());
+}
+
+iostat build(fmt_text tmpl, out_list items, std::vector<std::string>& records, bool& open) {
+    return build_records(parsed(tmpl), items, records, open);
 }
 
 }  // namespace
 
-iostat fwrite(word unit, std::string_view tmpl, out_list items, unsigned branches) {
+iostat fwrite(word unit, fmt_text tmpl, out_list items, unsigned branches) {
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
@@ -60,12 +68,12 @@ iostat fwrite(word unit, std::string_view tmpl, out_list items, unsigned branche
     return settle(st, branches, unit_label(unit));
 }
 
-iostat fread(word unit, std::string_view tmpl, in_list items, unsigned branches) {
+iostat fread(word unit, fmt_text tmpl, in_list items, unsigned branches) {
     unit_source source(unit);
-    return settle(read_records(template_of(tmpl), items, source), branches, unit_label(unit));
+    return settle(read_records(parsed(tmpl), items, source), branches, unit_label(unit));
 }
 
-iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items, unsigned branches) {
+iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items, unsigned branches) {
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
@@ -74,13 +82,13 @@ iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items, un
     return settle(st, branches, unit_label(unit));
 }
 
-iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items, unsigned branches) {
+iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items, unsigned branches) {
     if (rec < 1) return settle(io_fail(iostat::error, "record number below 1"), branches, unit_label(unit));
     unit_source source(unit, rec);
-    return settle(read_records(template_of(tmpl), items, source), branches, unit_label(unit));
+    return settle(read_records(parsed(tmpl), items, source), branches, unit_label(unit));
 }
 
-iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list items, unsigned branches) {
+iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items, unsigned branches) {
     std::vector<std::string> records;
     bool open = false;
     iostat st = build(tmpl, items, records, open);
@@ -90,9 +98,9 @@ iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list it
     return settle(st, branches, internal_label);
 }
 
-iostat fread_buf(const char* buf, std::size_t len, std::string_view tmpl, in_list items, unsigned branches) {
+iostat fread_buf(const char* buf, std::size_t len, fmt_text tmpl, in_list items, unsigned branches) {
     buffer_source source(std::string_view(buf, len));
-    return settle(read_records(template_of(tmpl), items, source), branches, internal_label);
+    return settle(read_records(parsed(tmpl), items, source), branches, internal_label);
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "io/format_text.h"
 #include "io/word.h"
 
 namespace dv {
@@ -73,20 +74,21 @@ struct in_item {
 using out_list = std::initializer_list<out_item>;
 using in_list = std::initializer_list<in_item>;
 
+// The template of every statement is a literal of the program, checked when it is compiled, or a
+// runtime_template (format_text.h).
+
 // Formatted statements on a file unit (5, 6, 1, 2, 3, 8..12). Sequential units read or write the
 // next record(s); console output on unit 6 reaches descriptor 1 in one write when the statement ends.
-iostat fwrite(word unit, std::string_view tmpl, out_list items = {}, unsigned branches = no_branch);
-iostat fread(word unit, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
+iostat fwrite(word unit, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
+iostat fread(word unit, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Formatted statements on record `rec` (1-based) of a direct-access formatted unit.
-iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {}, unsigned branches = no_branch);
-iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
+iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
+iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 
 // Internal records: the same statements on a text buffer of `len` characters (one record;
 // output blank-fills the buffer past what it writes).
-iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list items = {},
-                  unsigned branches = no_branch);
-iostat fread_buf(const char* buf, std::size_t len, std::string_view tmpl, in_list items = {},
-                 unsigned branches = no_branch);
+iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
+iostat fread_buf(const char* buf, std::size_t len, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 
 }  // namespace dv

@@ -5,19 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace dv {
+#include "io/format_syntax.h"
 
-enum class fmt_op : unsigned char {
-    text,        // quoted text
-    skip,        // nx
-    tab,         // tn
-    slash,       // /
-    int_field,   // iw
-    hex_field,   // zw
-    real_field,  // fw.d
-    char_field,  // aw
-    group,       // n( ... )
-};
+namespace dv {
 
 struct fmt_node {
     fmt_op op;
@@ -37,8 +27,9 @@ struct fmt_template {
 // Parses `text`; on a malformed template returns false and describes the fault in `error`.
 bool parse_template(std::string_view text, fmt_template& out, std::string& error);
 
-// The parsed form of `text`, parsed on first use and kept for the run. A malformed template is a
-// fault of the program: it is reported on standard error and the process ends.
+// The parsed form of `text`, parsed on first use and kept for the run; the caller holds the
+// output lock. A malformed template is a fault of the program: it is reported on standard error
+// and the process ends.
 const fmt_template& template_of(std::string_view text);
 
 }  // namespace dv

@@ -26,7 +26,7 @@ void beginning_time() {
 }
 
 // One clock question; a non-zero answer in hh:mm of clock-face time sets the clock.
-void ask_clock(std::string_view question, word& clock) {
+void ask_clock(fmt_text question, word& clock) {
     fwrite(6, question);
     word ended = 0;
     command(ended);
@@ -65,12 +65,14 @@ void clock_kind() {
         case 2: usecpu = 0; break;
         default: fwrite(6, "(1x,'enter (1) for cpu and (2) for elapsed.')"); return;
     }
-    conlog(usecpu == 1 ? "(1x,'clock is using cpu time.')" : "(1x,'clock is using elapsed time.')");
+    if (usecpu == 1) conlog("(1x,'clock is using cpu time.')");
+    else conlog("(1x,'clock is using elapsed time.')");
 }
 
 void clock_query() {
     clkqry = clkqry == 0 ? 1 : 0;
-    fwrite(6, clkqry == 1 ? "(1x,'clock query on.')" : "(1x,'clock query off.')");
+    if (clkqry == 1) fwrite(6, "(1x,'clock query on.')");
+    else fwrite(6, "(1x,'clock query off.')");
 }
 
 // cl=a,b,c,d,e: each value starts in the column after the character that ended the one before.

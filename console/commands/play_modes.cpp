@@ -29,7 +29,7 @@ void set_timeparm(word a, word b, word c, word d, word e) {
 
 // The start-up command file of a mode: when it exists, the operator may have the following
 // lines read from it. Returns true when input now comes from it.
-bool offer_mode_file(std::string_view name, std::string_view question) {
+bool offer_mode_file(std::string_view name, fmt_text question) {
     if (reopen_cmdunit(name, fstatus::old_file, err_branch) != iostat::ok) return false;
     fwrite(console_unit, question);
     word endflag = 0;
@@ -157,7 +157,7 @@ void cmd_nm() {
 }
 
 void cmd_db() {
-    static constexpr std::string_view bitlines[] = {
+    static constexpr fmt_text bitlines[] = {
         "(1x,'   (1)  display ply-1 move list and scores')",
         "(1x,'   (2)  display bad hash board and move')",
         "(1x,'   (4)  disable transposition table scoring')",

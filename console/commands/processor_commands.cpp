@@ -70,7 +70,7 @@ void cmd_tn() {
 void cmd_dm() {
     // '*' in column 3: the game log only.
     const bool log_only = cmdchar(3) == '*';
-    const auto out = [log_only](std::string_view tmpl, out_list items) {
+    const auto out = [log_only](fmt_text tmpl, out_list items) {
         if (!log_only) fwrite(console_unit, tmpl, items);
         fwrite(game_log, tmpl, items);
     };
@@ -92,7 +92,7 @@ void cmd_dm() {
         {secs(ctltime), secs(mrgtime), secs(spltime), secs(unsptime), secs(tottime), sum(plysplt) + nsplits,
          sum(plysplt), sum(plyasgn), sum(plystop), sum(plyfals)});
     if (cmdchar(3) != 'p') return;
-    const auto per_ply = [&out](std::string_view tmpl, const arr<word, 1, maxply>& a) {
+    const auto per_ply = [&out](fmt_text tmpl, const arr<word, 1, maxply>& a) {
         long last = maxply;
         while (last > 0 && a(last) == 0) --last;
         out(tmpl, {words{a.data(), static_cast<std::size_t>(last)}});

@@ -66,7 +66,7 @@ void write_page(word unit, int page) {
         items[n++] = i;
         items[n++] = scoreprm(i);
     }
-    fwrite(unit, page_template(page), {words{items.data(), n}});
+    fwrite(unit, runtime_template(page_template(page)), {words{items.data(), n}});
 }
 
 // A score in pawns, through the real scratch word.
@@ -122,7 +122,7 @@ void parameter_listing() {
 struct piece_board {
     char letter;
     word type;
-    std::string_view tmpl;
+    fmt_text tmpl;
 };
 
 constexpr piece_board piece_boards[] = {

@@ -8,7 +8,7 @@ namespace dv {
 // program's pieces at the bottom.
 view view_for(bool program_side) { return program_side ? view{3 - mycolor, true} : view{mycolor, false}; }
 
-void print(std::string_view tmpl, out_list items, bool logged) {
+void print(fmt_text tmpl, out_list items, bool logged) {
     fwrite(6, tmpl, items);
     if (logged) fwrite(3, tmpl, items);
 }

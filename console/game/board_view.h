@@ -1,7 +1,5 @@
 #pragma once
 // What the board diagrams share: the view, the square colours and the file letters.
-#include <string_view>
-
 #include "core/areas/array.h"
 #include "io/format.h"
 
@@ -23,7 +21,7 @@ view view_for(bool program_side);
 inline bool light(long r, long c) { return (r + c) % 2 == 0; }
 
 // A diagram line on the console, and in the game log when `logged`.
-void print(std::string_view tmpl, out_list items, bool logged);
+void print(fmt_text tmpl, out_list items, bool logged);
 
 // The file letters above the diagram (view B) or below it (view W).
 void upper_files(const view& v, bool logged);

@@ -1,7 +1,5 @@
 #pragma once
 // Lines that go to the console and then, with the same template and items, to the game log.
-#include <string_view>
-
 #include "io/format.h"
 
 namespace dv {
@@ -9,7 +7,7 @@ namespace dv {
 inline constexpr word console_unit = 6;
 inline constexpr word game_log = 3;
 
-inline void conlog(std::string_view tmpl, out_list items = {}) {
+inline void conlog(fmt_text tmpl, out_list items = {}) {
     fwrite(console_unit, tmpl, items);
     fwrite(game_log, tmpl, items);
 }

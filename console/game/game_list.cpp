@@ -65,7 +65,7 @@ void hcmnd(word dest) {
         const move_record black = 2 * j <= limit ? move_record::full(2 * j + 1) : move_record::missing();
         const word w = white.length(), b = black.length();
         const std::string tmpl = "(1x,i3,1x," + std::to_string(w) + "a1,1x,a5,t25," + std::to_string(b) + "a1,1x,a5)";
-        fwrite(unit, tmpl,
+        fwrite(unit, runtime_template(tmpl),
                {j, words{white.text, static_cast<std::size_t>(w)}, hms(white.shown_seconds(), 5),
                 words{black.text, static_cast<std::size_t>(b)}, hms(black.shown_seconds(), 5)});
     }

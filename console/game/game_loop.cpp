@@ -61,7 +61,7 @@ void move_line(std::string_view head, std::string_view tail) {
     for (word n = number; n > 999; n /= 10) ++width;
     const std::string tmpl =
         "(1x,'" + std::string(head) + "',i" + std::to_string(width) + ",'" + std::string(tail) + "',10a1)";
-    conlog(tmpl, {number, words{movetext.at(1), 10}});
+    conlog(runtime_template(tmpl), {number, words{movetext.at(1), 10}});
 }
 
 // The record of the move just counted: record 2n holds white's n-th move, 2n + 1 black's.

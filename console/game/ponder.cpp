@@ -77,7 +77,8 @@ void ponder() {
 
     const word number = (oppmoves + mymoves) / 2 + 1;
     const auto text = words{movetext.at(1), 10};
-    const char* tmpl = mycolor == 1 ? "(1x,'pondering',i3,'.',' ...  ',10a1)" : "(1x,'pondering',i3,'.',' ',10a1)";
+    const fmt_text tmpl =
+        mycolor == 1 ? fmt_text("(1x,'pondering',i3,'.',' ...  ',10a1)") : fmt_text("(1x,'pondering',i3,'.',' ',10a1)");
     if (statlvl >= 2) fwrite(6, tmpl, {number, text});
     fwrite(3, tmpl, {number, text});
     for (long k = 1; k <= 30; ++k) savline(k) = movetext(k);

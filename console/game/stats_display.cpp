@@ -33,9 +33,9 @@ long common_beginning(long p, long q) {
 }
 
 // First line of a row by the number of eight-column slots skipped before its first ply.
-constexpr const char* first_line[9] = {"(1x,9(i2,1x,a4,1x))",  "(9x,8(i2,1x,a4,1x))",  "(17x,7(i2,1x,a4,1x))",
-                                       "(25x,6(i2,1x,a4,1x))", "(33x,5(i2,1x,a4,1x))", "(41x,4(i2,1x,a4,1x))",
-                                       "(49x,3(i2,1x,a4,1x))", "(57x,2(i2,1x,a4,1x))", "(65x,1(i2,1x,a4,1x))"};
+constexpr fmt_text first_line[9] = {"(1x,9(i2,1x,a4,1x))",  "(9x,8(i2,1x,a4,1x))",  "(17x,7(i2,1x,a4,1x))",
+                                    "(25x,6(i2,1x,a4,1x))", "(33x,5(i2,1x,a4,1x))", "(41x,4(i2,1x,a4,1x))",
+                                    "(49x,3(i2,1x,a4,1x))", "(57x,2(i2,1x,a4,1x))", "(65x,1(i2,1x,a4,1x))"};
 
 // Plies from..last of processor p's path: plies 1-9 on the first line, eight a line after it.
 void show_row(long p, long from, long last) {
@@ -43,7 +43,7 @@ void show_row(long p, long from, long last) {
     while (ply_at <= last) {
         const long skipped = ply_at <= 9 ? ply_at - 1 : (ply_at - 10) % 8 + 1;
         const long line_end = ply_at <= 9 ? 9 : ply_at + (8 - skipped);
-        const char* tmpl = ply_at == from ? first_line[skipped] : "(9x,8(i2,1x,a4,1x))";
+        const fmt_text tmpl = ply_at == from ? first_line[skipped] : fmt_text("(9x,8(i2,1x,a4,1x))");
         word entries[18];
         std::size_t n = 0;
         for (; ply_at <= std::min(line_end, last); ++ply_at) {

@@ -127,7 +127,7 @@ void occupancy() {
 }
 
 // To the game log, and to the console at status level 4 and above.
-void tell(std::string_view tmpl, bool console_first) {
+void tell(fmt_text tmpl, bool console_first) {
     if (console_first && statlvl >= 4) fwrite(6, tmpl);
     fwrite(3, tmpl);
     if (!console_first && statlvl >= 4) fwrite(6, tmpl);

@@ -65,7 +65,7 @@ void path_row(word p) {
     pv(52, p) = depth;
 }
 
-void traceline(const char* tmpl, word p) {
+void traceline(fmt_text tmpl, word p) {
     if (p <= trdepth) fwrite(6, tmpl, {pid, p});
 }
 

@@ -129,13 +129,13 @@ TEST_F(Units, ReadingFewerLinesThanItems) {
 
 TEST_F(Units, SettingsGroupsWrittenAndReadBack) {
     open_unit(2, "bdv");
-    const char* group1 =
+    constexpr fmt_text group1 =
         "(1x,'automatic stats',t30,i10/1x,'first move out of book',t30,i10/1x,'book scoring margin',t30,i10/1x,"
         "'program color',t30,i10/1x,'draw score',t30,i10/1x,'absolute search depth',t30,i10/1x,'absolute search "
         "time',t30,i10/1x,'nodes before stat display',t30,i10/1x,'tournament mode flag',t30,i10/1x,'program moves "
         "made',t30,i10/1x,'opponent moves made',t30,i10/1x,'opponents name',t30,a20/1x,'predicted move',t30,i10/1x,"
         "'programs rating',t30,i10/1x,'opponents rating',t30,i10)";
-    const char* slots = "(1x,'programmed commands follow'/10(5a1/))";
+    constexpr fmt_text slots = "(1x,'programmed commands follow'/10(5a1/))";
     std::vector<word> cmds(50, charword(' '));
     cmds[0] = charword('g');
     cmds[1] = charword('o');
