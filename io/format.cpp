@@ -55,9 +55,9 @@ iostat fwrite(word unit, std::string_view tmpl, out_list items, unsigned branche
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
-    iostat st = build(tmpl, items, records, open);
-    if (st == iostat::ok) st = unit_write(unit, records, open);
-    return settle(st, branches, unit_label(unit));
+    if (const iostat st = build(tmpl, items, records, open); st != iostat::ok)
+        return settle(st, branches, unit_label(unit));
+    return settle_write(unit, unit_write(unit, records, open), branches);
 }
 
 iostat fread(word unit, std::string_view tmpl, in_list items, unsigned branches) {
@@ -69,9 +69,9 @@ iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items, un
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
-    iostat st = build(tmpl, items, records, open);
-    if (st == iostat::ok) st = unit_write_rec(unit, rec, records);
-    return settle(st, branches, unit_label(unit));
+    if (const iostat st = build(tmpl, items, records, open); st != iostat::ok)
+        return settle(st, branches, unit_label(unit));
+    return settle_write(unit, unit_write_rec(unit, rec, records), branches);
 }
 
 iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items, unsigned branches) {
