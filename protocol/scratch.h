@@ -5,24 +5,37 @@
 // The temporary directory is shared with other users, so the layer only ever works in a new
 // directory of its own (mode 0700), and its cleaning never follows a symbolic link and touches
 // only directories that the user running the engine owns.
+//
+// A running engine holds the lock of its directory for as long as it lives, and the system lets
+// go of it when the process ends, however it ends: a directory that nobody holds is what an
+// engine that has ended left behind, whatever its age.
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace dv {
 
-// Empties and removes the scratch directories that other runs left behind more than 24 hours
-// ago. Entries whose names begin with '.' and subdirectories are kept, and so is a directory
+// A scratch directory of this process, locked while `handle` lives.
+struct scratch_place {
+    std::filesystem::path dir;  // "" when none could be made
+    std::unique_ptr<platform::owned_directory> handle;
+};
+
+// Empties and removes the scratch directories of engines that have ended: those that nobody
+// holds. Entries whose names begin with '.' and subdirectories are kept, and so is a directory
 // that still holds them.
 void remove_stale_scratch_dirs(const std::filesystem::path& temp_dir);
-// Creates the scratch directory of process `pid`; when that name is taken, a fresh one with the
-// same prefix. Gives its path, or "" when no directory could be made.
-std::filesystem::path make_scratch_dir(const std::filesystem::path& temp_dir, int pid);
+// Creates and locks the scratch directory of process `pid`; when that name is taken, a fresh one
+// with the same prefix. An empty place when no directory could be made.
+scratch_place make_scratch_dir(const std::filesystem::path& temp_dir, int pid);
 // Makes the scratch directory of process `pid` in the first of the temporary directories that
 // allows it, after removing the stale ones there. A relative directory is passed over: the layer
-// changes the current directory, and every path it keeps must still name the same place. Gives
-// "" when no directory could be made.
-std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid);
+// changes the current directory, and every path it keeps must still name the same place. An
+// empty place when no directory could be made.
+scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid);
 // Deletes the directory's files (except names beginning with '.'), leaves it as the current
 // directory and removes it. Failures are ignored.
 void remove_scratch_directory(const std::filesystem::path& dir);

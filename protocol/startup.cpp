@@ -51,11 +51,13 @@ int uci_main() {
 
     // Without a directory of its own the console program could neither open the book nor keep
     // its game files.
-    st.scratch_dir = prepare_scratch_dir(platform::temp_directories(), platform::process_id());
-    if (st.scratch_dir.empty()) {
+    scratch_place place = prepare_scratch_dir(platform::temp_directories(), platform::process_id());
+    if (place.dir.empty()) {
         gui_send(st, "info string impossible de creer un repertoire de travail");
         return 1;
     }
+    st.scratch_dir = std::move(place.dir);
+    st.scratch_handle = std::move(place.handle);
     if (!start_thread(st, [] { end_signal_thread(); })) return 1;
     enter_scratch_dir();
     if (auto lock = lock_scratch_dir(); !write_book_files(st.scratch_dir, builtin_book_image()))
