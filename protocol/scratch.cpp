@@ -55,11 +55,16 @@ scratch_place make_scratch_dir(const std::filesystem::path& temp_dir, int pid) {
     return {};
 }
 
-scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid) {
+scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid,
+                                  const scratch_filler& fill) {
     for (const std::filesystem::path& temp : temp_dirs) {
         if (!temp.is_absolute()) continue;
         remove_stale_scratch_dirs(temp);
-        if (scratch_place place = make_scratch_dir(temp, pid); !place.dir.empty()) return place;
+        scratch_place place = make_scratch_dir(temp, pid);
+        if (place.dir.empty()) continue;
+        if (fill(place.dir)) return place;
+        delete_visible_files(*place.handle);
+        platform::remove_empty_directory(place.dir);
     }
     return {};
 }
@@ -79,8 +84,6 @@ void remove_scratch_directory(const std::filesystem::path& dir) {
         if (platform::remove_empty_directory(dir)) return;
     }
 }
-
-std::unique_lock<std::mutex> lock_scratch_dir() { return std::unique_lock(own_scratch_lock); }
 
 void remove_scratch_dir() {
     own_scratch_lock.lock();  // never given back: the process is ending

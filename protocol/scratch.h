@@ -10,8 +10,8 @@
 // go of it when the process ends, however it ends: a directory that nobody holds is what an
 // engine that has ended left behind, whatever its age.
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/platform.h"
@@ -31,22 +31,22 @@ void remove_stale_scratch_dirs(const std::filesystem::path& temp_dir);
 // Creates and locks the scratch directory of process `pid`; when that name is taken, a fresh one
 // with the same prefix. An empty place when no directory could be made.
 scratch_place make_scratch_dir(const std::filesystem::path& temp_dir, int pid);
+// Fills a new scratch directory (the book files); false when the directory cannot take them.
+using scratch_filler = std::function<bool(const std::filesystem::path&)>;
 // Makes the scratch directory of process `pid` in the first of the temporary directories that
-// allows it, after removing the stale ones there. A relative directory is passed over: the layer
-// changes the current directory, and every path it keeps must still name the same place. An
-// empty place when no directory could be made.
-scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid);
+// allows it and takes `fill`, after removing the stale ones there. A directory that cannot take
+// the fill (its filesystem is full) is removed again, as if it could not have been made. A
+// relative directory is passed over: the layer changes the current directory, and every path it
+// keeps must still name the same place. An empty place when no directory could be made and filled.
+scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid,
+                                  const scratch_filler& fill);
 // Deletes the directory's files (except names beginning with '.'), leaves it as the current
 // directory and removes it. Failures are ignored.
 void remove_scratch_directory(const std::filesystem::path& dir);
-// The process's own scratch directory is filled at start-up and removed at the end under one lock.
-// The start-up holds it while it writes the book files, so that a removal never runs beside
-// those writes and leaves a file behind.
-[[nodiscard]] std::unique_lock<std::mutex> lock_scratch_dir();
-// Takes that lock for good and removes the process's own scratch directory: the exit handler,
-// and the first step of every other end. Whoever comes second (an end signal, or the console
-// program failing on a book file that a signal has just removed) waits there while the first
-// ends the process, so the directory goes whole and the first end's status stands.
+// Removes the process's own scratch directory: the exit handler, and the first step of every
+// other end. Whoever comes second (an end signal, or the console program failing on a book file
+// that a signal has just removed) waits there while the first ends the process, so the directory
+// goes whole and the first end's status stands.
 void remove_scratch_dir();
 
 }  // namespace dv

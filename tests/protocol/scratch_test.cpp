@@ -32,6 +32,8 @@ fs::path scratch(const temp_dir& tmp, const char* name, std::chrono::seconds off
 
 constexpr std::chrono::seconds day{24 * 3600};
 
+const scratch_filler takes_anything = [](const fs::path&) { return true; };
+
 TEST(Scratch, DirectoriesThatNoEngineHoldsAreRemovedWhateverTheirAge) {
     temp_dir tmp;
     fs::path old = scratch(tmp, "dornvimbo_101", -day - std::chrono::seconds(60));
@@ -117,14 +119,39 @@ TEST(Scratch, PreparedInTheFirstAbsoluteTemporaryDirectoryThatTakesIt) {
     // The current directory is tmp: "relative" would be found now, but not after the layer's chdir.
     const std::vector<fs::path> candidates{"relative", tmp.path() / "missing", tmp.path() / "plainfile",
                                            tmp.path() / "good"};
-    fs::path dir = prepare_scratch_dir(candidates, 55).dir;
+    fs::path dir = prepare_scratch_dir(candidates, 55, takes_anything).dir;
     EXPECT_EQ(dir, tmp.path() / "good" / "dornvimbo_55");
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "relative"));
 
-    EXPECT_EQ(prepare_scratch_dir({"relative", tmp.path() / "missing", tmp.path() / "plainfile"}, 56).dir, fs::path());
+    EXPECT_EQ(
+        prepare_scratch_dir({"relative", tmp.path() / "missing", tmp.path() / "plainfile"}, 56, takes_anything).dir,
+        fs::path());
     EXPECT_TRUE(fs::is_empty(tmp.path() / "relative"));
+}
+
+// A filesystem too full for the book: what was written is removed with the directory, and the
+// next temporary directory is tried.
+TEST(Scratch, ADirectoryThatCannotTakeTheBookGivesWayToTheNextOne) {
+    temp_dir tmp;
+    const fs::path full = tmp.path() / "full", roomy = tmp.path() / "roomy";
+    fs::create_directory(full);
+    fs::create_directory(roomy);
+    std::vector<fs::path> tried;
+    const scratch_filler book_fits_in_roomy = [&](const fs::path& dir) {
+        tried.push_back(dir);
+        touch(dir / "book");
+        return dir.parent_path() == roomy;
+    };
+    scratch_place place = prepare_scratch_dir({full, roomy}, 66, book_fits_in_roomy);
+    EXPECT_EQ(place.dir, roomy / "dornvimbo_66");
+    EXPECT_EQ(tried, (std::vector<fs::path>{full / "dornvimbo_66", roomy / "dornvimbo_66"}));
+    EXPECT_TRUE(fs::is_empty(full));
+    EXPECT_TRUE(fs::exists(roomy / "dornvimbo_66" / "book"));
+
+    EXPECT_EQ(prepare_scratch_dir({full}, 67, book_fits_in_roomy).dir, fs::path());
+    EXPECT_TRUE(fs::is_empty(full));
 }
 
 TEST(Scratch, RemovalDeletesFilesAndTheDirectory) {
