@@ -1,7 +1,8 @@
 #pragma once
 // Calls that the engine core and the console program make into the layer that hosts them.
 // The product links the UCI layer's implementation; tests link their own. The console line,
-// which the file units read, is declared in io/console_line.h.
+// which the file units read, is declared in io/console_line.h, and the report of a game file
+// that cannot be written, which they make, in io/write_failure.h.
 #include "core/areas/array.h"
 #include "io/console_line.h"
 

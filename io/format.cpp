@@ -63,9 +63,9 @@ iostat fwrite(word unit, fmt_text tmpl, out_list items, unsigned branches) {
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
-    iostat st = build(tmpl, items, records, open);
-    if (st == iostat::ok) st = unit_write(unit, records, open);
-    return settle(st, branches, unit_label(unit));
+    if (const iostat st = build(tmpl, items, records, open); st != iostat::ok)
+        return settle(st, branches, unit_label(unit));
+    return settle_write(unit, unit_write(unit, records, open), branches);
 }
 
 iostat fread(word unit, fmt_text tmpl, in_list items, unsigned branches) {
@@ -77,9 +77,9 @@ iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items, unsigned b
     output_guard g;
     std::vector<std::string> records;
     bool open = false;
-    iostat st = build(tmpl, items, records, open);
-    if (st == iostat::ok) st = unit_write_rec(unit, rec, records);
-    return settle(st, branches, unit_label(unit));
+    if (const iostat st = build(tmpl, items, records, open); st != iostat::ok)
+        return settle(st, branches, unit_label(unit));
+    return settle_write(unit, unit_write_rec(unit, rec, records), branches);
 }
 
 iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items, unsigned branches) {

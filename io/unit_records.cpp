@@ -50,8 +50,10 @@ iostat unit_write(word unit, const std::vector<std::string>& records, bool open)
     unit_file* u = nullptr;
     if (const iostat st = file_for(unit, faccess::sequential, u); st != iostat::ok) return st;
     u->past_end = false;
-    u->open_record = open;
-    return write_tail(u->fd, u->pos, lines_of(records, open));
+    const iostat st = write_tail(u->fd, u->pos, lines_of(records, open));
+    u->open_record = open && st == iostat::ok;
+    u->lost_record = st != iostat::ok;
+    return st;
 }
 
 iostat unit_read(word unit, std::string& record) {
@@ -61,6 +63,7 @@ iostat unit_read(word unit, std::string& record) {
     if (const iostat st = file_for(unit, faccess::sequential, u); st != iostat::ok) return st;
     if (const iostat st = end_open_record(*u); st != iostat::ok) return st;
     if (u->past_end) return io_fail(iostat::end, "end of file");
+    u->lost_record = false;
     const iostat st = read_line(u->fd, u->pos, record);
     u->past_end = st == iostat::end;
     return st;

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "io/direct_records.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
 #include "io/unit_table.h"
+#include "io/write_failure.h"
 #include "platform/files.h"
 
 namespace dv {
@@ -41,7 +43,13 @@ iostat open_file(word unit, std::string_view given, fstatus status, faccess acce
         return io_fail(iostat::error,
                        "cannot open \"" + name + "\" with status " + status_word(status) + ": " + std::strerror(errno));
     }
-    units[static_cast<std::size_t>(unit)] = unit_file{fd, access, form, recl, 0, false, false, name};
+    unit_file opened;
+    opened.fd = fd;
+    opened.access = access;
+    opened.form = form;
+    opened.recl = recl;
+    opened.name = name;
+    units[static_cast<std::size_t>(unit)] = std::move(opened);
     return iostat::ok;
 }
 
@@ -81,6 +89,15 @@ iostat end_open_record(unit_file& u) {
     return write_tail(u.fd, u.pos, "\n");
 }
 
+iostat settle_write(word unit, iostat st, unsigned branches) {
+    unit_file* u = file_unit(unit);
+    if (st == iostat::ok || u == nullptr || !u->tolerant || (branches & err_branch) != 0)
+        return settle(st, branches, unit_label(unit));
+    if (!u->failure_told) engine_write_failed(u->name);
+    u->failure_told = true;
+    return st;
+}
+
 iostat open_unit(word unit, std::string_view name, fstatus status, faccess access, fform form, word recl,
                  unsigned branches) {
     return settle(open_file(unit, name, status, access, form, recl), branches, unit_label(unit));
@@ -95,12 +112,17 @@ void close_unit(word unit) {
     *u = unit_file{};
 }
 
+void tolerate_write_failures(word unit) {
+    if (unit_file* u = file_unit(unit)) u->tolerant = true;
+}
+
 iostat rewind_unit(word unit, unsigned branches) {
     unit_file* u = nullptr;
     iostat st = sequential_file(unit, u);
     if (st == iostat::ok && u) {
         u->pos = 0;
         u->past_end = false;
+        u->lost_record = false;
     }
     return settle(st, branches, unit_label(unit));
 }
@@ -109,8 +131,10 @@ iostat backspace_unit(word unit, unsigned branches) {
     unit_file* u = nullptr;
     iostat st = sequential_file(unit, u);
     if (st == iostat::ok && u) {
-        // After the end of the file was met, backspacing goes back before that end only.
+        // After the end of the file was met, backspacing goes back before that end only; a
+        // record whose write failed is not in the file, and there is nothing to go back over.
         if (u->past_end) u->past_end = false;
+        else if (u->lost_record) u->lost_record = false;
         else st = line_before(u->fd, u->pos);
     }
     return settle(st, branches, unit_label(unit));
@@ -129,7 +153,7 @@ iostat write_raw(word unit, word rec, const word* w, std::size_t count, unsigned
     unit_file* u = nullptr;
     iostat st = raw_file(unit, u);
     if (st == iostat::ok) st = write_word_record(u->fd, u->recl, rec, w, count);
-    return settle(st, branches, unit_label(unit));
+    return settle_write(unit, st, branches);
 }
 
 void reset_units() {

@@ -16,6 +16,10 @@ iostat open_unit(word unit, std::string_view name, fstatus status = fstatus::unk
                  faccess access = faccess::sequential, fform form = fform::formatted, word recl = 0,
                  unsigned branches = no_branch);
 void close_unit(word unit);
+// From now on a write on `unit` that fails and names no error branch is told to the hosting layer
+// (engine_write_failed, once for the file) and skipped instead of ending the process: the game
+// files, whose loss must not end the game. Lasts until the unit is closed.
+void tolerate_write_failures(word unit);
 iostat rewind_unit(word unit, unsigned branches = no_branch);
 iostat backspace_unit(word unit, unsigned branches = no_branch);
 bool unit_open(word unit);

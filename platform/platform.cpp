@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -15,10 +17,6 @@
 
 namespace dv::platform {
 namespace {
-
-constexpr std::uint64_t to_100ns(const timespec& t) {
-    return static_cast<std::uint64_t>(t.tv_sec) * 10'000'000u + static_cast<std::uint64_t>(t.tv_nsec) / 100u;
-}
 
 sigset_t end_signals() {
     sigset_t set;
@@ -45,12 +43,6 @@ std::int64_t monotonic_us() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
-}
-
-std::uint64_t system_time_100ns() {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return to_100ns(t);
 }
 
 void sleep_ms(std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -121,10 +113,21 @@ owned_directory::~owned_directory() {
     if (fd_ >= 0) close(fd_);
 }
 
-std::uint64_t owned_directory::last_write_100ns() const {
-    struct stat st {};
-    if (fd_ < 0 || fstat(fd_, &st) != 0) return 0;
-    return to_100ns(st.st_mtim);
+bool owned_directory::lock() const {
+    if (fd_ < 0) return false;
+    int r = 0;
+    do r = flock(fd_, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool owned_directory::try_lock() const { return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+bool owned_directory::is_at(const std::filesystem::path& dir) const {
+    struct stat here {
+    }, named{};
+    return fd_ >= 0 && fstat(fd_, &here) == 0 && lstat(dir.c_str(), &named) == 0 && here.st_dev == named.st_dev &&
+           here.st_ino == named.st_ino;
 }
 
 std::vector<std::string> owned_directory::entry_names() const {

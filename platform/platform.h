@@ -16,8 +16,6 @@ namespace dv::platform {
 
 // Microseconds of a monotonic clock.
 std::int64_t monotonic_us();
-// Wall-clock time in 100-ns units since the epoch (the unit of directory ages).
-std::uint64_t system_time_100ns();
 void sleep_ms(std::int64_t ms);
 // Ends the process at once, without exit handlers.
 [[noreturn]] void exit_now(int code);
@@ -58,7 +56,13 @@ public:
     owned_directory& operator=(const owned_directory&) = delete;
 
     bool is_open() const { return fd_ >= 0; }
-    std::uint64_t last_write_100ns() const;
+    // The directory's exclusive lock, held while the object lives and never longer than the
+    // process, however it ends. lock() waits while another holder has it; try_lock() does not
+    // wait. Both give false when the lock is not taken (held elsewhere, or refused by the system).
+    bool lock() const;
+    bool try_lock() const;
+    // Whether `dir` still names this directory: false once it has been removed or replaced.
+    bool is_at(const std::filesystem::path& dir) const;
     // The names of its entries, "." and ".." left out.
     std::vector<std::string> entry_names() const;
     // Deletes a file or a link inside; a subdirectory is left alone.

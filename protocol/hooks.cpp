@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "io/write_failure.h"
 #include "platform/platform.h"
+#include "protocol/gui_send.h"
 #include "protocol/saturating.h"
 #include "protocol/speed_limit.h"
 #include "protocol/ucistate.h"
@@ -121,6 +125,12 @@ void engine_time_limit(word& t) {
 
 void enter_scratch_dir() {
     if (!ucistate.scratch_dir.empty()) platform::change_directory(ucistate.scratch_dir);
+}
+
+void engine_write_failed(std::string_view file) {
+    // The console program names its files in the scratch directory, its working directory.
+    const std::string path = (ucistate.scratch_dir / file).string();
+    gui_send(ucistate, "info string impossible d'ecrire dans %s", path.c_str());
 }
 
 }  // namespace dv

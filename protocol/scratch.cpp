@@ -1,20 +1,32 @@
 #include "protocol/scratch.h"
 
+#include <mutex>
 #include <string>
 
-#include "platform/platform.h"
 #include "protocol/ucistate.h"
 
 namespace dv {
 namespace {
 
 constexpr std::string_view scratch_prefix = "dornvimbo_";
-constexpr std::uint64_t stale_age_100ns = 864'000'000'000;  // 24 hours
+// Another engine's start-up may take a directory just made, not yet locked, for a leftover
+// and remove it; each time, a new one is made.
+constexpr int make_attempts = 8;
 std::mutex own_scratch_lock;
 
 void delete_visible_files(const platform::owned_directory& dir) {
     for (const std::string& name : dir.entry_names())
         if (name.front() != '.') dir.remove_entry(name);
+}
+
+// Locks a directory just made; an empty place when it has gone before the lock was taken.
+scratch_place claim(const std::filesystem::path& dir) {
+    auto handle = std::make_unique<platform::owned_directory>(dir);
+    // Where the system gives no lock, the directory is used unlocked: a start-up that cannot lock
+    // a directory leaves it alone.
+    handle->lock();
+    if (!handle->is_at(dir)) return {};
+    return {dir, std::move(handle)};
 }
 
 }  // namespace
@@ -24,26 +36,35 @@ void remove_stale_scratch_dirs(const std::filesystem::path& temp_dir) {
         if (!name.starts_with(scratch_prefix)) continue;
         std::filesystem::path path = temp_dir / name;
         platform::owned_directory dir(path);
-        if (!dir.is_open()) continue;
-        // Unsigned on purpose: a last write in the future counts as stale too.
-        std::uint64_t age = platform::system_time_100ns() - dir.last_write_100ns();
-        if (age <= stale_age_100ns) continue;
+        // Held while the directory is emptied, so that its owner, had it just made it, finds it
+        // gone once it has the lock.
+        if (!dir.is_open() || !dir.try_lock()) continue;
         delete_visible_files(dir);
         platform::remove_empty_directory(path);
     }
 }
 
-std::filesystem::path make_scratch_dir(const std::filesystem::path& temp_dir, int pid) {
+scratch_place make_scratch_dir(const std::filesystem::path& temp_dir, int pid) {
     std::filesystem::path dir = temp_dir / (std::string(scratch_prefix) + std::to_string(pid));
-    if (platform::make_private_directory(dir)) return dir;
-    return platform::make_fresh_private_directory(dir.string() + "_");
+    for (int attempt = 0; attempt < make_attempts; ++attempt) {
+        std::filesystem::path made =
+            platform::make_private_directory(dir) ? dir : platform::make_fresh_private_directory(dir.string() + "_");
+        if (made.empty()) return {};
+        if (scratch_place place = claim(made); !place.dir.empty()) return place;
+    }
+    return {};
 }
 
-std::filesystem::path prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid) {
+scratch_place prepare_scratch_dir(const std::vector<std::filesystem::path>& temp_dirs, int pid,
+                                  const scratch_filler& fill) {
     for (const std::filesystem::path& temp : temp_dirs) {
         if (!temp.is_absolute()) continue;
         remove_stale_scratch_dirs(temp);
-        if (std::filesystem::path dir = make_scratch_dir(temp, pid); !dir.empty()) return dir;
+        scratch_place place = make_scratch_dir(temp, pid);
+        if (place.dir.empty()) continue;
+        if (fill(place.dir)) return place;
+        delete_visible_files(*place.handle);
+        platform::remove_empty_directory(place.dir);
     }
     return {};
 }
@@ -63,8 +84,6 @@ void remove_scratch_directory(const std::filesystem::path& dir) {
         if (platform::remove_empty_directory(dir)) return;
     }
 }
-
-std::unique_lock<std::mutex> lock_scratch_dir() { return std::unique_lock(own_scratch_lock); }
 
 void remove_scratch_dir() {
     own_scratch_lock.lock();  // never given back: the process is ending

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -50,16 +51,22 @@ int uci_main() {
     platform::ignore_broken_pipe();
 
     // Without a directory of its own the console program could neither open the book nor keep
-    // its game files.
-    st.scratch_dir = prepare_scratch_dir(platform::temp_directories(), platform::process_id());
-    if (st.scratch_dir.empty()) {
+    // its game files. The book is written before the end-signal thread starts, so that no
+    // removal runs beside those writes and leaves a file behind.
+    const scratch_filler write_book = [&st](const std::filesystem::path& dir) {
+        if (write_book_files(dir, builtin_book_image())) return true;
+        gui_send(st, "info string impossible d'ecrire le livre dans %s", dir.c_str());
+        return false;
+    };
+    scratch_place place = prepare_scratch_dir(platform::temp_directories(), platform::process_id(), write_book);
+    if (place.dir.empty()) {
         gui_send(st, "info string impossible de creer un repertoire de travail");
         return 1;
     }
+    st.scratch_dir = std::move(place.dir);
+    st.scratch_handle = std::move(place.handle);
     if (!start_thread(st, [] { end_signal_thread(); })) return 1;
     enter_scratch_dir();
-    if (auto lock = lock_scratch_dir(); !write_book_files(st.scratch_dir, builtin_book_image()))
-        gui_send(st, "info string impossible d'ecrire le livre dans %s", st.scratch_dir.c_str());
 
     st.pipe_fd = platform::redirect_stdout_to_pipe(pipe_size, st.gui_fd);
     if (st.pipe_fd < 0) return 1;

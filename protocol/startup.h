@@ -14,7 +14,8 @@ bool start_layer_thread(uci_state& st, const thread_starter& start, std::functio
 // Prepares the scratch directory and the book files, turns standard output into a pipe read by
 // the engine-output thread, answers the console program's start-up questions in advance, starts
 // the UCI input thread and runs the console program on this thread. Gives 1 when no scratch
-// directory, pipe or thread can be made; the console program normally ends the process itself.
+// directory that takes the book files, pipe or thread can be made; the console program normally
+// ends the process itself.
 int uci_main();
 
 }  // namespace dv

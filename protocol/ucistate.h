@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "platform/platform.h"
 #include "protocol/board.h"
 #include "protocol/journal.h"
 #include "protocol/line_queue.h"
@@ -41,6 +43,8 @@ struct uci_state {
     // Fixed at start-up, before any thread starts; read without the lock afterwards.
     std::int64_t start_time_us = 0;
     std::filesystem::path scratch_dir;  // empty when no directory of our own could be made
+    // Holds scratch_dir locked for the process's life: no other engine's start-up removes it.
+    std::unique_ptr<platform::owned_directory> scratch_handle;
     journal_file journal;
     int gui_fd = 1;    // the GUI channel: the standard output the process had at start
     int pipe_fd = -1;  // read end of the pipe that receives the console program's output

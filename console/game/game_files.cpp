@@ -20,6 +20,12 @@ std::string file_name(std::string_view prefix, std::string_view suffix = "") {
     return std::string(prefix) + std::string(oppname.data(), oppname.size) + std::string(suffix);
 }
 
+// A full disk must not end the game: what cannot be written to these files is lost, and play
+// goes on.
+void keep_playing_past_write_failures() {
+    for (word unit : {history_unit, settings_unit, log_unit}) tolerate_write_failures(unit);
+}
+
 void continue_game() {
     const bool opened = open_unit(history_unit, file_name("a"), fstatus::old_file, faccess::direct, fform::formatted,
                                   80, err_branch) == iostat::ok &&
@@ -31,6 +37,7 @@ void continue_game() {
         fwrite(6, "(///'  error:  no file with that name exists.'/'  please retry.'//)");
         std::exit(0);
     }
+    keep_playing_past_write_failures();
     // The log goes on after its last line.
     while (fread(log_unit, "(80a1)", {words_in{movetext.at(1), 80}}, end_branch) == iostat::ok) {
     }
@@ -41,6 +48,7 @@ void new_game() {
     open_unit(history_unit, file_name("a"), fstatus::unknown, faccess::direct, fform::formatted, 80);
     open_unit(settings_unit, file_name("b"), fstatus::unknown, faccess::sequential, fform::formatted);
     open_unit(log_unit, file_name("", " "), fstatus::unknown, faccess::sequential, fform::formatted);
+    keep_playing_past_write_failures();
     for (word rec = 1; rec <= 400; ++rec) fwrite_rec(history_unit, rec, "('...',77x)");
     saveset();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,6 +242,47 @@ TEST_F(Units, EndOfFileWithoutABranchEndsTheProcess) {
     open_unit(2, "bdv", fstatus::old_file);
     word v = 0;
     EXPECT_EXIT(fread(2, "(t30,i10)", {v}), testing::ExitedWithCode(2), "unit 2 \\(\"bdv\"\\): end of file");
+}
+
+// Files cannot grow past `bytes` while the object lives, as on a full disk: a write past that
+// fails (instead of raising SIGXFSZ).
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~file_size_limit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    void (*handler_)(int);
+    rlimit saved_{};
+};
+
+TEST_F(Units, AToleratedWriteFailureIsToldOnceForItsFileAndSkipped) {
+    ASSERT_EQ(open_unit(3, "log"), iostat::ok);
+    ASSERT_EQ(open_unit(1, "adv", fstatus::unknown, faccess::direct, fform::formatted, 80), iostat::ok);
+    tolerate_write_failures(3);
+    tolerate_write_failures(1);
+    fwrite(3, "('one')");
+    fwrite_rec(1, 1, "('...')");
+    {
+        file_size_limit full(4);  // "one" and its line end
+        EXPECT_EQ(fwrite(3, "('two')"), iostat::error);
+        EXPECT_EQ(fwrite(3, "('three')"), iostat::error);
+        EXPECT_EQ(fwrite_rec(1, 2, "('e4')"), iostat::error);
+        EXPECT_EQ(backspace_unit(3), iostat::ok);  // over a record that is not there: stays
+    }
+    fwrite(3, "('four')");
+    EXPECT_EQ(file_text("log"), "one\nfour\n");
+    EXPECT_EQ(testhooks::unwritable_files(), (std::vector<std::string>{"log", "adv"}));
 }
 
 TEST_F(Units, PromptOnAFileContinuesTheLine) {

@@ -22,7 +22,7 @@ TEST(BookImage, IsABookOf3000Records) {
     EXPECT_EQ(records, 3000);
 }
 
-TEST(BookFiles, ThreeCopiesOfTheImage) {
+TEST(BookFiles, EachNameHoldsTheWholeImage) {
     temp_dir tmp;
     const std::vector<unsigned char> image = {1, 2, 3, 250};
     ASSERT_TRUE(write_book_files(tmp.path(), image));
@@ -31,6 +31,14 @@ TEST(BookFiles, ThreeCopiesOfTheImage) {
         std::vector<unsigned char> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(content, image) << name;
     }
+}
+
+// The image is 2.4 MB: written once, not once for each name.
+TEST(BookFiles, OneCopyServesTheThreeNames) {
+    temp_dir tmp;
+    ASSERT_TRUE(write_book_files(tmp.path(), std::vector<unsigned char>(1000, 9)));
+    EXPECT_TRUE(fs::equivalent(tmp.path() / "book", tmp.path() / "bookw"));
+    EXPECT_TRUE(fs::equivalent(tmp.path() / "book", tmp.path() / "bookb"));
 }
 
 TEST(BookFiles, StopAtTheFirstFileThatCannotBeMade) {

@@ -1,5 +1,6 @@
 // The UCI layer in a real process, around a scripted stand-in for the console program.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -94,6 +95,54 @@ TEST_F(Process, AConsoleProgramThatDoesNotEndIsEndedAfterTwoSeconds) {
     engine.send("quit");
     EXPECT_EQ(engine.process().wait_exit(8s), 0);
     EXPECT_FALSE(engine.scratch_dirs_left());
+}
+
+// An engine that has run for days (an analysis server) keeps its directory when another starts.
+TEST(ProcessPair, AStartLeavesALiveEnginesOldDirectoryAlone) {
+    engine_session first{DV_FAKE_CONSOLE_BINARY};
+    first.start();
+    first.send("isready");
+    ASSERT_TRUE(first.reply("readyok", 10s));
+    const fs::path dir = first.scratch_dir();
+    fs::last_write_time(dir, fs::file_time_type::clock::now() - 72h);
+
+    engine_session second{DV_FAKE_CONSOLE_BINARY};
+    second.start({{"TMPDIR", first.tmp().string()}});
+    second.send("isready");
+    ASSERT_TRUE(second.reply("readyok", 10s));
+    EXPECT_TRUE(fs::exists(dir / "book"));
+    EXPECT_TRUE(fs::exists(first.tmp() / ("dornvimbo_" + std::to_string(second.process().pid()))));
+
+    first.send("position startpos");
+    first.send("go infinite");
+    first.send("stop");
+    EXPECT_TRUE(first.reply("bestmove", 10s)) << "the first engine plays on";
+    for (engine_session* engine : {&first, &second}) {
+        engine->send("quit");
+        EXPECT_EQ(engine->process().wait_exit(5s), 0);
+    }
+    EXPECT_FALSE(first.scratch_dirs_left());
+}
+
+// Nothing runs at a kill -9: the next start removes what the killed engine left.
+TEST(ProcessPair, AKilledEnginesDirectoryIsRemovedByTheNextStart) {
+    engine_session killed{DV_FAKE_CONSOLE_BINARY};
+    killed.start();
+    killed.send("isready");
+    ASSERT_TRUE(killed.reply("readyok", 10s));
+    ASSERT_EQ(kill(killed.process().pid(), SIGKILL), 0);
+    ASSERT_EQ(killed.process().wait_exit(5s), 128 + SIGKILL);
+    const fs::path left = killed.scratch_dir();
+    ASSERT_TRUE(fs::exists(left / "book"));
+
+    engine_session next{DV_FAKE_CONSOLE_BINARY};
+    next.start({{"TMPDIR", killed.tmp().string()}});
+    next.send("isready");
+    ASSERT_TRUE(next.reply("readyok", 10s));
+    EXPECT_FALSE(fs::exists(left));
+    next.send("quit");
+    EXPECT_EQ(next.process().wait_exit(5s), 0);
+    EXPECT_FALSE(killed.scratch_dirs_left());
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "core/hooks.h"
+#include "io/write_failure.h"
 
 namespace dv::testhooks {
 namespace {
@@ -20,6 +23,7 @@ word poll_count = 0;
 word target_override = -1;
 word limit_override = -1;
 std::string scratch;
+std::vector<std::string> unwritable;
 }  // namespace
 
 void reset() {
@@ -30,6 +34,7 @@ void reset() {
     poll_count = 0;
     target_override = limit_override = -1;
     scratch.clear();
+    unwritable.clear();
 }
 void queue_line(std::string_view line) { queued.emplace_back(line); }
 std::size_t lines_waiting() { return queued.size(); }
@@ -42,6 +47,7 @@ void set_time_override(word target, word limit) {
     limit_override = limit;
 }
 void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
+std::vector<std::string> unwritable_files() { return unwritable; }
 
 }  // namespace dv::testhooks
 
@@ -77,5 +83,6 @@ void engine_time_limit(word& t) {
 void enter_scratch_dir() {
     if (!scratch.empty()) std::filesystem::current_path(scratch);
 }
+void engine_write_failed(std::string_view file) { unwritable.emplace_back(file); }
 
 }  // namespace dv

@@ -1,8 +1,9 @@
 #pragma once
 // Test implementation of the hooks: console lines are queued by the test, the clock is settable,
-// the poll answers what the test asks for.
+// the poll answers what the test asks for, the files reported as unwritable are kept.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/areas/array.h"
 
@@ -18,5 +19,6 @@ void set_poll_answer(word answer);                // engine_poll returns this va
 word polls();                                     // number of engine_poll calls since reset
 void set_time_override(word target, word limit);  // < 0: leave the engine's value
 void set_scratch_dir(std::string dir);            // enter_scratch_dir changes to it ("" = do nothing)
+std::vector<std::string> unwritable_files();      // the names engine_write_failed was given, in order
 
 }  // namespace dv::testhooks
