@@ -1,6 +1,8 @@
 #include "protocol/board.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "protocol/text.h"
 
@@ -145,6 +147,9 @@ std::string strip_marks(std::string_view text) {
     }
     return out;
 }
+
+// A check mark ("+") or a mate mark ("++", "#").
+bool has_mark(std::string_view text) { return text.find_first_of("+#") != std::string_view::npos; }
 
 // Castling texts name the king's two-square step; 0 when the text is no castling text.
 int castling_step(std::string_view text) {
@@ -323,8 +328,6 @@ bool find_coord_move(const uci_board& board, std::string_view text, uci_move& mo
 
 bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
     std::string copy = strip_marks(text);
-    // As the console program reads its own texts: a check mark leaves only the checking moves.
-    bool check_given = text.find('+') != std::string_view::npos;
     move_list legal = board_legal_moves(board);
     if (int step = castling_step(copy)) {
         for (const uci_move& m : legal) {
@@ -359,19 +362,26 @@ bool parse_san(const uci_board& board, std::string_view text, uci_move& move) {
         if (is_file_letter(c)) from_file = c - 'a';
         if (is_rank_digit(c)) from_rank = c - '1';
     }
-    int matches = 0;
-    uci_move found;
+    move_list named;
     for (const uci_move& m : legal) {
         if (upper(board.squares[m.from]) != piece || m.to != to) continue;
         if ((from_file >= 0 && file_of(m.from) != from_file) || (from_rank >= 0 && rank_of(m.from) != from_rank))
             continue;
         bool promotion_fits = promotion != 0 ? m.promotion == promotion : (m.promotion == 0 || m.promotion == 'q');
-        if (!promotion_fits || (check_given && !gives_check(board, m))) continue;
-        found = m;
-        ++matches;
+        if (promotion_fits) named.push_back(m);
     }
-    if (matches != 1) return false;
-    move = found;
+    // The console program shortens a checking move's text with its mark, so "Ne4+" may be all
+    // that tells two knights apart: a mark chooses the checking moves among those named. It
+    // decides nothing more: a mark that none of them fits (the mate mark of a mate score that is
+    // not one) leaves the text read without it.
+    if (has_mark(text)) {
+        move_list checking;
+        std::copy_if(named.begin(), named.end(), std::back_inserter(checking),
+                     [&](const uci_move& m) { return gives_check(board, m); });
+        if (!checking.empty()) named = checking;
+    }
+    if (named.size() != 1) return false;
+    move = named.front();
     return true;
 }
 

@@ -47,7 +47,8 @@ move_list board_legal_moves(const uci_board& board);
 void board_make_move(uci_board& board, const uci_move& move);
 // The legal move whose coordinate text is exactly `text`.
 bool find_coord_move(const uci_board& board, std::string_view text, uci_move& move);
-// The unique legal move that a move text in standard or long algebraic notation names.
+// The unique legal move that a move text in standard or long algebraic notation names; a check or
+// mate mark only chooses among the moves the text names without it.
 bool parse_san(const uci_board& board, std::string_view text, uci_move& move);
 
 // The coordinate text of the first legal move, or "0000" when there is none.

@@ -196,6 +196,41 @@ TEST_F(Uci, MateScores) {
                             [](const std::string& l) { return l.find(" score mate 1 ") != std::string::npos; }));
 }
 
+// The same position searched again and again, so that the mate found first comes back from the
+// tree table, at times as a nearer mate than it is, announced with the mate mark on a quiet move.
+// Every go is answered with a legal move: the played move is read whatever its mark.
+class RepeatedMate : public Uci {
+protected:
+    void every_go_answered(std::string_view go, int times, std::chrono::seconds wait) {
+        const std::string fen = "2b3Q1/3n4/p1p1B2k/P4p2/1P1P3p/RP5N/Q5K1/3R2b1 w - - 1 53";
+        engine.send("setoption name Vitesse value maxi");
+        engine.send("position fen " + fen);
+        text_lines seen;
+        for (int n = 1; n <= times; ++n) {
+            engine.send(go);
+            auto line = engine.reply("bestmove", wait, &seen);
+            ASSERT_TRUE(line) << go << " number " << n;
+            EXPECT_TRUE(is_legal(board_of(fen, {}), first_word(line->substr(9))))
+                << go << " number " << n << ": " << *line;
+        }
+        EXPECT_TRUE(
+            std::none_of(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("info string"); }));
+    }
+};
+
+TEST_F(RepeatedMate, MovetimeGosEachAnswerALegalMove) { every_go_answered("go movetime 300", 8, 30s); }
+
+// Each ends once its depth is done; the third needs some 30 million nodes, minutes in the checked
+// build, which stops after two.
+TEST_F(RepeatedMate, DepthLimitedGosEachEndWithALegalMove) {
+#ifdef DV_CHECKED
+    constexpr int gos = 2;
+#else
+    constexpr int gos = 3;
+#endif
+    every_go_answered("go depth 4", gos, 300s);
+}
+
 TEST_F(Uci, PositionsWithoutAnAnswer) {
     struct {
         const char* position;

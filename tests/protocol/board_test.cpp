@@ -126,6 +126,18 @@ struct san_case {
     const char* move;  // nullptr: the text names no single legal move
 };
 
+void expect_read(const san_case& c) {
+    uci_board b = from_fen(c.fen);
+    uci_move m{-1, -1, 0};
+    bool found = parse_san(b, c.text, m);
+    EXPECT_EQ(found, c.move != nullptr) << c.fen << " / " << c.text;
+    if (c.move == nullptr) {
+        EXPECT_EQ(m.from, -1) << "a failure leaves the move untouched: " << c.text;
+    } else if (found) {
+        EXPECT_EQ(coord_move(m), c.move) << c.text;
+    }
+}
+
 TEST(Board, ParseSan) {
     const char* promo = "8/4P2k/8/8/8/8/8/K7 w - - 0 1";
     const char* knights = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
@@ -134,21 +146,12 @@ TEST(Board, ParseSan) {
         {start_fen.data(), "e4", "e2e4"},
         {start_fen.data(), "Pe2-e4", "e2e4"},
         {start_fen.data(), "Ng1-f3", "g1f3"},
-        {start_fen.data(), "Nf3+", nullptr},  // a check mark names only checking moves
         {start_fen.data(), "e5", nullptr},
         {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "exd5", "e4d5"},
         {"4k3/8/8/8/4p3/2N5/8/4K3 w - - 0 1", "Nc3xe4", "c3e4"},
         {promo, "e8", "e7e8q"},
         {promo, "e8=N", "e7e8n"},
         {promo, "e8N", "e7e8n"},
-        {promo, "e8=Q++", nullptr},
-        {"8/4P3/8/7k/8/8/8/K7 w - - 0 1", "e8=Q++", "e7e8q"},
-        // Two pieces reach the square and only the check mark tells them apart.
-        {"r1b2b1r/ppp1nk2/3qpN2/6B1/8/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12", "Ne4+", "f6e4"},
-        {"r1b2b1r/ppp1nk2/3qpN2/6B1/8/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12", "Ne4", nullptr},
-        {"7k/8/8/8/3R4/8/1B6/2R1K3 w - - 0 1", "Rd1+", "d4d1"},
-        {"7k/8/8/8/3R4/8/1B6/2R1K3 w - - 0 1", "Rd1", nullptr},
-        {"7k/8/8/8/3R4/8/1B6/2Rn1K2 w - - 0 1", "Rxd1+", "d4d1"},
         {promo, "e8q", nullptr},
         {knights, "Nd2", nullptr},
         {knights, "Nbd2", "b1d2"},
@@ -163,17 +166,30 @@ TEST(Board, ParseSan) {
         {castles, "0-0x", nullptr},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "o-o", nullptr},
     };
-    for (const san_case& c : cases) {
-        uci_board b = from_fen(c.fen);
-        uci_move m{-1, -1, 0};
-        bool found = parse_san(b, c.text, m);
-        EXPECT_EQ(found, c.move != nullptr) << c.fen << " / " << c.text;
-        if (c.move == nullptr) {
-            EXPECT_EQ(m.from, -1) << "a failure leaves the move untouched: " << c.text;
-        } else if (found) {
-            EXPECT_EQ(coord_move(m), c.move) << c.text;
-        }
-    }
+    for (const san_case& c : cases) expect_read(c);
+}
+
+TEST(Board, CheckAndMateMarksOnlyChooseBetweenTheMovesTheTextNames) {
+    const char* knights = "r1b2b1r/ppp1nk2/3qpN2/6B1/8/2NP1Q2/PPP2PPP/R3KB1R w KQ - 1 12";
+    const char* rooks = "7k/8/8/8/3R4/8/1B6/2R1K3 w - - 0 1";
+    const san_case cases[] = {
+        // Two pieces reach the square and only the check mark tells them apart.
+        {knights, "Ne4+", "f6e4"},
+        {knights, "Ne4", nullptr},
+        {rooks, "Rd1+", "d4d1"},
+        {rooks, "Rd1", nullptr},
+        {"7k/8/8/8/3R4/8/1B6/2Rn1K2 w - - 0 1", "Rxd1+", "d4d1"},
+        {"8/4P3/8/7k/8/8/8/K7 w - - 0 1", "e8=Q++", "e7e8q"},
+        // A mark that none of the named moves fits is left aside: the move is still read.
+        {start_fen.data(), "Nf3+", "g1f3"},
+        {"8/4P2k/8/8/8/8/8/K7 w - - 0 1", "e8=Q++", "e7e8q"},
+        {"2b3Q1/3n4/p1p1B2k/P4p2/1P1P3p/RP5N/Q5K1/3R2b1 w - - 1 53", "Bxf5++", "e6f5"},
+        {"3k3r/R1R5/5N2/3P4/4p2r/1P2K2p/P6P/8 w - - 7 49", "d6++", "d5d6"},
+        {"3k3r/R1R5/5N2/3P4/4p2r/1P2K2p/P6P/8 w - - 7 49", "d6#", "d5d6"},
+        // Nor does it make a choice of its own: neither knight checks from d2.
+        {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", "Nd2+", nullptr},
+    };
+    for (const san_case& c : cases) expect_read(c);
 }
 
 TEST(Board, ConsoleMoveTexts) {

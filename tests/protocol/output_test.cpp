@@ -242,6 +242,20 @@ TEST_F(Output, ItsOwnMateEndsItsGame) {
     EXPECT_EQ(st.history_count, -1);
 }
 
+// A mate score that is not one marks a quiet move with the mate mark: its text still names it, in
+// the finished iteration that ends a depth-limited go and in the announcement.
+TEST_F(Output, AFalseMateMarkStillNamesTheMove) {
+    go("position fen 2b3Q1/3n4/p1p1B2k/P4p2/1P1P3p/RP5N/Q5K1/3R2b1 w - - 1 53", "go depth 4");
+    engine(progress_line(4, "->", 999.998, "Bxf5++"));
+    EXPECT_TRUE(st.stop_requested);
+    engine(" my move    3. Bxf5++");
+    lines sent = gui_lines();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].starts_with("info depth 4 ") && sent[0].ends_with(" pv e6f5")) << sent[0];
+    EXPECT_EQ(sent[1], "bestmove e6f5");
+    EXPECT_EQ(st.history_count, -1) << "its own mate ends its game";
+}
+
 TEST_F(Output, GuiPonderingConvertsOnlyVisiblePondering) {
     engine(" my move    1. e4");
     gui("position startpos moves e2e4 e7e5");
