@@ -7,6 +7,7 @@
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/eval/develop.h"
+#include "core/eval/scoreprm.h"
 #include "io/format.h"
 
 namespace dv {
@@ -189,8 +190,7 @@ void newbrd(word flag) {
     eopen = dopen = devdone = 0;
     // The per-file parameters run from the queen's rook file; with the program white the
     // columns run from the king's rook file.
-    if (mycolor == 1 && flag != 0)
-        for (long n = 42; n <= 45; ++n) std::swap(scoreprm(n), scoreprm(91 - n));
+    if (mycolor == 1 && flag != 0) turn_pawn_columns();
     locate();
 }
 

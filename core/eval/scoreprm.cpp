@@ -1,6 +1,9 @@
 #include "core/eval/scoreprm.h"
 
 #include <array>
+#include <utility>
+
+#include "core/areas/evalcom.h"
 
 namespace dv {
 namespace {
@@ -47,6 +50,10 @@ std::string_view scorename(word i) {
 word scoreinitial(word i) {
     DV_BOUND(i, 1, nscoreprm);
     return i <= nlistedprm ? scoretable[static_cast<std::size_t>(i - 1)].initial : 0;
+}
+
+void turn_pawn_columns() {
+    for (word c = 2; c <= 5; ++c) std::swap(scoreprm(pawn_column(c)), scoreprm(pawn_column(11 - c)));
 }
 
 }  // namespace dv

@@ -195,4 +195,8 @@ std::string_view scorename(word i);
 // Initial value of parameter i (1..200).
 word scoreinitial(word i);
 
+// Turns the weights of pawn columns 2..9 end for end, so that each stays with its file when the
+// board's columns turn round: at the start with the program white, and at each change of colours.
+void turn_pawn_columns();
+
 }  // namespace dv
