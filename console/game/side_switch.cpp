@@ -5,10 +5,10 @@
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 
 namespace dv {
@@ -41,7 +41,7 @@ void switchsides() {
     rootpos(7) = 121 - from;
     rootpos(8) = 121 - to;
     rootpos(9) = type;
-    for (long k = 0; k < 4; ++k) std::swap(scoreprm(42 + k), scoreprm(49 - k));
+    turn_pawn_columns();
     for (long k = 1; k <= 50; ++k) std::swap(replist(2 * k - 1), replist(2 * k));
     keyswap();
     predpk = 0;

@@ -4,14 +4,15 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/castling.h"
 #include "core/board/keys.h"
 #include "core/board/rays.h"
 
 namespace dv {
 namespace {
-
-constexpr std::uint64_t square_bit(word s) { return std::uint64_t{1} << (63 - (8 * (s / 10 - 2) + (s % 10 - 2))); }
 
 // Castling occupancy: words 1-8 the bits of the king's and rook's squares after castling,
 // words 9-16 the squares the castling touches; (k, k + 8) is the pair of one castling.
@@ -26,7 +27,7 @@ constexpr castle_masks make_cmask() {
     castle_masks m{};
     for (word colour = 1; colour <= 2; ++colour)
         for (word r = 0; r <= 70; r += 70)
-            for (word type = 1; type <= 2; ++type) {
+            for (word type = movetype::castle_king_side; type <= movetype::castle_queen_side; ++type) {
                 const castle_squares c = castling(colour, type);
                 const long k = cmask_pair(colour, r, type);
                 m.w[k - 1] = square_bit(r + c.kto) | square_bit(r + c.rto);
@@ -56,7 +57,7 @@ word hits(word s, word target, std::uint64_t occ) {
 class move_patch {
 public:
     explicit move_patch(const castle_masks& cmask) : s_(chkwork(1)), sg_(chkwork(2)) {
-        if (mtype >= 4) {
+        if (mtype >= movetype::promote_knight) {
             to_ = pindex(mto);
             from_ = pindex(mfrom);
             remember();
@@ -65,7 +66,7 @@ public:
             pltype(to_) = 0;
             plsq(from_) = mto;
             pltype(from_) = sg_ * mpromo;
-        } else if (mtype == 3) {
+        } else if (mtype == movetype::en_passant) {
             const word e = mto - 10 * sg_;
             from_ = pindex(mfrom);
             to_ = pindex(e);
@@ -88,7 +89,7 @@ public:
         }
     }
     ~move_patch() {
-        if (mtype >= 3) {
+        if (mtype >= movetype::en_passant) {
             plsq(from_) = from_sq_;
             pltype(from_) = from_type_;
             plsq(to_) = to_sq_;
@@ -144,7 +145,7 @@ constexpr line_directions line_direction = make_line_directions();
 // moved piece, or the piece that the emptied square uncovers on its line of the king, can attack it.
 word moved_piece_checks(word king, word from, word to, word code, std::uint64_t occ) {
     if ((blkmsk(to, king, code) & occ) == 0) return -1;
-    if (blkmsk(from, king, 5) == off_line) return 0;
+    if (blkmsk(from, king, piece::queen) == off_line) return 0;
     // The moved piece itself, found first on the line, was tested above and covers the rest.
     const word q = first_occupied(king, line_direction(from - king), occ);
     if (q == 0 || q == to) return 0;
@@ -160,7 +161,7 @@ word attack(word sg, word sq) { return hits(sg >= 0 ? 1 : 2, sq, occupy); }
 word givchk(word s) {
     chkwork(1) = s;
     chkwork(2) = sgn(s);
-    if (mtype != 0) return givchs();
+    if (mtype != movetype::normal) return givchs();
     const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
     const word i0 = pindex(mfrom);
     const word kept = plsq(i0);
@@ -173,25 +174,25 @@ word givchk(word s) {
 word ilegal(word s) {
     chkwork(1) = s;
     chkwork(2) = sgn(s);
-    if (mtype != 0) return ilegls();
+    if (mtype != movetype::normal) return ilegls();
     const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
     const word i0 = pindex(mto);  // the captured piece no longer attacks
     const word kept = plsq(i0);
     plsq(i0) = 0;
-    const word king = board(mfrom) == 6 || board(mfrom) == -6 ? mto : ksq(s);
+    const word king = board(mfrom) == piece::king || board(mfrom) == -piece::king ? mto : ksq(s);
     const word result = hits(3 - s, king, occ);
     plsq(i0) = kept;
     return result;
 }
 
 word givchk_generated(word s) {
-    if (mtype != 0) return givchk(s);
+    if (mtype != movetype::normal) return givchk(s);
     const std::uint64_t occ = (occupy | bitsq(mto)) & nbitsq(mfrom);
     return moved_piece_checks(ksq(3 - s), mfrom, mto, board(mfrom), occ);
 }
 
 word checked_after(word s, word from, word to, word type) {
-    if (type != 0) return hits(3 - s, ksq(s), occupy);
+    if (type != movetype::normal) return hits(3 - s, ksq(s), occupy);
     return moved_piece_checks(ksq(s), from, to, board(to), occupy);
 }
 
@@ -212,8 +213,8 @@ std::uint64_t check_answers(word s) {
 }
 
 word ilegal_in_check(word s, std::uint64_t answers) {
-    const bool king_moves = board(mfrom) == 6 || board(mfrom) == -6;
-    if (mtype == 0 && !king_moves && (bitsq(mto) & answers) == 0) return -1;
+    const bool king_moves = board(mfrom) == piece::king || board(mfrom) == -piece::king;
+    if (mtype == movetype::normal && !king_moves && (bitsq(mto) & answers) == 0) return -1;
     return ilegal(s);
 }
 

@@ -6,16 +6,13 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 
 namespace dv {
 namespace {
 
 constexpr std::uint64_t all_ones = ~std::uint64_t{0};
-
-bool real_square(long s) {
-    const long row = s / 10, col = s % 10;
-    return s >= 1 && s <= 100 && row >= 2 && row <= 9 && col >= 2 && col <= 9;
-}
 
 bool one_of(long d, std::initializer_list<long> steps) {
     for (long x : steps)
@@ -36,14 +33,14 @@ std::uint64_t slider_mask(long s, long t, std::initializer_list<long> directions
 }
 
 std::uint64_t attack_mask(long s, long t, long c) {
-    if (c == 0 || !real_square(s) || !real_square(t) || s == t) return all_ones;
+    if (c == piece::empty || !real_square(s) || !real_square(t) || s == t) return all_ones;
     const long d = t - s;
-    switch (c < 0 ? -c : c) {
-        case 1: return one_of(c > 0 ? d : -d, {9, 11}) ? 0 : all_ones;
-        case 2: return one_of(d, {8, -8, 12, -12, 19, -19, 21, -21}) ? 0 : all_ones;
-        case 3: return slider_mask(s, t, {11, 9, -11, -9});
-        case 4: return slider_mask(s, t, {10, -10, 1, -1});
-        case 5: return slider_mask(s, t, {10, -10, 1, -1, 11, 9, -11, -9});
+    switch (piece_type(c)) {
+        case piece::pawn: return one_of(c > 0 ? d : -d, {9, 11}) ? 0 : all_ones;
+        case piece::knight: return one_of(d, {8, -8, 12, -12, 19, -19, 21, -21}) ? 0 : all_ones;
+        case piece::bishop: return slider_mask(s, t, {11, 9, -11, -9});
+        case piece::rook: return slider_mask(s, t, {10, -10, 1, -1});
+        case piece::queen: return slider_mask(s, t, {10, -10, 1, -1, 11, 9, -11, -9});
         default: return one_of(d, {1, -1, 9, -9, 10, -10, 11, -11}) ? 0 : all_ones;
     }
 }
@@ -66,19 +63,19 @@ word xrand() {
 }
 
 void keyswap() {
-    for (long c = 1; c <= 6; ++c)
+    for (long c = piece::pawn; c <= piece::king; ++c)
         for (long s = 1; s <= 100; ++s) std::swap(keytab(s, c), keytab(s, -c));
-    for (long c = -6; c <= 6; ++c)
+    for (long c = -piece::king; c <= piece::king; ++c)
         for (long s = 21; s <= 60; ++s) std::swap(keytab(s, c), keytab(121 - s, c));
 }
 
 void initkey() {
     occupy = 0;
     for (long s = 1; s <= 100; ++s) {
-        bitsq(s) = real_square(s) ? std::uint64_t{1} << (63 - (8 * (s / 10 - 2) + (s % 10 - 2))) : 0;
+        bitsq(s) = real_square(s) ? square_bit(s) : 0;
         nbitsq(s) = ~bitsq(s);
     }
-    for (long c = -6; c <= 6; ++c)
+    for (long c = -piece::king; c <= piece::king; ++c)
         for (long t = 1; t <= 100; ++t)
             for (long s = 1; s <= 100; ++s) blkmsk(s, t, c) = attack_mask(s, t, c);
     std::uint64_t* keys = keytab.data();

@@ -3,15 +3,14 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/board/castling.h"
 
 namespace dv {
 namespace {
 
 using column_table = arr<word, 1, 10>;
-
-// Piece material units by type: knight 2, bishop 3, rook 5, queen 9.
-constexpr word units[7] = {0, 0, 2, 3, 5, 9, 0};
 
 // One side's pawn-column tables. low(c) is the row of the side's rearmost pawn on column c,
 // high(c) that of its most advanced one, whichever way the side's pawns run.
@@ -33,7 +32,7 @@ struct pawn_columns {
         highest_row(f) = 0;
         if (count(f) == 0) return;
         for (word q = f + 30; q <= f + 80; q += 10) {
-            if (board(q) != forward) continue;
+            if (board(q) != piece::pawn * forward) continue;
             const word row = rankof(q);
             if (row < lowest_row(f)) lowest_row(f) = row;
             highest_row(f) = row;
@@ -59,7 +58,7 @@ word& material(word s) { return s == 1 ? pcmat1.ref() : pcmat2.ref(); }
 std::uint64_t key(word s, word c) { return keytab(s, c); }
 
 // Puts code on `to`, empties `from` and moves the piece-list entry; a captured entry is cleared
-// (with nothing captured the writes go to the sink entry 33); answers the code captured. The
+// (with nothing captured the writes go to the sink entry); answers the code captured. The
 // words read twice are held in locals: each store to the engine common would otherwise make the
 // compiler read them again.
 word shift_piece(word from, word to, word code) {
@@ -69,12 +68,12 @@ word shift_piece(word from, word to, word code) {
     const std::uint64_t occ = occupy, to_bit = bitsq(to);
     capt(p) = captured;
     b(to) = code;
-    b(from) = 0;
+    b(from) = piece::empty;
     epbit(p) = to_bit & occ;
     occupy = (occ | to_bit) & nbitsq(from);
     capidx(p) = taken;
     index(to) = moved;
-    index(from) = 33;
+    index(from) = sink_entry;
     plsq(moved) = to;
     plsq(taken) = 0;
     pltype(moved) = code;
@@ -101,9 +100,9 @@ word unshift_piece(word from, word to, word code) {
 
 // Material, pawn key and the other side's pawn tables after the capture of code c on `to`.
 void take(word to, word c) {
-    if (c >= 2 && c <= 5) pcmat1 -= units[c];
-    if (c <= -2 && c >= -5) pcmat2 -= units[-c];
-    if (c == 1 || c == -1) {
+    if (c >= piece::knight && c <= piece::queen) pcmat1 -= material_units[c];
+    if (c <= -piece::knight && c >= -piece::queen) pcmat2 -= material_units[-c];
+    if (c == piece::pawn || c == -piece::pawn) {
         const pawn_columns other = columns(3 - side);
         const word tf = fileof(to);
         pawnkey ^= key(to, c);
@@ -119,8 +118,8 @@ void take(word to, word c) {
 }
 
 void untake(word to, word c) {
-    mcapt = c < 0 ? -c : c;
-    if (mcapt != 1) return;
+    mcapt = piece_type(c);
+    if (mcapt != piece::pawn) return;
     const pawn_columns other = columns(3 - side);
     const word tf = fileof(to);
     prsum += rankof(to);
@@ -162,13 +161,13 @@ void make_normal() {
     const word from = mfrom, to = mto, p = board(from);
     const word captured = shift_piece(from, to, p);
     hash ^= key(to, captured) ^ key(to, p) ^ key(from, p);
-    const word type = p < 0 ? -p : p;
-    if (type == 6) {
+    const word type = piece_type(p);
+    if (type == piece::king) {
         castrt(ply + 2) = 0;
         ksq(side) = to;
         krank(side) = rankof(to);
         kfile(side) = fileof(to);
-    } else if (type == 1) {
+    } else if (type == piece::pawn) {
         pawnkey ^= key(to, p) ^ key(from, p);
         make_pawn_tables(from, to);
     } else {
@@ -182,8 +181,8 @@ void make_promotion() {
     const pawn_columns own = columns(side);
     const word ff = fileof(from);
     const word captured = shift_piece(from, to, code);
-    hash ^= key(to, captured) ^ key(to, code) ^ key(from, s);
-    pawnkey ^= key(from, s);
+    hash ^= key(to, captured) ^ key(to, code) ^ key(from, piece::pawn * s);
+    pawnkey ^= key(from, piece::pawn * s);
     pfsum -= ff;
     prsum -= rankof(from);
     own.count(ff) -= 1;
@@ -191,11 +190,11 @@ void make_promotion() {
     own.rescan(ff);
     own.pawns -= 1;
     npawns -= 1;
-    material(side) += units[mpromo];
+    material(side) += material_units[mpromo];
     if (pindex(to) > lastpc(side)) lastpc(side) = pindex(to);
     lpsave(ply) = lastpiece(side);
     if (pindex(to) > lastpiece(side)) lastpiece(side) = pindex(to);
-    mscore += s * (pcval(mpromo) - pcval(1));
+    mscore += s * (pcval(mpromo) - pcval(piece::pawn));
     if (mcapt != 0) take(to, captured);
 }
 
@@ -203,21 +202,21 @@ void make_en_passant() {
     const word from = mfrom, to = mto, s = sign, e = to - 10 * s;
     const pawn_columns own = columns(side), other = columns(3 - side);
     const word ff = fileof(from), tf = fileof(to), tr = rankof(to);
-    capt(ply) = -s;
+    capt(ply) = -piece::pawn * s;
     board(to) = board(from);
-    board(from) = 0;
-    board(e) = 0;
+    board(from) = piece::empty;
+    board(e) = piece::empty;
     epbit(ply) = bitsq(e);
     occupy = ((occupy | bitsq(to)) & nbitsq(from)) & nbitsq(e);
     pindex(to) = pindex(from);
-    pindex(from) = 33;
+    pindex(from) = sink_entry;
     capidx(ply) = pindex(e);
-    pindex(e) = 33;
+    pindex(e) = sink_entry;
     plsq(pindex(to)) = to;
     plsq(capidx(ply)) = 0;
-    pltype(pindex(to)) = s;
+    pltype(pindex(to)) = piece::pawn * s;
     pltype(capidx(ply)) = 0;
-    const std::uint64_t change = key(to, s) ^ key(from, s) ^ key(e, -s);
+    const std::uint64_t change = key(to, piece::pawn * s) ^ key(from, piece::pawn * s) ^ key(e, -piece::pawn * s);
     hash ^= change;
     pawnkey ^= change;
     prsum += s - rankof(from);
@@ -234,7 +233,7 @@ void make_en_passant() {
     other.rescan(tf);
     other.pawns -= 1;
     npawns -= 1;
-    mscore += s * pcval(1);
+    mscore += s * pcval(piece::pawn);
 }
 
 // Moves king and rook between the castling squares; `out` from home, else back home.
@@ -243,42 +242,43 @@ void shift_castle(bool out) {
     const castle_squares c = castling(mycolor, mtype);
     const word kf = r + (out ? c.kfrom : c.kto), kt = r + (out ? c.kto : c.kfrom);
     const word rf = r + (out ? c.rfrom : c.rto), rt = r + (out ? c.rto : c.rfrom);
-    board(kf) = 0;
-    board(rf) = 0;
-    board(kt) = 6 * s;
-    board(rt) = 4 * s;
+    board(kf) = piece::empty;
+    board(rf) = piece::empty;
+    board(kt) = piece::king * s;
+    board(rt) = piece::rook * s;
     occupy = (occupy & nbitsq(kf) & nbitsq(rf)) | bitsq(kt) | bitsq(rt);
     pindex(kt) = pindex(kf);
     pindex(rt) = pindex(rf);
-    pindex(kf) = 33;
-    pindex(rf) = 33;
+    pindex(kf) = sink_entry;
+    pindex(rf) = sink_entry;
     plsq(pindex(kt)) = kt;
     plsq(pindex(rt)) = rt;
-    pltype(pindex(kt)) = 6 * s;
-    pltype(pindex(rt)) = 4 * s;
+    pltype(pindex(kt)) = piece::king * s;
+    pltype(pindex(rt)) = piece::rook * s;
     ksq(side) = kt;
     krank(side) = rankof(kt);
     kfile(side) = fileof(kt);
 }
 
 void make_castle() {
-    capt(ply) = 0;
+    capt(ply) = piece::empty;
     castrt(ply + 2) = 0;
     shift_castle(true);
     const word r = rowoff(side), s = sign;
     const castle_squares c = castling(mycolor, mtype);
-    hash ^= key(r + c.kfrom, 6 * s) ^ key(r + c.kto, 6 * s) ^ key(r + c.rfrom, 4 * s) ^ key(r + c.rto, 4 * s);
+    const word king = piece::king * s, rook = piece::rook * s;
+    hash ^= key(r + c.kfrom, king) ^ key(r + c.kto, king) ^ key(r + c.rfrom, rook) ^ key(r + c.rto, rook);
 }
 
 void unmake_normal() {
     const word from = mfrom, to = mto, p = board(to);
     const word captured = unshift_piece(from, to, p);
-    const word type = p < 0 ? -p : p;
-    if (type == 6) {
+    const word type = piece_type(p);
+    if (type == piece::king) {
         ksq(side) = from;
         krank(side) = rankof(from);
         kfile(side) = fileof(from);
-    } else if (type == 1) {
+    } else if (type == piece::pawn) {
         const pawn_columns own = columns(side);
         const word ff = fileof(from), tf = fileof(to);
         prsum += rankof(from) - rankof(to);
@@ -292,15 +292,15 @@ void unmake_normal() {
         own.count(ff) += 1;
         own.restore(1, tf);
     }
-    if (captured != 0) untake(to, captured);
+    if (captured != piece::empty) untake(to, captured);
 }
 
 void unmake_promotion() {
     const word from = mfrom, to = mto;
     const pawn_columns own = columns(side);
     const word ff = fileof(from), fr = rankof(from);
-    mpromo = board(to) < 0 ? -board(to) : board(to);
-    const word captured = unshift_piece(from, to, sign);
+    mpromo = piece_type(board(to));
+    const word captured = unshift_piece(from, to, piece::pawn * sign);
     pfsum += ff;
     own.count(ff) += 1;
     prsum += fr;
@@ -310,7 +310,7 @@ void unmake_promotion() {
     npawns += 1;
     if (pindex(from) < pawnfst(side)) pawnfst(side) = pindex(from);
     lastpiece(side) = lpsave(ply);
-    if (captured != 0) untake(to, captured);
+    if (captured != piece::empty) untake(to, captured);
 }
 
 void unmake_en_passant() {
@@ -318,16 +318,16 @@ void unmake_en_passant() {
     const pawn_columns own = columns(side), other = columns(3 - side);
     const word ff = fileof(from), tf = fileof(to), tr = rankof(to);
     board(from) = board(to);
-    board(to) = 0;
-    board(e) = -s;
+    board(to) = piece::empty;
+    board(e) = -piece::pawn * s;
     occupy = ((occupy | bitsq(from)) & nbitsq(to)) | bitsq(e);
     pindex(from) = pindex(to);
-    pindex(to) = 33;
+    pindex(to) = sink_entry;
     pindex(e) = capidx(ply);
     plsq(pindex(from)) = from;
     plsq(pindex(e)) = e;
     pltype(pindex(from)) = board(from);
-    pltype(pindex(e)) = -s;
+    pltype(pindex(e)) = -piece::pawn * s;
     prsum += rankof(from) - tr;
     pfsum += ff - tf;
     own.restore(3, ff);
@@ -352,14 +352,14 @@ void makemv() {
     pm2save(p) = pcmat2;
     matsave(p) = mscore;
     switch (mtype) {
-        case 0: make_normal(); break;
-        case 1:
-        case 2: make_castle(); break;
-        case 3: make_en_passant(); break;
-        case 4:
-        case 5:
-        case 6:
-        case 7: make_promotion(); break;
+        case movetype::normal: make_normal(); break;
+        case movetype::castle_king_side:
+        case movetype::castle_queen_side: make_castle(); break;
+        case movetype::en_passant: make_en_passant(); break;
+        case movetype::promote_knight:
+        case movetype::promote_bishop:
+        case movetype::promote_rook:
+        case movetype::promote_queen: make_promotion(); break;
         default: plylim -= nulldepth; break;  // the null move
     }
 }
@@ -373,14 +373,14 @@ void unmakemv() {
     mscore = matsave(p);
     if (castrt(side) != 0) castrt(p + 2) = castrt(p);
     switch (mtype) {
-        case 0: unmake_normal(); break;
-        case 1:
-        case 2: shift_castle(false); break;
-        case 3: unmake_en_passant(); break;
-        case 4:
-        case 5:
-        case 6:
-        case 7: unmake_promotion(); break;
+        case movetype::normal: unmake_normal(); break;
+        case movetype::castle_king_side:
+        case movetype::castle_queen_side: shift_castle(false); break;
+        case movetype::en_passant: unmake_en_passant(); break;
+        case movetype::promote_knight:
+        case movetype::promote_bishop:
+        case movetype::promote_rook:
+        case movetype::promote_queen: unmake_promotion(); break;
         default: plylim += nulldepth; break;
     }
 }
@@ -388,34 +388,34 @@ void unmakemv() {
 void quickmv() {
     const word from = mfrom, to = mto, s = sign;
     switch (mtype) {
-        case 0:
+        case movetype::normal:
             capt(ply) = board(to);
             board(to) = board(from);
-            board(from) = 0;
-            if (board(to) == 6 * s) ksq(side) = to;
+            board(from) = piece::empty;
+            if (board(to) == piece::king * s) ksq(side) = to;
             break;
-        case 1:
-        case 2: {
-            capt(ply) = 0;
+        case movetype::castle_king_side:
+        case movetype::castle_queen_side: {
+            capt(ply) = piece::empty;
             const word r = rowoff(side);
             const castle_squares c = castling(mycolor, mtype);
-            board(r + c.kfrom) = 0;
-            board(r + c.rfrom) = 0;
-            board(r + c.kto) = 6 * s;
-            board(r + c.rto) = 4 * s;
+            board(r + c.kfrom) = piece::empty;
+            board(r + c.rfrom) = piece::empty;
+            board(r + c.kto) = piece::king * s;
+            board(r + c.rto) = piece::rook * s;
             ksq(side) = r + c.kto;
             break;
         }
-        case 3:
+        case movetype::en_passant:
             board(to) = board(from);
-            board(from) = 0;
-            board(to - 10 * s) = 0;
-            capt(ply) = -s;
+            board(from) = piece::empty;
+            board(to - 10 * s) = piece::empty;
+            capt(ply) = -piece::pawn * s;
             break;
         default:
             capt(ply) = board(to);
             board(to) = s * mpromo;
-            board(from) = 0;
+            board(from) = piece::empty;
             break;
     }
 }
@@ -423,29 +423,29 @@ void quickmv() {
 void unquick() {
     const word from = mfrom, to = mto, s = sign;
     switch (mtype) {
-        case 0:
+        case movetype::normal:
             board(from) = board(to);
             board(to) = capt(ply);
-            if (board(from) == 6 * s) ksq(side) = from;
+            if (board(from) == piece::king * s) ksq(side) = from;
             break;
-        case 1:
-        case 2: {
+        case movetype::castle_king_side:
+        case movetype::castle_queen_side: {
             const word r = rowoff(side);
             const castle_squares c = castling(mycolor, mtype);
-            board(r + c.kto) = 0;
-            board(r + c.rto) = 0;
-            board(r + c.kfrom) = 6 * s;
-            board(r + c.rfrom) = 4 * s;
+            board(r + c.kto) = piece::empty;
+            board(r + c.rto) = piece::empty;
+            board(r + c.kfrom) = piece::king * s;
+            board(r + c.rfrom) = piece::rook * s;
             ksq(side) = r + c.kfrom;
             break;
         }
-        case 3:
+        case movetype::en_passant:
             board(from) = board(to);
-            board(to) = 0;
-            board(to - 10 * s) = -s;
+            board(to) = piece::empty;
+            board(to - 10 * s) = -piece::pawn * s;
             break;
         default:
-            board(from) = s;
+            board(from) = piece::pawn * s;
             board(to) = capt(ply);
             break;
     }

@@ -3,7 +3,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/piece.h"
 #include "core/board/attack.h"
 #include "core/board/castling.h"
 #include "core/board/rays.h"
@@ -33,11 +35,11 @@ struct generator {
     // A pawn move to the last row as the promotions queen, knight, rook, bishop (queen and knight
     // only when captures alone are wanted).
     void promotions(word from, word to, word captured) {
-        append(pack_move(1, captured, to, from, 7));
-        append(pack_move(1, captured, to, from, 4));
+        append(pack_move(piece::pawn, captured, to, from, movetype::promote_queen));
+        append(pack_move(piece::pawn, captured, to, from, movetype::promote_knight));
         if (captures_only) return;
-        append(pack_move(1, captured, to, from, 6));
-        append(pack_move(1, captured, to, from, 5));
+        append(pack_move(piece::pawn, captured, to, from, movetype::promote_rook));
+        append(pack_move(piece::pawn, captured, to, from, movetype::promote_bishop));
     }
 
     // Ends the generation with its result.
@@ -58,7 +60,7 @@ bool quiet_push_allowed(const arr<word, 1, 120>& b, word f) {
     const bool advanced = S > 0 ? f >= 61 : f < 60;
     if (!advanced) return false;
     for (word q = ahead - 1; q <= ahead + 1; ++q)
-        if (b(q) == -S) return false;
+        if (b(q) == -piece::pawn * S) return false;
     return true;
 }
 
@@ -70,12 +72,12 @@ void gencast(generator<S>& g) {
     const auto& b = board.ref();
     for (word bit = 1; bit <= 2; ++bit) {
         if ((rights & bit) == 0) continue;
-        const word type = (bit == 1) == (mycolor == 1) ? 1 : 2;
+        const word type = (bit == 1) == (mycolor == 1) ? movetype::castle_king_side : movetype::castle_queen_side;
         const castle_squares c = castling(mycolor, type);
-        if (b(r + c.rfrom) != 4 * S || b(r + c.kfrom) != 6 * S) continue;
+        if (b(r + c.rfrom) != piece::rook * S || b(r + c.kfrom) != piece::king * S) continue;
         const word step = c.rfrom < c.kfrom ? -1 : 1;
         bool ok = true;
-        for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = b(r + q) == 0;
+        for (word q = c.kfrom + step; ok && q != c.rfrom; q += step) ok = b(r + q) == piece::empty;
         for (word q = c.kfrom + step; ok && q != c.kto + step; q += step) ok = free_of_attack(S, r + q);
         if (ok) g.append(pack_move(0, 0, 0, 0, type));
     }
@@ -85,10 +87,11 @@ template <word S>
 void genep(generator<S>& g) {
     const word a = ply >= 2 ? pfrom(ply - 1) : rootpos(7);
     const word b = ply >= 2 ? pto(ply - 1) : rootpos(8);
-    if ((b - a == 20 || a - b == 20) && board(b) == -S) {
+    if ((b - a == 20 || a - b == 20) && board(b) == -piece::pawn * S) {
         const word to = b + 10 * S;
-        if (board(b - 1) == S) g.append(pack_move(1, 1, to, b - 1, 3));
-        if (board(b + 1) == S) g.append(pack_move(1, 1, to, b + 1, 3));
+        const word pawn = piece::pawn * S;
+        if (board(b - 1) == pawn) g.append(pack_move(piece::pawn, piece::pawn, to, b - 1, movetype::en_passant));
+        if (board(b + 1) == pawn) g.append(pack_move(piece::pawn, piece::pawn, to, b + 1, movetype::en_passant));
     }
 }
 
@@ -104,7 +107,7 @@ bool genpiece(generator<S>& g) {
         const word pc = types(i) * S, from = squares(i);
         g.piece = pc;
         g.square = from;
-        if (pc < 2) continue;
+        if (pc < piece::knight) continue;  // a pawn, or a captured entry
         const word d1 = dirfst(pc), d2 = dirlst(pc);
         const bool slides = d1 < 9;
         if (g.captures_only) {
@@ -112,8 +115,8 @@ bool genpiece(generator<S>& g) {
             // king reaches.
             const auto take = [&](word q) {
                 const word c = b(q) * S;
-                if (c == -6) return false;
-                if (c < 0) g.append(pack_move(pc, -c, q, from, 0));
+                if (c == -piece::king) return false;
+                if (c < 0) g.append(pack_move(pc, -c, q, from, movetype::normal));
                 return true;
             };
             if (!slides) {
@@ -129,17 +132,17 @@ bool genpiece(generator<S>& g) {
         for (word d = d1; d <= d2; ++d) {
             const word step = dirs(d);
             for (word q = from + step;; q += step) {
-                // The edge code 99 reads as an own piece, or for the opponent as below -6: only
-                // a square that holds something needs the edge test.
+                // The off-board code reads as an own piece, or for the opponent as below the
+                // king's: only a square that holds something needs the edge test.
                 const word c = b(q) * S;
                 if (c > 0) break;
                 if (c < 0) {
-                    if (c < -6) break;
-                    if (c == -6) return false;
-                    g.append(pack_move(pc, -c, q, from, 0));
+                    if (c < -piece::king) break;
+                    if (c == -piece::king) return false;
+                    g.append(pack_move(pc, -c, q, from, movetype::normal));
                     break;
                 }
-                g.append(pack_move(pc, 0, q, from, 0));  // only a full list gets here
+                g.append(pack_move(pc, piece::empty, q, from, movetype::normal));  // only a full list gets here
                 if (!slides) break;
             }
         }
@@ -157,7 +160,7 @@ bool genpawn(generator<S>& g) {
     // The steps of the direction table's pawn entries, forward for the side.
     constexpr word capture_left = 9 * S, capture_right = 11 * S, push = 10 * S, double_push = 20 * S;
     for (word i = first; i <= last_index; ++i) {
-        if (types(i) != S) continue;
+        if (types(i) != piece::pawn * S) continue;
         const word f = squares(i);
         g.square = f;
         word last = 27;
@@ -168,19 +171,18 @@ bool genpawn(generator<S>& g) {
         const auto move = [&](word to, word captured) {
             if (promotes)
                 g.promotions(f, to, captured);
-            else
-                g.append(pack_move(1, captured, to, f, 0));
+            else g.append(pack_move(piece::pawn, captured, to, f, movetype::normal));
         };
         for (const word q : {f + capture_left, f + capture_right}) {
             const word c = b(q) * S;
-            if (c >= 0 || c < -6) continue;  // nothing to take, or the edge seen by the opponent
-            if (c == -6) return false;
+            if (c >= 0 || c < -piece::king) continue;  // nothing to take, or the edge seen by the opponent
+            if (c == -piece::king) return false;
             move(q, -c);
         }
-        if (last < 27 || b(f + push) != 0) continue;
-        move(f + push, 0);
-        if (last < 28 || b(f + double_push) != 0) continue;
-        g.append(pack_move(1, 0, f + double_push, f, 0));
+        if (last < 27 || b(f + push) != piece::empty) continue;
+        move(f + push, piece::empty);
+        if (last < 28 || b(f + double_push) != piece::empty) continue;
+        g.append(pack_move(piece::pawn, piece::empty, f + double_push, f, movetype::normal));
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/keys.h"
 #include "io/format.h"
 
@@ -11,11 +13,13 @@ namespace {
 // Eight words per slot: four board words, the castle key, the en-passant key, hash and hashbd.
 arr2<std::uint64_t, 1, packer_slots, 1, 8> pstore;
 
-// Two board rows as sixteen 4-bit fields, the first square in the most significant one.
-std::uint64_t rows_word(word first_row) {
+// Two board rows as sixteen 4-bit fields, the first square in the most significant one; a field
+// holds the code raised by the king's, 0..12.
+std::uint64_t rows_word(word lower_row) {
     std::uint64_t w = 0;
-    for (word row = first_row; row <= first_row + 1; ++row)
-        for (word col = 2; col <= 9; ++col) w = (w << 4) | static_cast<std::uint64_t>(board(10 * row + col) + 6);
+    for (word row = lower_row; row <= lower_row + 1; ++row)
+        for (word col = first_column; col <= last_column; ++col)
+            w = (w << 4) | static_cast<std::uint64_t>(board(10 * row + col) + piece::king);
     return w;
 }
 
@@ -24,8 +28,8 @@ std::uint64_t enpassant_word() {
     if (ply < 2) return 0;
     const word to = pto(ply - 1);
     const word step = pfrom(ply - 1) - to;
-    if ((step != 20 && step != -20) || board(to) != -sign) return 0;
-    if (board(to - 1) != sign && board(to + 1) != sign) return 0;
+    if ((step != 20 && step != -20) || board(to) != -piece::pawn * sign) return 0;
+    if (board(to - 1) != piece::pawn * sign && board(to + 1) != piece::pawn * sign) return 0;
     return epkey(to % 10);
 }
 
@@ -43,8 +47,8 @@ void packer(word id) {
     pstore(id, 8) = hashbd;
 
     std::uint64_t key = 0;
-    for (word s = 22; s <= 99; ++s)
-        if (board(s) != 99) key ^= keytab(s, board(s));
+    for (word s = first_square; s <= last_square; ++s)
+        if (board(s) != piece::offboard) key ^= keytab(s, board(s));
     if (key != hash)
         fwrite(6, "(////'can''t match hash (good, bad - 1) =',2x,z16,2x,z16)",
                {static_cast<word>(hash), static_cast<word>(key)});

@@ -6,13 +6,14 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/eval/develop.h"
+#include "core/eval/scoreprm.h"
 #include "io/format.h"
 
 namespace dv {
 namespace {
-
-constexpr word units[7] = {0, 0, 2, 3, 5, 9, 0};  // piece material by type
 
 word distance(word sq, word s) {
     const word dr = rankof(sq) > krank(s) ? rankof(sq) - krank(s) : krank(s) - rankof(sq);
@@ -24,13 +25,13 @@ word distance(word sq, word s) {
 // pawn met on a column is its lowest and the last its highest.
 void scan_board() {
     pfsum = prsum = pcmat1 = pcmat2 = npawn1 = npawn2 = 0;
-    for (word c = 2; c <= 9; ++c) {
+    for (word c = first_column; c <= last_column; ++c) {
         pffirst1(c) = pffirst2(c) = 100;
         pflast1(c) = pflast2(c) = 0;
         pfcnt1(c) = pfcnt2(c) = 0;
-        for (word r = 2; r <= 9; ++r) {
+        for (word r = first_row; r <= last_row; ++r) {
             const word sq = 10 * r + c, code = board(sq);
-            if (code == 1 || code == -1) {
+            if (code == piece::pawn || code == -piece::pawn) {
                 auto& count = code > 0 ? pfcnt1.ref() : pfcnt2.ref();
                 auto& first = code > 0 ? pffirst1.ref() : pffirst2.ref();
                 auto& last = code > 0 ? pflast1.ref() : pflast2.ref();
@@ -40,11 +41,11 @@ void scan_board() {
                 if (first(c) == 100) first(c) = r;
                 prsum += r;
                 pfsum += c;
-            } else if (code >= 2 && code <= 5) {
-                pcmat1 += units[code];
-            } else if (code <= -2 && code >= -5) {
-                pcmat2 += units[-code];
-            } else if (code == 6 || code == -6) {
+            } else if (code >= piece::knight && code <= piece::queen) {
+                pcmat1 += material_units[code];
+            } else if (code <= -piece::knight && code >= -piece::queen) {
+                pcmat2 += material_units[-code];
+            } else if (code == piece::king || code == -piece::king) {
                 const word s = code > 0 ? 1 : 2;
                 kfile(s) = c;
                 ksq(s) = sq;
@@ -65,28 +66,28 @@ void add_entry(word s, word sq) {
 // Each side's pieces nearest the enemy king first, scanning from the enemy's side of the board;
 // then its pawns, most advanced first.
 void piece_lists() {
-    for (word sq = 22; sq <= 99; ++sq) pindex(sq) = 33;
+    for (word sq = first_square; sq <= last_square; ++sq) pindex(sq) = sink_entry;
     plfirst(1) = 1;
     pllast(1) = 0;
     for (word k = 7; k >= 1; --k)
-        for (word sq = 99; sq >= 22; --sq)
-            if (board(sq) >= 2 && board(sq) <= 6 && kdist1(sq) == k) add_entry(1, sq);
+        for (word sq = last_square; sq >= first_square; --sq)
+            if (board(sq) >= piece::knight && board(sq) <= piece::king && kdist1(sq) == k) add_entry(1, sq);
     lastpc(1) = lastpiece(1) = pllast(1);
     pawnfst(1) = pllast(1) + 1;
     for (word sq = 89; sq >= 32; --sq)
-        if (board(sq) == 1) add_entry(1, sq);
-    for (word i = pllast(1) + 1; i <= 16; ++i) plsq(i) = pltype(i) = 0;
+        if (board(sq) == piece::pawn) add_entry(1, sq);
+    for (word i = pllast(1) + 1; i <= last_program_entry; ++i) plsq(i) = pltype(i) = 0;
 
-    plfirst(2) = 17;
-    pllast(2) = 16;
+    plfirst(2) = last_program_entry + 1;
+    pllast(2) = last_program_entry;
     for (word k = 7; k >= 1; --k)
-        for (word sq = 22; sq <= 99; ++sq)
-            if (board(sq) <= -2 && board(sq) >= -6 && kdist2(sq) == k) add_entry(2, sq);
+        for (word sq = first_square; sq <= last_square; ++sq)
+            if (board(sq) <= -piece::knight && board(sq) >= -piece::king && kdist2(sq) == k) add_entry(2, sq);
     lastpc(2) = lastpiece(2) = pllast(2);
     pawnfst(2) = pllast(2) + 1;
     for (word sq = 32; sq <= 89; ++sq)
-        if (board(sq) == -1) add_entry(2, sq);
-    for (word i = pllast(2) + 1; i <= 32; ++i) plsq(i) = pltype(i) = 0;
+        if (board(sq) == -piece::pawn) add_entry(2, sq);
+    for (word i = pllast(2) + 1; i <= last_opponent_entry; ++i) plsq(i) = pltype(i) = 0;
 }
 
 void keys() {
@@ -95,7 +96,7 @@ void keys() {
         if (plsq(i) == 0) continue;
         const word code = board(plsq(i));
         hash ^= keytab(plsq(i), code);
-        if (code == 1 || code == -1) pawnkey ^= keytab(plsq(i), code);
+        if (code == piece::pawn || code == -piece::pawn) pawnkey ^= keytab(plsq(i), code);
     }
 }
 
@@ -105,10 +106,10 @@ void mating_table() {
     word s = 0, bishop = 0;
     if (pcmat1 == 5) {
         s = 1;
-        bishop = 3;
+        bishop = piece::bishop;
     } else if (pcmat2 == 5) {
         s = 2;
-        bishop = -3;
+        bishop = -piece::bishop;
     } else {
         return;
     }
@@ -122,8 +123,8 @@ void mating_table() {
 
 void occupancy() {
     occupy = 0;
-    for (word sq = 22; sq <= 99; ++sq)
-        if (board(sq) != 0) occupy |= bitsq(sq);
+    for (word sq = first_square; sq <= last_square; ++sq)
+        if (board(sq) != piece::empty) occupy |= bitsq(sq);
 }
 
 // To the game log, and to the console at status level 4 and above.
@@ -137,11 +138,11 @@ void tell(fmt_text tmpl, bool console_first) {
 // from a queen's-pawn one seen fewer than four times.
 void recognise_opening() {
     const word w = mycolor == 1 ? 1 : 0;
-    if (board(55 + w) == 1 && eopen == 0) {
+    if (board(55 + w) == piece::pawn && eopen == 0) {
         dopen += 1;
         if (dopen == 1) tell("(1x,'d4 opening recognized.')", true);
     }
-    if (board(56 - w) == 1 && dopen <= 3) {
+    if (board(56 - w) == piece::pawn && dopen <= 3) {
         eopen += 1;
         dopen = 0;
         if (eopen == 1) tell("(1x,'e4 opening recognized.')", true);
@@ -169,34 +170,35 @@ void material() {
 }  // namespace
 
 void newbrd(word flag) {
-    board.fill(99);
+    board.fill(piece::offboard);
     for (word r = 4; r <= 7; ++r)
-        for (word c = 2; c <= 9; ++c) board(10 * r + c) = 0;
-    const word back[8] = {4, 2, 3, 5, 6, 3, 2, 4};  // the program black: a8 = 22
-    for (word c = 2; c <= 9; ++c) {
-        board(20 + c) = back[c - 2];
-        board(30 + c) = 1;
-        board(80 + c) = -1;
-        board(90 + c) = -back[c - 2];
+        for (word c = first_column; c <= last_column; ++c) board(10 * r + c) = piece::empty;
+    // The back row with the program black: a8 = 22.
+    const word back[8] = {piece::rook, piece::knight, piece::bishop, piece::queen,
+                          piece::king, piece::bishop, piece::knight, piece::rook};
+    for (word c = first_column; c <= last_column; ++c) {
+        board(20 + c) = back[c - first_column];
+        board(30 + c) = piece::pawn;
+        board(80 + c) = -piece::pawn;
+        board(90 + c) = -back[c - first_column];
     }
     if (mycolor == 1) {
-        board(25) = 6;
-        board(26) = 5;
-        board(95) = -6;
-        board(96) = -5;
+        board(25) = piece::king;
+        board(26) = piece::queen;
+        board(95) = -piece::king;
+        board(96) = -piece::queen;
     }
     castrt(1) = castrt(2) = 3;
     eopen = dopen = devdone = 0;
     // The per-file parameters run from the queen's rook file; with the program white the
     // columns run from the king's rook file.
-    if (mycolor == 1 && flag != 0)
-        for (long n = 42; n <= 45; ++n) std::swap(scoreprm(n), scoreprm(91 - n));
+    if (mycolor == 1 && flag != 0) turn_pawn_columns();
     locate();
 }
 
 void locate() {
     scan_board();
-    for (word sq = 22; sq <= 99; ++sq) {
+    for (word sq = first_square; sq <= last_square; ++sq) {
         kdist1(sq) = 8 - distance(sq, 2);
         kdist2(sq) = 8 - distance(sq, 1);
     }

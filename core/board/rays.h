@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "core/areas/array.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 
 namespace dv {
 
@@ -18,11 +20,6 @@ constexpr std::array<long, 8> line = {10, -10, 1, -1, 11, 9, -11, -9};
 constexpr std::array<std::array<long, 8>, 2> step = {
     {{8, 12, 19, 21, -8, -12, -19, -21}, {1, 9, 10, 11, -1, -9, -10, -11}}};
 
-constexpr bool real_square(long s) { return s / 10 >= 2 && s / 10 <= 9 && s % 10 >= 2 && s % 10 <= 9; }
-
-// The occupancy bit of a square: bit 63 - (8 (row - 2) + (column - 2)).
-constexpr int bitof(long s) { return 63 - static_cast<int>(8 * (s / 10 - 2) + (s % 10 - 2)); }
-
 struct tables {
     std::array<std::array<std::uint64_t, 8>, 100> beyond{};  // squares past s along each line
     std::array<std::uint8_t, 64> square{};                   // square of each occupancy bit
@@ -32,15 +29,15 @@ struct tables {
 
 constexpr tables make() {
     tables t{};
-    for (long s = 22; s <= 99; ++s) {
+    for (long s = first_square; s <= last_square; ++s) {
         if (!real_square(s)) continue;
-        t.square[bitof(s)] = static_cast<std::uint8_t>(s);
+        t.square[occupancy_bit(s)] = static_cast<std::uint8_t>(s);
         for (int i = 0; i < 8; ++i)
-            for (long q = s + line[i]; real_square(q); q += line[i]) t.beyond[s][i] |= std::uint64_t{1} << bitof(q);
+            for (long q = s + line[i]; real_square(q); q += line[i]) t.beyond[s][i] |= square_bit(q);
         for (int k = 0; k < 2; ++k)
             for (const long d : step[k]) {
                 if (!real_square(s + d)) continue;
-                (d > 0 ? t.forward : t.backward)[k][s] |= std::uint64_t{1} << bitof(s + d);
+                (d > 0 ? t.forward : t.backward)[k][s] |= square_bit(s + d);
             }
     }
     return t;
@@ -60,18 +57,18 @@ inline word first_occupied(word from, long dir, std::uint64_t occ) {
     return rays_detail::table.square[bit];
 }
 
-// Every square a knight (type 2) or king (type 6) on `from` reaches; the same squares reach it.
+// Every square a knight or king (type `type`) on `from` reaches; the same squares reach it.
 inline std::uint64_t step_squares(word type, word from) {
-    const int k = type == 2 ? 0 : 1;
+    const int k = type == piece::knight ? 0 : 1;
     return rays_detail::table.forward[k][from] | rays_detail::table.backward[k][from];
 }
 
-// Calls visit(q) for each square q in occ that a knight (type 2) or king (type 6) on `from`
-// reaches, in the order of the piece's direction table entries; stops and answers false as soon
-// as visit does. Rising squares have falling bits.
+// Calls visit(q) for each square q in occ that a knight or king (type `type`) on `from` reaches,
+// in the order of the piece's direction table entries; stops and answers false as soon as visit
+// does. Rising squares have falling bits.
 template <typename Visit>
 inline bool each_occupied_step(word type, word from, std::uint64_t occ, Visit visit) {
-    const int k = type == 2 ? 0 : 1;
+    const int k = type == piece::knight ? 0 : 1;
     for (std::uint64_t m = rays_detail::table.forward[k][from] & occ; m != 0;) {
         const int bit = 63 - std::countl_zero(m);
         if (!visit(word{rays_detail::table.square[bit]})) return false;

@@ -7,6 +7,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/board/rays.h"
 
 namespace dv {
@@ -24,10 +26,10 @@ constexpr attackers one(word type) { return attackers{1} << (8 * type); }
 
 // Only the cheapest maxattackers, and a queen once however many the lines show.
 attackers trimmed(attackers a) {
-    if ((a >> 40 & 0xFF) > 1) a = (a & ~(attackers{0xFF} << 40)) | one(5);
+    if ((a >> (8 * piece::queen) & 0xFF) > 1) a = (a & ~(attackers{0xFF} << (8 * piece::queen))) | one(piece::queen);
     if ((a * 0x0101010101010101) >> 56 <= maxattackers) return a;  // the sum of the bytes
     int kept = 0;
-    for (word t = 1; t <= 6; ++t) {
+    for (word t = piece::pawn; t <= piece::king; ++t) {
         const int n = static_cast<int>(a >> (8 * t) & 0xFF);
         const int k = n < maxattackers - kept ? n : maxattackers - kept;
         a -= static_cast<attackers>(n - k) << (8 * t);
@@ -40,8 +42,8 @@ attackers trimmed(attackers a) {
 void count_knights(std::uint64_t mask, attackers& own, attackers& opp) {
     for (; mask != 0; mask &= mask - 1) {
         const word c = board(rays_detail::table.square[std::countr_zero(mask)]);
-        if (c == 2) own += one(2);
-        else if (c == -2) opp += one(2);
+        if (c == piece::knight) own += one(piece::knight);
+        else if (c == -piece::knight) opp += one(piece::knight);
     }
 }
 
@@ -88,21 +90,23 @@ constexpr std::uint64_t low_bits(word code) { return static_cast<std::uint64_t>(
 constexpr line_table make_line_table(word slider, word pawn) {
     line_table t{};
     for (int next = 0; next < 2; ++next)
-        for (word c = -6; c <= 6; ++c) {
+        for (word c = -piece::king; c <= piece::king; ++c) {
             line_entry& e = t[2 * low_bits(c) + next];
-            const word type = c < 0 ? -c : c;
-            const bool taking_pawn = next == 1 && c != 0 && c == pawn;
-            const bool through = c == 0 || type == slider || type == 5 || taking_pawn;
-            const bool counted = type == slider || type == 5 || taking_pawn || (next == 1 && type == 6);
+            const word type = piece_type(c);
+            const bool taking_pawn = next == 1 && c != piece::empty && c == pawn;
+            const bool through = c == piece::empty || type == slider || type == piece::queen || taking_pawn;
+            const bool counted =
+                type == slider || type == piece::queen || taking_pawn || (next == 1 && type == piece::king);
             (c > 0 ? e.own : e.opp) = counted ? one(type) : 0;
             e.own |= through ? 1 : 0;
         }
     return t;
 }
 
-constexpr line_table straight_lines = make_line_table(4, 0);
-constexpr line_table rising_diagonals = make_line_table(3, -1);  // the opponent's pawns stand above
-constexpr line_table falling_diagonals = make_line_table(3, 1);
+constexpr line_table straight_lines = make_line_table(piece::rook, piece::empty);
+// The opponent's pawns stand above the square, on the rising diagonals.
+constexpr line_table rising_diagonals = make_line_table(piece::bishop, -piece::pawn);
+constexpr line_table falling_diagonals = make_line_table(piece::bishop, piece::pawn);
 
 // Sliders along direction Dir (1..8), seen through each other: bishops on a diagonal, rooks on a
 // line, queens on both; next to the square also a king, and on a diagonal the pawn that takes on
@@ -128,9 +132,9 @@ void count_line(word sq, std::uint64_t occ, attackers& own, attackers& opp) {
 }  // namespace
 
 word swapoff_on(word sq, word target, std::uint64_t occ) {
-    if (target == 0) return 0;
+    if (target == piece::empty) return 0;
     attackers own = 0, opp = 0;
-    count_knights(step_squares(2, sq) & occ, own, opp);
+    count_knights(step_squares(piece::knight, sq) & occ, own, opp);
     count_line<5>(sq, occ, own, opp);
     count_line<6>(sq, occ, own, opp);
     count_line<7>(sq, occ, own, opp);
@@ -149,7 +153,7 @@ word swapoff_on(word sq, word target, std::uint64_t occ) {
     // [low, high], and it is settled once the bounds meet.
     attackers turn[2] = {trimmed(programfirst ? own : opp), trimmed(programfirst ? opp : own)};
     word g = 0, low = 0, high = std::numeric_limits<word>::max();
-    word v = pcval(target < 0 ? -target : target);
+    word v = pcval(piece_type(target));
     for (int n = 1;; ++n) {
         const bool firstside = n % 2 == 1;
         attackers& a = turn[firstside ? 0 : 1];
@@ -158,9 +162,9 @@ word swapoff_on(word sq, word target, std::uint64_t occ) {
         a -= one(type);
         word gain = v;
         v = pcval(type);
-        if (type == 1 && (firstside == programfirst ? sq >= 90 : sq <= 30)) {
+        if (type == piece::pawn && (firstside == programfirst ? sq >= 90 : sq <= 30)) {
             gain += promogain;
-            v = pcval(5);
+            v = pcval(piece::queen);
         }
         if (firstside) {
             g += gain;
@@ -178,8 +182,8 @@ word swapoff(word sq) { return swapoff_on(sq, board(sq), occupy); }
 
 word swapoff_after() {
     std::uint64_t occ = occupy & nbitsq(mfrom);
-    if (mtype == 3) occ &= nbitsq(mto - 10 * sign);  // the pawn taken en passant
-    return swapoff_on(mto, mtype >= 4 ? sign * mpromo : board(mfrom), occ);
+    if (mtype == movetype::en_passant) occ &= nbitsq(mto - 10 * sign);  // the pawn taken en passant
+    return swapoff_on(mto, mtype >= movetype::promote_knight ? sign * mpromo : board(mfrom), occ);
 }
 
 }  // namespace dv

@@ -7,11 +7,10 @@
 #include "core/areas/evalcom.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/splitcom.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 namespace {
-
-word p(long n) { return scoreprm(n); }
 
 bool minor_at_home() { return board(23) == 2 || board(28) == 2 || board(24) == 3 || board(27) == 3; }
 
@@ -30,23 +29,23 @@ bool root_move_develops() {
 void develop() {
     word sum = 0;
     if (minor_at_home()) {
-        if (board(25) != 5 && board(26) != 5) sum = -p(72);  // the queen came out first
+        if (board(25) != 5 && board(26) != 5) sum = -scoreprm(early_queen);  // the queen came out first
         for (const word sq : {24, 27})
-            if (board(sq) == 3) sum -= p(52);
+            if (board(sq) == 3) sum -= scoreprm(undeveloped_piece);
         for (const word sq : {23, 28})
-            if (board(sq) == 2) sum -= p(52);
+            if (board(sq) == 2) sum -= scoreprm(undeveloped_piece);
     }
     // Central pawns blocked on their home squares.
-    if (board(35) == 1 && board(45) > 1) sum -= p(109);
-    if (board(36) == 1 && board(46) > 1) sum -= p(109);
+    if (board(35) == 1 && board(45) > 1) sum -= scoreprm(blocked_centre_pawn);
+    if (board(36) == 1 && board(46) > 1) sum -= scoreprm(blocked_centre_pawn);
     const word cpawn = mycolor == 1 ? 37 : 34;
-    if (dopen != 0 && board(cpawn) == 1 && board(cpawn + 10) > 1) sum -= 2 * p(109);
+    if (dopen != 0 && board(cpawn) == 1 && board(cpawn + 10) > 1) sum -= 2 * scoreprm(blocked_centre_pawn);
     // Bishops shut in by their own central pawns.
-    if (board(24) == 3 && board(35) == 1) sum -= 10 * p(52);
-    if (board(27) == 3 && board(36) == 1) sum -= 10 * p(52);
-    if (dopen != 0 && board(cpawn) == 1) sum -= 10 * p(52);  // the queen's-pawn opening wants c4
+    if (board(24) == 3 && board(35) == 1) sum -= 10 * scoreprm(undeveloped_piece);
+    if (board(27) == 3 && board(36) == 1) sum -= 10 * scoreprm(undeveloped_piece);
+    if (dopen != 0 && board(cpawn) == 1) sum -= 10 * scoreprm(undeveloped_piece);  // the queen's-pawn opening wants c4
     devsum = sum;
-    pscore += root_move_develops() ? sum + 5 * p(52) : sum;
+    pscore += root_move_develops() ? sum + 5 * scoreprm(undeveloped_piece) : sum;
 }
 
 }  // namespace dv

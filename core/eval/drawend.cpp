@@ -5,6 +5,7 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/evaluate.h"
 #include "core/eval/pieces.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 
@@ -30,7 +31,7 @@ void drawend() {
         const bool even = (fileof(b) + rankof(b)) % 2 == 0;
         if (col2 ? even : !even) {
             draw = col2 ? kingholds(2, 8, 9, 2, 3) : kingholds(2, 8, 9, 8, 9);
-            if (!draw) pscore -= scoreprm(5);
+            if (!draw) pscore -= scoreprm(bishop_wrong_rook_pawn);
         }
     } else if (pcmat2 == 3) {
         // The opponent promotes on 22 (even) or 29 (odd).
@@ -39,15 +40,15 @@ void drawend() {
         const bool even = (fileof(b) + rankof(b)) % 2 == 0;
         if (col2 ? !even : even) {
             draw = col2 ? kingholds(1, 2, 3, 2, 3) : kingholds(1, 2, 3, 8, 9);
-            if (!draw) pscore += scoreprm(5);
+            if (!draw) pscore += scoreprm(bishop_wrong_rook_pawn);
         }
     } else if (pcmat1 + pcmat2 == 0) {
         if (npawn1 > 0) {
             draw = col2 ? kingholds(2, 8, 9, 2, 4) : kingholds(2, 8, 9, 7, 9);
-            if (!draw) pscore -= scoreprm(79);
+            if (!draw) pscore -= scoreprm(rook_pawn_draw);
         } else {
             draw = col2 ? kingholds(1, 2, 4, 2, 4) : kingholds(1, 2, 3, 7, 9);
-            if (!draw) pscore += scoreprm(79);
+            if (!draw) pscore += scoreprm(rook_pawn_draw);
         }
     }
     if (draw) {

@@ -12,6 +12,7 @@
 #include "core/eval/king_safety.h"
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 
@@ -98,15 +99,15 @@ void mateval() {
 
 void trade() {
     passdef += pscore;
-    const word amount = scoreprm(110);
+    const word amount = scoreprm(trade_amount);
     word t;
     if (mscore >= 3000) {
         t = amount;
     } else if (mscore <= -3000) {
         t = -amount;
-    } else if (passdef > scoreprm(111)) {
+    } else if (passdef > scoreprm(trade_window)) {
         t = amount;
-    } else if (passdef < -scoreprm(111)) {
+    } else if (passdef < -scoreprm(trade_window)) {
         t = -amount;
     } else {
         return;

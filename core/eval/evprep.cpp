@@ -4,25 +4,24 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 namespace {
-
-auto& p = scoreprm;
 
 // Advancing pawns gain in the ending and lose otherwise; the program's rows 4..8 mirror the
 // opponent's rows 7..3.
 void pawn_row_weights() {
     const bool ending = pcmat1 <= 16 || pcmat2 <= 16;
-    for (long k = 0; k <= 4; ++k) p(31 + k) = ending ? 10 - 2 * k : k - 5;
-    for (long k = 0; k <= 4; ++k) p(63 + k) = p(35 - k);
+    for (long k = 0; k <= 4; ++k) scoreprm(opponent_pawn_row(3 + k)) = ending ? 10 - 2 * k : k - 5;
+    for (long k = 0; k <= 4; ++k) scoreprm(program_pawn_row(4 + k)) = scoreprm(opponent_pawn_row(7 - k));
 }
 
 void pawn_tables() {
     for (long sq = 22; sq <= 99; ++sq) {
         const word r = rankof(sq), c = fileof(sq);
-        pcsq(sq, 12) = p(59 + r) * p(40 + c);
-        pcsq(sq, 6) = p(28 + r) * p(40 + c);
+        pcsq(sq, 12) = scoreprm(program_pawn_row(r)) * scoreprm(pawn_column(c));
+        pcsq(sq, 6) = scoreprm(opponent_pawn_row(r)) * scoreprm(pawn_column(c));
     }
     if (devdone == 0) {
         // Central pawns two steps ahead while the pieces are still coming out.
@@ -59,7 +58,7 @@ bool shut_in(word r, word c, const arr<word, 1, 10>& pfcnt, word pawn) {
 void rook_bad_squares(long table, const arr<word, 1, 10>& pfcnt, word pawn) {
     for (word r = 3; r <= 8; ++r)
         for (word c = 2; c <= 9; ++c)
-            if (pfcnt(c) > 0 && shut_in(r, c, pfcnt, pawn)) pcsq(10 * r + c, table) -= p(80);
+            if (pfcnt(c) > 0 && shut_in(r, c, pfcnt, pawn)) pcsq(10 * r + c, table) -= scoreprm(rook_bad_square);
 }
 
 word pawns_on_row(word r, word pawn) {
@@ -74,12 +73,12 @@ void rook_tables() {
     rook_bad_squares(3, pfcnt2, -1);
     // The seventh rank pays when there are pawns to eat there or the king is cut off behind it.
     if (pawns_on_row(8, -1) > 1 || krank(2) == 9)
-        for (long sq = 82; sq <= 89; ++sq) pcsq(sq, 9) += p(77);
+        for (long sq = 82; sq <= 89; ++sq) pcsq(sq, 9) += scoreprm(rook_seventh_rank);
     if (pawns_on_row(3, 1) > 1 || krank(1) == 2)
-        for (long sq = 32; sq <= 39; ++sq) pcsq(sq, 3) += p(77);
+        for (long sq = 32; sq <= 39; ++sq) pcsq(sq, 3) += scoreprm(rook_seventh_rank);
     for (long sq = 22; sq <= 99; ++sq) {
-        pcsq(sq, 9) += kdist1(sq) * p(76);
-        pcsq(sq, 3) += kdist2(sq) * p(76);
+        pcsq(sq, 9) += kdist1(sq) * scoreprm(rook_king_tropism);
+        pcsq(sq, 3) += kdist2(sq) * scoreprm(rook_king_tropism);
     }
 }
 
@@ -88,10 +87,10 @@ void rook_tables() {
 void evprep() {
     pawn_row_weights();
     pawn_tables();
-    centre_and_king(11, 5, ncentr, p(26), p(27));
-    centre_and_king(10, 4, bcentr, p(2), p(3));
+    centre_and_king(11, 5, ncentr, scoreprm(knight_centre_tropism), scoreprm(knight_king_tropism));
+    centre_and_king(10, 4, bcentr, scoreprm(bishop_centre_tropism), scoreprm(bishop_king_tropism));
     rook_tables();
-    centre_and_king(8, 2, bcentr, p(71), p(73));
+    centre_and_king(8, 2, bcentr, scoreprm(queen_centre_tropism), scoreprm(queen_king_tropism));
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 
 namespace dv {
@@ -57,23 +58,23 @@ word shield(long s, word col, word d) {
     const word code = s == 1 ? 1 : -1;  // own pawns
     const word start = s == 1 ? 3 : 8;  // their start row
     const auto own = [&](word c) { return board(10 * start + c) == code; };
-    const word v = scoreprm(98 + col);
+    const word v = scoreprm(king_safety_column(col));
     word k = d <= 1 ? 2 * v : -(d - 2) * v;
     const word lo = std::min<word>(std::max<word>(col - 1, 2), 7);
     const word hi = std::max<word>(std::min<word>(col + 1, 9), 4);
     const word cols[3] = {lo, lo + 1, hi};
     for (const word c : cols) {
-        if (!own(c - 1) && !own(c + 1)) k -= scoreprm(83);
+        if (!own(c - 1) && !own(c + 1)) k -= scoreprm(king_holes);
     }
-    if (!((own(lo) || own(lo + 1)) && (own(hi) || own(hi - 1)))) k -= scoreprm(88);
+    if (!((own(lo) || own(lo + 1)) && (own(hi) || own(hi - 1)))) k -= scoreprm(king_pawns_moved);
     for (const word c : cols) {
-        const word weight = scoreprm(88 + c);
+        const word weight = scoreprm(king_attack_column(c));
         if (pfcnt1(c) + pfcnt2(c) == 0) k -= 2 * weight;
         else if (pfcnt1(c) == 0 || pfcnt2(c) == 0) k -= weight;
         const bool advanced = s == 1 ? pffirst1(c) > 4 : pflast2(c) < 7;
         if (advanced) k -= weight / 2;
     }
-    if (own(lo) && own(lo + 1) && own(hi)) k -= scoreprm(85);
+    if (own(lo) && own(lo + 1) && own(hi)) k -= scoreprm(king_luft);
     return k;
 }
 
@@ -83,7 +84,7 @@ word kingx(long s, word m) {
     word k;
     word contribution;
     if (m <= 15) {
-        k = bcentr(ksq(s)) * scoreprm(82);
+        k = bcentr(ksq(s)) * scoreprm(king_centre_ending);
         contribution = k;
     } else {
         const word d = s == 1 ? krank(1) - 2 : 9 - krank(2);
@@ -106,9 +107,9 @@ bool castled(word first) {
 // Penalty of side s for lost castling rights, from its own view (positive = worse).
 word castlestatus(word first, word j, word m) {
     const word r = castrt(j + 2);
-    if (r == 0) return castled(first) ? 0 : m * scoreprm(86);
+    if (r == 0) return castled(first) ? 0 : m * scoreprm(castling_lost);
     if ((r & mycolor) != 0) return 0;
-    return m * scoreprm(87);
+    return m * scoreprm(king_side_castling_lost);
 }
 
 // The castling-status term of side s, from its own view.

@@ -4,6 +4,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 
@@ -11,7 +12,7 @@ namespace {
 
 // Piece of code x standing in front of a passed pawn; the weight depends on whether the pawn has
 // a pawn of its own side on an adjacent column.
-word blockade(word x, bool neighbours) { return scoreprm(neighbours ? 131 + x : 118 + x); }
+word blockade(word x, bool neighbours) { return scoreprm(neighbours ? blockade_connected(x) : blockade_isolated(x)); }
 
 // A pawn on its last row has the board's edge (code 99) in front of it, which blocks nothing.
 bool blocker(word x) { return x != 0 && x >= -6 && x <= 6; }
@@ -26,8 +27,8 @@ struct passer_terms {
 void program_passer(long c, passer_terms& sum) {
     const word t = pflast1(c);
     const bool connected = std::abs(pflast1(c - 1) - t) <= 1 || std::abs(pflast1(c + 1) - t) <= 1;
-    const word w = connected ? scoreprm(55) + scoreprm(56) : scoreprm(55);
-    const word value = (t - 2) * scoreprm(57) * w;
+    const word w = connected ? scoreprm(passed_pawn) + scoreprm(protected_passer) : scoreprm(passed_pawn);
+    const word value = (t - 2) * scoreprm(passer_advance) * w;
     const bool neighbours = pfcnt1(c - 1) + pfcnt1(c + 1) > 0;
     const bool supported = (t - pflast1(c - 1) < 3 || t - pflast1(c + 1) < 3) && neighbours;
     if (supported || pcmat2 <= 16) sum.now += value;
@@ -39,8 +40,8 @@ void program_passer(long c, passer_terms& sum) {
 void opponent_passer(long c, passer_terms& sum) {
     const word f = pffirst2(c);
     const bool connected = std::abs(pffirst2(c - 1) - f) <= 1 || std::abs(pffirst2(c + 1) - f) <= 1;
-    const word w = connected ? scoreprm(55) + scoreprm(56) : scoreprm(55);
-    const word value = (9 - f) * scoreprm(57) * w;
+    const word w = connected ? scoreprm(passed_pawn) + scoreprm(protected_passer) : scoreprm(passed_pawn);
+    const word value = (9 - f) * scoreprm(passer_advance) * w;
     const bool neighbours = pfcnt2(c - 1) + pfcnt2(c + 1) > 0;
     const bool supported = (pffirst2(c - 1) - f < 3 || pffirst2(c + 1) - f < 3) && neighbours;
     if (supported || pcmat1 <= 16) sum.now -= value;

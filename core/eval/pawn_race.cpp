@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/board/swapoff.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 namespace {
@@ -117,22 +118,22 @@ void kingandpawns(word s) {
         if (krank(2) - krank(1) >= 2 && pr - krank(2) <= 1 && krank(1) - pr <= 1) {
             if (krank(1) != pr + 1) return;
             if (!opposition(1, s)) return;
-            if (kfile(1) != pc) pscore -= scoreprm(53);
+            if (kfile(1) != pc) pscore -= scoreprm(passer_opposition);
         }
         if (dist(kfile(2), pc) <= 1 && pr < krank(2) && krank(2) < krank(1)) return;
-        pscore += scoreprm(70);
-        if (krank(1) >= 8) pscore += scoreprm(51);
+        pscore += scoreprm(won_king_pawn_ending);
+        if (krank(1) >= 8) pscore += scoreprm(king_near_passer);
     } else {
         if (rookfile(pc) && !(dist(kfile(2), pc) == 1 && krank(2) <= 3)) return;
         if (dist(kfile(2), pc) > 1) return;
         if (krank(2) - krank(1) >= 2 && pr - krank(2) <= 1 && krank(1) - pr <= 1) {
             if (krank(2) != pr - 1) return;
             if (!opposition(2, s)) return;
-            if (kfile(2) != pc) pscore += scoreprm(53);
+            if (kfile(2) != pc) pscore += scoreprm(passer_opposition);
         }
         if (dist(kfile(1), pc) <= 1 && krank(2) < krank(1) && krank(1) < pr) return;
-        pscore -= scoreprm(70);
-        if (krank(2) <= 3) pscore -= scoreprm(51);
+        pscore -= scoreprm(won_king_pawn_ending);
+        if (krank(2) <= 3) pscore -= scoreprm(king_near_passer);
     }
 }
 
@@ -163,16 +164,16 @@ void pawnrace() {
         // ties in which the program, or the opponent, queens first.
         const word lead = s == 1 ? n2 - n1 : n2 - n1 - 1;
         if (lead > 0) {
-            pscore += scoreprm(58);
+            pscore += scoreprm(queening);
             return;
         }
         if (lead < -1) {
-            pscore -= scoreprm(58);
+            pscore -= scoreprm(queening);
             return;
         }
         const word first = lead == 0 ? 1 : -1;
         const tie t = first > 0 ? queenrace(racesq1, racesq2, 1) : queenrace(racesq2, racesq1, -1);
-        if (t != tie::open) pscore += first * scoreprm(58);
+        if (t != tie::open) pscore += first * scoreprm(queening);
         if (t == tie::check) return;
     }
     if (pcmat1 + pcmat2 == 0) kingandpawns(s);

@@ -9,6 +9,7 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/passers.h"
 #include "core/eval/pawn_race.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 
 namespace dv {
@@ -84,8 +85,8 @@ void program_column(long c, weakcount& n, word& rams) {
     const word t = pflast1(c);
     pscore += pcsq(10 * t + c, 12);
     if (t == pffirst2(c) - 1) ++rams;
-    if (pfcnt1(c) == 2) pscore -= scoreprm(39);
-    else if (pfcnt1(c) >= 3) pscore -= scoreprm(69);
+    if (pfcnt1(c) == 2) pscore -= scoreprm(doubled_pawns);
+    else if (pfcnt1(c) >= 3) pscore -= scoreprm(tripled_pawns);
     if (pfcnt1(c - 1) == 0 && pfcnt1(c + 1) == 0) {
         n.weak += pfcnt1(c);
         weak1(c) = 1;
@@ -119,8 +120,8 @@ void program_column(long c, weakcount& n, word& rams) {
 void opponent_column(long c, weakcount& n) {
     const word f = pffirst2(c);
     pscore -= pcsq(10 * f + c, 6);
-    if (pfcnt2(c) == 2) pscore += scoreprm(39);
-    else if (pfcnt2(c) >= 3) pscore += scoreprm(69);
+    if (pfcnt2(c) == 2) pscore += scoreprm(doubled_pawns);
+    else if (pfcnt2(c) >= 3) pscore += scoreprm(tripled_pawns);
     if (pfcnt2(c - 1) == 0 && pfcnt2(c + 1) == 0) {
         n.weak += pfcnt2(c);
         weak2(c) = 1;
@@ -153,11 +154,11 @@ void opponent_column(long c, weakcount& n) {
 // Central pawns still on their home squares block the bishops.
 void centralpawns() {
     const bool p35 = pawnon(35, 1), p36 = pawnon(36, 1);
-    if (p35 && p36) pscore -= scoreprm(24) + scoreprm(25);
-    else if (p35 || p36) pscore -= scoreprm(25);
+    if (p35 && p36) pscore -= scoreprm(centre_pawns_unmoved) + scoreprm(centre_pawn_unmoved);
+    else if (p35 || p36) pscore -= scoreprm(centre_pawn_unmoved);
     const bool o85 = pawnon(85, -1), o86 = pawnon(86, -1);
-    if (o85 && o86) pscore += scoreprm(24) + scoreprm(25);
-    else if (o85 || o86) pscore += scoreprm(25);
+    if (o85 && o86) pscore += scoreprm(centre_pawns_unmoved) + scoreprm(centre_pawn_unmoved);
+    else if (o85 || o86) pscore += scoreprm(centre_pawn_unmoved);
 }
 
 // A passed pawn far from the pawns' centre column, against an unprotected enemy passer.
@@ -177,8 +178,8 @@ void outsidepasser() {
             prot2 = pawnon(behind - 1, -1) || pawnon(behind + 1, -1);
         }
     }
-    if (dist1 > dist2 && dist1 >= 2 && !prot2) pscore += scoreprm(54);
-    else if (dist2 > dist1 && dist2 >= 2 && !prot1) pscore -= scoreprm(54);
+    if (dist1 > dist2 && dist1 >= 2 && !prot2) pscore += scoreprm(outside_passer);
+    else if (dist2 > dist1 && dist2 >= 2 && !prot1) pscore -= scoreprm(outside_passer);
 }
 
 // Exactly one side has pawns and all its passed pawns stand on rook columns: 1 column 2,
@@ -216,7 +217,7 @@ void pawnsx() {
     pfcnt1(1) = pfcnt2(1) = pfcnt1(10) = pfcnt2(10) = 0;
     anypass1 = anypass2 = 0;
     centralpawns();
-    if (npawn1 == 8) pscore -= scoreprm(40);
+    if (npawn1 == 8) pscore -= scoreprm(eight_pawns);
     passer1.fill(0);
     passer2.fill(0);
     weak1.fill(0);
@@ -231,9 +232,10 @@ void pawnsx() {
     own.open = std::min<word>(own.open, 8);
     other.weak = std::min<word>(other.weak, 8);
     other.open = std::min<word>(other.open, 8);
-    pscore += -scoreprm(6 + own.weak) - scoreprm(15 + own.open) + scoreprm(6 + other.weak) + scoreprm(15 + other.open);
+    pscore += -scoreprm(weak_pawns(own.weak)) - scoreprm(open_weak_pawns(own.open)) + scoreprm(weak_pawns(other.weak)) +
+              scoreprm(open_weak_pawns(other.open));
     if (anypass1 != 0 || anypass2 != 0) outsidepasser();
-    pscore -= std::max<word>(rams - 1, 0) * scoreprm(59);
+    pscore -= std::max<word>(rams - 1, 0) * scoreprm(pawn_ram);
     pflags = rookpawnflags();
     // The entry holds, and every later hit adds, the doubled structure sum.
     pscore += pscore - before;

@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/eval/scoreprm.h"
 
 namespace dv {
 
@@ -17,10 +18,10 @@ word rookcolumn(word c, bool program) {
     const auto& enemyweak = program ? weak2.ref() : weak1.ref();
     word t = 0;
     if (pfcnt1(c) + pfcnt2(c) == 0) {
-        t += scoreprm(78);
+        t += scoreprm(rook_open_file);
     } else if (owncnt(c) == 0) {
-        t += scoreprm(75);
-        if (enemyweak(c) != 0) t += scoreprm(138);
+        t += scoreprm(rook_half_open_file);
+        if (enemyweak(c) != 0) t += scoreprm(rook_attacks_weak_pawn);
     }
     return t;
 }
@@ -29,10 +30,12 @@ word rookcolumn(word c, bool program) {
 word rookpasser(word c, word r, bool program) {
     if (passer1(c) == 0) {
         if (passer2(c) != 0 && pfcnt2(c) == 1 && r >= pffirst2(c)) {
-            return program ? (9 - pffirst2(c)) * scoreprm(74) : (pffirst2(c) - 9) * scoreprm(74);
+            return program ? (9 - pffirst2(c)) * scoreprm(rook_behind_passer)
+                           : (pffirst2(c) - 9) * scoreprm(rook_behind_passer);
         }
     } else if (pfcnt1(c) == 1 && r <= pflast1(c)) {
-        return program ? (pflast1(c) - 2) * scoreprm(74) : -(pflast1(c) - 2) * scoreprm(74);
+        return program ? (pflast1(c) - 2) * scoreprm(rook_behind_passer)
+                       : -(pflast1(c) - 2) * scoreprm(rook_behind_passer);
     }
     return 0;
 }
@@ -93,14 +96,14 @@ word opponent_pieces() {
             sum -= rookcolumn(c, false);
             sum += rookpasser(c, rankof(sq), false);
             const word left = board(sq - 1), right = board(sq + 1);
-            if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(81);
+            if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(rook_trapped);
         } else if (code == -2) {
             const word c = fileof(sq), r = rankof(sq);
-            if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) sum -= scoreprm(28);
+            if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) sum -= scoreprm(knight_outpost);
         }
     }
     sum += all.queens() * ksafe1 - all.squares;
-    if (all.bishops() > 1) sum -= (all.bishops() - 1) * scoreprm(1);
+    if (all.bishops() > 1) sum -= (all.bishops() - 1) * scoreprm(bishop_pair);
     return sum;
 }
 
@@ -115,14 +118,14 @@ word program_pieces() {
             const word c = fileof(sq);
             sum += rookcolumn(c, true);
             sum += rookpasser(c, rankof(sq), true);
-            if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(81);
+            if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(rook_trapped);
         } else if (code == 2) {
             const word c = fileof(sq), r = rankof(sq);
-            if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) sum += scoreprm(28);
+            if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) sum += scoreprm(knight_outpost);
         }
     }
     sum += all.squares - all.queens() * ksafe2;
-    if (all.bishops() > 1) sum += (all.bishops() - 1) * scoreprm(1);
+    if (all.bishops() > 1) sum += (all.bishops() - 1) * scoreprm(bishop_pair);
     return sum;
 }
 
@@ -141,7 +144,8 @@ long bishopsq(long s) {
 void oppbish() {
     if (pcmat1 != 3 || pcmat2 != 3 || std::abs(mscore) > 2000) return;
     // A divisor of 0 (set by the operator) leaves the sum undivided rather than trapping.
-    if (sqcolor(bishopsq(1)) != sqcolor(bishopsq(2)) && scoreprm(4) != 0) pscore /= scoreprm(4);
+    if (sqcolor(bishopsq(1)) != sqcolor(bishopsq(2)) && scoreprm(opposite_bishops_divisor) != 0)
+        pscore /= scoreprm(opposite_bishops_divisor);
 }
 
 }  // namespace dv

@@ -9,6 +9,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
@@ -123,7 +124,7 @@ TEST_F(SideSwitch, PlSwitchesEverySideBoundWord) {
     EXPECT_EQ(rootpos(5), square("c5", 2));
     EXPECT_EQ(rootpos(7), square("e2", 2));
     EXPECT_EQ(rootpos(8), square("e4", 2));
-    for (long k = 0; k < 8; ++k) EXPECT_EQ(scoreprm(42 + k), before.prm(49 - k));
+    for (word c = 2; c <= 9; ++c) EXPECT_EQ(scoreprm(pawn_column(c)), before.prm(pawn_column(11 - c)));
     EXPECT_EQ(replist(1), 1002u);
     EXPECT_EQ(replist(2), 1001u);
     EXPECT_EQ(replist(100), 1099u);

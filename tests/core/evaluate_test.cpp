@@ -6,6 +6,7 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/evaluate.h"
 #include "core/eval/pieces.h"
+#include "core/eval/scoreprm.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"
 
@@ -89,11 +90,11 @@ TEST(Evaluate, OppositeBishopsDivideThePositionalSumTowardZero) {
 
     // The whole evaluation: the sum found with divisor 1 is halved with divisor 2, and a divisor
     // of 0 leaves it whole.
-    scoreprm(4) = 1;
+    scoreprm(opposite_bishops_divisor) = 1;
     evaluate();
     const word whole = pscore;
     for (const word divisor : {2, 3, 0}) {
-        scoreprm(4) = divisor;
+        scoreprm(opposite_bishops_divisor) = divisor;
         evaluate();
         EXPECT_EQ(pscore, divisor == 0 ? whole : whole / divisor) << divisor;
         EXPECT_EQ(evscore, mscore + pscore + (mscore + pscore >= drawscore ? 100 : 0));
@@ -123,22 +124,22 @@ struct rookpawncase {
 TEST(Evaluate, RookPawnEndings) {
     const rookpawncase cases[] = {
         // King and a-pawn against king: the defender in the corner holds.
-        {"1k6/8/8/8/P7/2K5/8/8 w - - 0 1", true, true, 79, 0},
-        {"k7/8/8/8/P7/2K5/8/8 b - - 0 1", true, true, 79, 0},
-        {"3k4/8/8/8/P7/2K5/8/8 w - - 0 1", true, false, 79, -1},
+        {"1k6/8/8/8/P7/2K5/8/8 w - - 0 1", true, true, rook_pawn_draw, 0},
+        {"k7/8/8/8/P7/2K5/8/8 b - - 0 1", true, true, rook_pawn_draw, 0},
+        {"3k4/8/8/8/P7/2K5/8/8 w - - 0 1", true, false, rook_pawn_draw, -1},
         // Against the opponent's pawn on column 2 the program's king holds from rows 2 to 4 ...
-        {"8/8/2k5/7p/8/6K1/8/8 w - - 0 1", false, true, 79, 0},
+        {"8/8/2k5/7p/8/6K1/8/8 w - - 0 1", false, true, rook_pawn_draw, 0},
         // ... on column 9 only from rows 2 and 3.
-        {"8/8/5k2/p7/8/1K6/8/8 w - - 0 1", false, false, 79, 1},
-        {"8/8/5k2/p7/8/8/1K6/8 w - - 0 1", true, true, 79, 0},
+        {"8/8/5k2/p7/8/1K6/8/8 w - - 0 1", false, false, rook_pawn_draw, 1},
+        {"8/8/5k2/p7/8/8/1K6/8 w - - 0 1", true, true, rook_pawn_draw, 0},
         // Rook pawns on both columns are no draw, wherever the defending king stands.
-        {"k7/8/8/8/P6P/2K5/8/8 w - - 0 1", true, false, 79, 0},
+        {"k7/8/8/8/P6P/2K5/8/8 w - - 0 1", true, false, rook_pawn_draw, 0},
         // A bishop that does not control the promotion square.
-        {"k7/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, true, 5, 0},
-        {"4k3/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, false, 5, -1},
-        {"k7/8/8/8/P7/8/4B3/4K3 w - - 0 1", true, false, 5, 0},
-        {"4k3/8/8/4b3/7p/8/8/6K1 w - - 0 1", true, true, 5, 0},
-        {"4k3/8/8/4b3/7p/8/8/3K4 w - - 0 1", true, false, 5, 1},
+        {"k7/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, true, bishop_wrong_rook_pawn, 0},
+        {"4k3/8/8/8/P7/8/5B2/4K3 w - - 0 1", true, false, bishop_wrong_rook_pawn, -1},
+        {"k7/8/8/8/P7/8/4B3/4K3 w - - 0 1", true, false, bishop_wrong_rook_pawn, 0},
+        {"4k3/8/8/4b3/7p/8/8/6K1 w - - 0 1", true, true, bishop_wrong_rook_pawn, 0},
+        {"4k3/8/8/4b3/7p/8/8/3K4 w - - 0 1", true, false, bishop_wrong_rook_pawn, 1},
     };
     for (const auto& c : cases) {
         for (const word colour : {1, 2}) {

@@ -4,6 +4,7 @@
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/eval/evprep.h"
+#include "core/eval/scoreprm.h"
 #include "tests/support/fen.h"
 
 namespace dv {
@@ -24,24 +25,24 @@ TEST(Evprep, StartPositionPawnWeights) {
     ASSERT_EQ(devdone, 0);
     const word opp[5] = {-5, -4, -3, -2, -1};
     for (long k = 0; k < 5; ++k) {
-        EXPECT_EQ(scoreprm(31 + k), opp[k]);
-        EXPECT_EQ(scoreprm(67 - k), opp[k]);
+        EXPECT_EQ(scoreprm(opponent_pawn_row(3 + k)), opp[k]);
+        EXPECT_EQ(scoreprm(program_pawn_row(8 - k)), opp[k]);
     }
-    EXPECT_EQ(pcsq(65, 12), -24);  // p65 x p45 = -3 x 8
+    EXPECT_EQ(pcsq(65, 12), -24);  // program_pawn_row_6 x pawn_column_5 = -3 x 8
     EXPECT_EQ(pcsq(66, 12), -24);
     EXPECT_EQ(pcsq(55, 12), 50);  // two steps ahead while undeveloped
     EXPECT_EQ(pcsq(56, 12), 50);
     EXPECT_EQ(pcsq(65, 6), 25);
     EXPECT_EQ(pcsq(66, 6), 25);
-    EXPECT_EQ(pcsq(54, 12), -12);  // p64 x p44 = -2 x 6
+    EXPECT_EQ(pcsq(54, 12), -12);  // program_pawn_row_5 x pawn_column_4 = -2 x 6
     EXPECT_EQ(pcsq(32, 12), 0);    // home row weight 0
 }
 
 TEST(Evprep, DevelopedPositionKeepsPlainPawnValues) {
     prepare(start, 1);
-    EXPECT_EQ(pcsq(55, 12), -16);  // p64 x p45
+    EXPECT_EQ(pcsq(55, 12), -16);  // program_pawn_row_5 x pawn_column_5
     EXPECT_EQ(pcsq(56, 12), -16);
-    EXPECT_EQ(pcsq(65, 6), -16);  // p34 x p45
+    EXPECT_EQ(pcsq(65, 6), -16);  // opponent_pawn_row_6 x pawn_column_5
     EXPECT_EQ(pcsq(66, 6), -16);
 }
 
@@ -61,8 +62,8 @@ TEST(Evprep, EndingRewardsAdvancingPawns) {
         prepare(c.fen);
         for (long k = 0; k < 5; ++k) {
             const word w = c.ending ? 10 - 2 * k : k - 5;
-            EXPECT_EQ(scoreprm(31 + k), w) << c.fen;
-            EXPECT_EQ(scoreprm(67 - k), w) << c.fen;
+            EXPECT_EQ(scoreprm(opponent_pawn_row(3 + k)), w) << c.fen;
+            EXPECT_EQ(scoreprm(program_pawn_row(8 - k)), w) << c.fen;
         }
     }
 }
@@ -70,15 +71,15 @@ TEST(Evprep, EndingRewardsAdvancingPawns) {
 TEST(Evprep, PieceTablesInTheStartPosition) {
     prepare(start);
     // Square 55: centre of both tables; 4 rows from the opponent's king, 3 from the program's.
-    EXPECT_EQ(pcsq(55, 11), 4 * 3 + 5 * 6);  // knight: closeness x p27 + ncentr x p26
+    EXPECT_EQ(pcsq(55, 11), 4 * 3 + 5 * 6);  // knight: closeness x king tropism + ncentr x centre tropism
     EXPECT_EQ(pcsq(55, 5), 5 * 3 + 5 * 6);
-    EXPECT_EQ(pcsq(55, 10), 4 * 3 + 4 * 6);  // bishop: closeness x p3 + bcentr x p2
+    EXPECT_EQ(pcsq(55, 10), 4 * 3 + 4 * 6);  // bishop: closeness x king tropism + bcentr x centre tropism
     EXPECT_EQ(pcsq(55, 4), 5 * 3 + 4 * 6);
-    EXPECT_EQ(pcsq(55, 8), 4 * 4 + 4 * 6);  // queen: closeness x p73 + bcentr x p71
+    EXPECT_EQ(pcsq(55, 8), 4 * 4 + 4 * 6);  // queen: the same with its own tropisms
     EXPECT_EQ(pcsq(55, 2), 5 * 4 + 4 * 6);
     EXPECT_EQ(pcsq(22, 11), 1 * 3 - 10 * 6);  // corner far from the opponent's king
-    // Rooks: every square of rows 3..8 is shut in by the unmoved pawns (-p80); row 8 of the
-    // program's table and row 3 of the opponent's hold eight pawns (+p77).
+    // Rooks: every square of rows 3..8 is shut in by the unmoved pawns (-rook_bad_square); row 8
+    // of the program's table and row 3 of the opponent's hold eight pawns (+rook_seventh_rank).
     EXPECT_EQ(pcsq(22, 9), 1 * 4);
     EXPECT_EQ(pcsq(45, 9), 3 * 4 - 50);
     EXPECT_EQ(pcsq(85, 9), 7 * 4 - 50 + 100);

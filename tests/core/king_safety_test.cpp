@@ -6,6 +6,7 @@
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/eval/king_safety.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 #include "tests/support/evalpos.h"
 
@@ -13,8 +14,6 @@ namespace dv {
 namespace {
 
 using testsupport::eval_position;
-
-word p(long n) { return scoreprm(n); }
 
 // pscore added by f alone.
 template <typename F>
@@ -28,10 +27,10 @@ TEST(KingSafety, StartPosition) {
     for (const word colour : {1, 2}) {
         eval_position("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", colour);
         // Full shield on the start row: only the luft term comes off; 29 / 2 = 14.
-        EXPECT_EQ(added(kingp), 14 * (2 * p(98 + kfile(1)) - p(85))) << colour;
-        EXPECT_EQ(ksafe1, 2 * p(98 + kfile(1)) - p(85));
-        EXPECT_EQ(added(kingn), -14 * (2 * p(98 + kfile(2)) - p(85))) << colour;
-        EXPECT_EQ(ksafe2, 2 * p(98 + kfile(2)) - p(85));
+        EXPECT_EQ(added(kingp), 14 * (2 * scoreprm(king_safety_column(kfile(1))) - scoreprm(king_luft))) << colour;
+        EXPECT_EQ(ksafe1, 2 * scoreprm(king_safety_column(kfile(1))) - scoreprm(king_luft));
+        EXPECT_EQ(added(kingn), -14 * (2 * scoreprm(king_safety_column(kfile(2))) - scoreprm(king_luft))) << colour;
+        EXPECT_EQ(ksafe2, 2 * scoreprm(king_safety_column(kfile(2))) - scoreprm(king_luft));
         EXPECT_EQ(ksafe1, 1);
     }
 }
@@ -46,7 +45,8 @@ TEST(KingSafety, MiddleShieldPawnAdvanced) {
     for (const auto& c : cases) {
         eval_position(c.fen, c.colour);
         const word col = kfile(1);
-        EXPECT_EQ(added(kingp), 14 * (2 * p(98 + col) - p(88 + col) / 2)) << c.fen;
+        EXPECT_EQ(added(kingp), 14 * (2 * scoreprm(king_safety_column(col)) - scoreprm(king_attack_column(col)) / 2))
+            << c.fen;
         EXPECT_EQ(ksafe1, 0);
     }
 }
@@ -59,7 +59,7 @@ TEST(KingSafety, ShieldOfAnEdgeKing) {
         eval_position(fen, 1);
         pcmat2 = 16;  // enough to attack: the shield counts
         // No hole, no moved pawn, every column holds a pawn of both sides: only the luft.
-        const word k = 2 * p(98 + kfile(1)) - p(85);
+        const word k = 2 * scoreprm(king_safety_column(kfile(1))) - scoreprm(king_luft);
         EXPECT_EQ(added(kingp), 8 * k) << fen;
         EXPECT_EQ(ksafe1, k);
     }
@@ -67,7 +67,8 @@ TEST(KingSafety, ShieldOfAnEdgeKing) {
     // g2 still covers the squares beside columns 2 and 4, so there is no hole.
     eval_position("6k1/5ppp/8/8/8/8/5PP1/7K w - - 0 1", 1);
     pcmat2 = 16;
-    const word k = 2 * p(100) - p(88 + 2) - p(88 + 2) / 2;
+    const word k =
+        2 * scoreprm(king_safety_column(2)) - scoreprm(king_attack_column(2)) - scoreprm(king_attack_column(2)) / 2;
     EXPECT_EQ(added(kingp), 8 * k);
 }
 
@@ -81,11 +82,11 @@ TEST(KingSafety, EndingValueBelowSixteen) {
 
     eval_position("1rnb1rk1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 1", 1);
     ASSERT_EQ(pcmat2, 15);
-    EXPECT_EQ(added(kingp), bcentr(ksq(1)) * p(82));
-    EXPECT_EQ(ksafe1, bcentr(ksq(1)) * p(82));
+    EXPECT_EQ(added(kingp), bcentr(ksq(1)) * scoreprm(king_centre_ending));
+    EXPECT_EQ(ksafe1, bcentr(ksq(1)) * scoreprm(king_centre_ending));
     EXPECT_EQ(kkey ^ key16, keytab(1, -4));
     // The stored value answers the next probe with multiplier 1.
-    EXPECT_EQ(added(kingp), bcentr(ksq(1)) * p(82));
+    EXPECT_EQ(added(kingp), bcentr(ksq(1)) * scoreprm(king_centre_ending));
     EXPECT_EQ(khits, 1);
 }
 
@@ -123,18 +124,18 @@ TEST(KingSafety, CastlingStatus) {
             for (long i = 1; i <= 2; ++i) ptype(i) = c.type;
             for (long i = 3; i <= 6; ++i) castrt(i) = c.rights;
             pcmat1 = pcmat2 = c.other;
-            EXPECT_EQ(added(castlp), -c.other * c.lost * p(86)) << c.rights << " " << c.type;
+            EXPECT_EQ(added(castlp), -c.other * c.lost * scoreprm(castling_lost)) << c.rights << " " << c.type;
             ply = 4;
-            EXPECT_EQ(added(castln), c.other * c.lost * p(86)) << c.rights << " " << c.type;
+            EXPECT_EQ(added(castln), c.other * c.lost * scoreprm(castling_lost)) << c.rights << " " << c.type;
         }
         // Only the queen-side right left, then only the king-side right.
         ply = 3;
         pcmat1 = pcmat2 = 20;
         ptype(1) = ptype(2) = 0;
         for (long i = 3; i <= 6; ++i) castrt(i) = 3 - mycolor;
-        EXPECT_EQ(added(castlp), -20 * p(87));
+        EXPECT_EQ(added(castlp), -20 * scoreprm(king_side_castling_lost));
         ply = 4;
-        EXPECT_EQ(added(castln), 20 * p(87));
+        EXPECT_EQ(added(castln), 20 * scoreprm(king_side_castling_lost));
         for (long i = 3; i <= 6; ++i) castrt(i) = mycolor;
         ply = 3;
         EXPECT_EQ(added(castlp), 0);
@@ -150,7 +151,7 @@ TEST(KingSafety, CastlingTermNeedsRootRights) {
     ptype(1) = 0;
     const word without = added(kingp);
     castrt(1) = 3;
-    EXPECT_EQ(added(kingp), without - pcmat2 * p(86));
+    EXPECT_EQ(added(kingp), without - pcmat2 * scoreprm(castling_lost));
 }
 
 }  // namespace

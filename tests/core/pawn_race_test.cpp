@@ -3,14 +3,16 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/eval/pawn_race.h"
+#include "core/eval/scoreprm.h"
 #include "tests/support/fen.h"
 
 namespace dv {
 namespace {
 
-// A term of the race as a combination of its parameters.
+// A term of the race as a combination of its parameters: the multiples of queening,
+// won_king_pawn_ending, passer_opposition and king_near_passer.
 struct Term {
-    word p58, p70, p53, p51;
+    word race, ending, opposition, king_near;
 };
 
 struct Case {
@@ -46,7 +48,8 @@ const Case cases[] = {
 };
 
 word expected(const Term& t) {
-    return t.p58 * scoreprm(58) + t.p70 * scoreprm(70) + t.p53 * scoreprm(53) + t.p51 * scoreprm(51);
+    return t.race * scoreprm(queening) + t.ending * scoreprm(won_king_pawn_ending) +
+           t.opposition * scoreprm(passer_opposition) + t.king_near * scoreprm(king_near_passer);
 }
 
 // Every pawn in these positions is passed.
@@ -85,12 +88,13 @@ TEST(Pawnrace, NoEscortForAKingInFrontOfItsRookPawn) {
     EXPECT_EQ(race_term(fen, 1), 0);
     EXPECT_EQ(race_term(testsupport::mirror_fen(fen), 2), 0);
     // The opponent's king in front of its rook pawn is not barred the same way.
-    EXPECT_EQ(race_term(testsupport::mirror_fen(fen), 1), -scoreprm(58));
+    EXPECT_EQ(race_term(testsupport::mirror_fen(fen), 1), -scoreprm(queening));
 }
 
 TEST(Pawnrace, ParametersTellTheTermsApart) {
     evalreset();
-    for (long n : {51, 53, 58, 70}) EXPECT_NE(scoreprm(n), 0) << "p" << n;
+    for (long n : {king_near_passer, passer_opposition, queening, won_king_pawn_ending})
+        EXPECT_NE(scoreprm(n), 0) << "p" << n;
 }
 
 }  // namespace

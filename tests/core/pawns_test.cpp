@@ -10,6 +10,7 @@
 #include "core/eval/evaluate.h"
 #include "core/eval/passers.h"
 #include "core/eval/pawns.h"
+#include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 #include "tests/support/evalpos.h"
 #include "tests/support/fen.h"
@@ -19,8 +20,6 @@ namespace {
 
 using testsupport::clear_tables;
 using testsupport::eval_position;
-
-word p(long n) { return scoreprm(n); }
 
 // pscore added by the pawn step with parameter n at v, from an empty table.
 word pawnterms(long n, word v) {
@@ -42,7 +41,7 @@ TEST(Pawns, StartPositionStoresTheDoubledStructure) {
         pawns();
         // Central pawns cancel, the start rows are worth 0, nothing is weak or passed: only the
         // program's eight pawns, counted twice.
-        EXPECT_EQ(pscore, -2 * p(40));
+        EXPECT_EQ(pscore, -2 * scoreprm(eight_pawns));
         EXPECT_EQ(pscore, -100);
         const std::uint64_t a = htable(pslot);
         EXPECT_EQ(pslot, poffa + static_cast<word>(pawnkey & static_cast<std::uint64_t>(pmask)));
@@ -62,7 +61,7 @@ TEST(Pawns, StartPositionStoresTheDoubledStructure) {
 // pawn centre (5 + 2 + 0.5) / 2 = 3.75 is column 3, so the program's passer is the outside one.
 TEST(Pawns, OutsidePassedPawn) {
     eval_position("4k3/8/8/7p/8/4P3/8/4K3 w - - 0 1", 1);
-    EXPECT_EQ(slope(54), 2);  // counted twice, as the whole structure
+    EXPECT_EQ(slope(outside_passer), 2);  // counted twice, as the whole structure
     EXPECT_EQ(passer1(5), 1);
     EXPECT_EQ(passer2(2), 1);
     EXPECT_EQ(weak1(5), 1);
@@ -71,17 +70,17 @@ TEST(Pawns, OutsidePassedPawn) {
     EXPECT_NE(anypass2, 0);
     // With the program's pawn on column 6 the centre is column 4: distances 2 and 2, no bonus.
     eval_position("4k3/8/8/7p/8/3P4/8/4K3 w - - 0 1", 1);
-    EXPECT_EQ(slope(54), 0);
+    EXPECT_EQ(slope(outside_passer), 0);
     // Centre column 3: the program's passers on columns 2 and 4 are equally far out, and the
     // later one, protected by g2, is taken; so the opponent's e-pawn, farther out, gets nothing.
     eval_position("k7/8/8/8/K7/5P2/4p1PP/8 w - - 0 1", 1);
-    EXPECT_EQ(slope(54), 0);
+    EXPECT_EQ(slope(outside_passer), 0);
 }
 
 TEST(Pawns, BackwardPawn) {
     // e3 behind d4 and f4, with the opponent's f5 guarding e4 (program white: column 5 is e).
     eval_position("4k3/8/8/5p2/3P1P2/4P3/8/4K3 w - - 0 1", 1);
-    EXPECT_EQ(slope(16), -2);  // one weak pawn on a column without opponent pawns, twice
+    EXPECT_EQ(slope(open_weak_pawns_1), -2);  // one weak pawn on a column without opponent pawns, twice
     EXPECT_EQ(weak1(5), 1);
     EXPECT_EQ(weak1(4), 0);
     EXPECT_EQ(weak1(6), 0);
@@ -96,7 +95,7 @@ TEST(Pawns, Rams) {
                  {"4k3/8/8/2ppp3/2PPP3/8/8/4K3 w - - 0 1", -4}};
     for (const auto& c : cases) {
         eval_position(c.fen, 1);
-        EXPECT_EQ(slope(59), c.slope) << c.fen;
+        EXPECT_EQ(slope(pawn_ram), c.slope) << c.fen;
     }
 }
 
@@ -124,15 +123,15 @@ TEST(Pawns, PassedPawnOnRowEight) {
         word blockade;  // parameter of the piece in front, 0 none
     } cases[] = {{"3k4/4P3/8/8/8/8/8/4K3 w - - 0 1", true, 0},
                  {"r2q3r/4P2k/8/8/8/8/8/4K3 w - - 0 1", false, 0},
-                 {"4n3/4P3/3k4/8/8/8/8/4K3 w - - 0 1", true, 116}};
+                 {"4n3/4P3/3k4/8/8/8/8/4K3 w - - 0 1", true, blockade_isolated_opponent_knight}};
     for (const auto& c : cases) {
         eval_position(c.fen, 1);
         pawns();
         pscore = 0;
         passdef = 0;
         passers();
-        const word value = 6 * p(57) * p(55);
-        EXPECT_EQ(pscore, (c.counts ? value : 0) - (c.blockade != 0 ? p(c.blockade) : 0)) << c.fen;
+        const word value = 6 * scoreprm(passer_advance) * scoreprm(passed_pawn);
+        EXPECT_EQ(pscore, (c.counts ? value : 0) - (c.blockade != 0 ? scoreprm(c.blockade) : 0)) << c.fen;
         EXPECT_EQ(passdef, c.counts ? 0 : value) << c.fen;
     }
 }
@@ -159,7 +158,8 @@ TEST(Pawns, PawnOnTheLastRowHasNoBlocker) {
         pscore = 0;
         passdef = 0;
         passers();
-        EXPECT_EQ(pscore, c.sign * 7 * p(57) * p(55)) << c.fen << " colour " << c.colour;
+        EXPECT_EQ(pscore, c.sign * 7 * scoreprm(passer_advance) * scoreprm(passed_pawn))
+            << c.fen << " colour " << c.colour;
     }
 }
 

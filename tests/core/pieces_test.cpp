@@ -5,6 +5,7 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
+#include "core/eval/scoreprm.h"
 #include "tests/support/evalpos.h"
 
 namespace dv {
@@ -31,34 +32,34 @@ struct slopecase {
 TEST(PieceTerms, EachTermMovesByItsParameter) {
     const slopecase cases[] = {
         // Bishop pair: every bishop after a side's first.
-        {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", 1, 1},
-        {"4k3/8/8/8/8/8/8/1BB1KB2 w - - 0 1", 1, 2},
-        {"2b1kb2/8/8/8/8/8/8/4K3 w - - 0 1", 1, -1},
-        {"2b1k3/8/8/8/8/8/8/2B1K3 w - - 0 1", 1, 0},
+        {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", bishop_pair, 1},
+        {"4k3/8/8/8/8/8/8/1BB1KB2 w - - 0 1", bishop_pair, 2},
+        {"2b1kb2/8/8/8/8/8/8/4K3 w - - 0 1", bishop_pair, -1},
+        {"2b1k3/8/8/8/8/8/8/2B1K3 w - - 0 1", bishop_pair, 0},
         // Rook on an open column gets the open-file term, not the half-open one.
-        {"4k3/pp4pp/8/8/8/8/PP4PP/3RK3 w - - 0 1", 78, 1},
-        {"4k3/pp4pp/8/8/8/8/PP4PP/3RK3 w - - 0 1", 75, 0},
+        {"4k3/pp4pp/8/8/8/8/PP4PP/3RK3 w - - 0 1", rook_open_file, 1},
+        {"4k3/pp4pp/8/8/8/8/PP4PP/3RK3 w - - 0 1", rook_half_open_file, 0},
         // Half-open column, with a weak (isolated) enemy pawn on it.
-        {"4k3/3p4/8/8/8/8/PP4PP/3RK3 w - - 0 1", 75, 1},
-        {"4k3/3p4/8/8/8/8/PP4PP/3RK3 w - - 0 1", 138, 1},
-        {"3rk3/8/8/8/8/8/3P4/4K3 w - - 0 1", 138, -1},
-        {"3rk3/8/8/8/8/8/3P4/4K3 w - - 0 1", 78, 0},
+        {"4k3/3p4/8/8/8/8/PP4PP/3RK3 w - - 0 1", rook_half_open_file, 1},
+        {"4k3/3p4/8/8/8/8/PP4PP/3RK3 w - - 0 1", rook_attacks_weak_pawn, 1},
+        {"3rk3/8/8/8/8/8/3P4/4K3 w - - 0 1", rook_attacks_weak_pawn, -1},
+        {"3rk3/8/8/8/8/8/3P4/4K3 w - - 0 1", rook_open_file, 0},
         // Rook below its own single passed pawn on row 7: five rows advanced.
-        {"4k3/8/P7/8/8/8/8/R3K3 w - - 0 1", 74, 5},
-        {"4k3/8/P7/8/8/P7/8/R3K3 w - - 0 1", 74, 0},
+        {"4k3/8/P7/8/8/8/8/R3K3 w - - 0 1", rook_behind_passer, 5},
+        {"4k3/8/P7/8/8/P7/8/R3K3 w - - 0 1", rook_behind_passer, 0},
         // Rook behind the opponent's passed pawn on row 4: five rows advanced for the opponent.
-        {"r3k3/8/8/8/8/p7/8/4K3 w - - 0 1", 74, -5},
-        {"4k3/8/8/8/8/p7/8/R3K3 w - - 0 1", 74, 0},
-        {"4k3/R7/8/8/8/p7/8/4K3 w - - 0 1", 74, 5},
+        {"r3k3/8/8/8/8/p7/8/4K3 w - - 0 1", rook_behind_passer, -5},
+        {"4k3/8/8/8/8/p7/8/R3K3 w - - 0 1", rook_behind_passer, 0},
+        {"4k3/R7/8/8/8/p7/8/4K3 w - - 0 1", rook_behind_passer, 5},
         // Trapped rooks: the board edge counts as blocked.
-        {"4k3/8/8/8/8/8/8/4K1NR w - - 0 1", 81, -1},
-        {"4k1nr/8/8/8/8/8/8/4K3 w - - 0 1", 81, 1},
-        {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", 81, 0},
+        {"4k3/8/8/8/8/8/8/4K1NR w - - 0 1", rook_trapped, -1},
+        {"4k1nr/8/8/8/8/8/8/4K3 w - - 0 1", rook_trapped, 1},
+        {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", rook_trapped, 0},
         // Knight outposts no enemy pawn can attack.
-        {"4k3/8/8/3N4/8/8/8/4K3 w - - 0 1", 28, 1},
-        {"4k3/8/4p3/3N4/8/8/8/4K3 w - - 0 1", 28, 0},
-        {"4k3/8/8/8/3n4/8/8/4K3 w - - 0 1", 28, -1},
-        {"4k3/8/8/8/3n4/8/2P5/4K3 w - - 0 1", 28, 0},
+        {"4k3/8/8/3N4/8/8/8/4K3 w - - 0 1", knight_outpost, 1},
+        {"4k3/8/4p3/3N4/8/8/8/4K3 w - - 0 1", knight_outpost, 0},
+        {"4k3/8/8/8/3n4/8/8/4K3 w - - 0 1", knight_outpost, -1},
+        {"4k3/8/8/8/3n4/8/2P5/4K3 w - - 0 1", knight_outpost, 0},
     };
     for (const auto& c : cases) {
         testsupport::eval_position(c.fen, 1);
@@ -95,7 +96,7 @@ TEST(PieceTerms, CapturedPiecesAreSkipped) {
             const word sq = plsq(i);
             plsq(i) = pltype(i) = 0;
             pcscore();
-            EXPECT_EQ(pscore, full - pcsq(sq, 10) - scoreprm(1));
+            EXPECT_EQ(pscore, full - pcsq(sq, 10) - scoreprm(bishop_pair));
             break;
         }
     }

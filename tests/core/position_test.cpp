@@ -16,6 +16,7 @@
 #include "core/board/keys.h"
 #include "core/board/position.h"
 #include "core/eval/develop.h"
+#include "core/eval/scoreprm.h"
 #include "io/units.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/fen.h"
@@ -108,18 +109,18 @@ TEST_F(Position, NewbrdBoard) {
     }
 }
 
-// With the program white the per-file parameters 42..49 are turned to the board's column order,
-// once at start-up only.
+// With the program white the per-file parameters of columns 2..9 are turned to the board's column
+// order, once at start-up only.
 TEST_F(Position, NewbrdTurnsThePerFileParameters) {
     start(1, 1);
-    for (long n = 42; n <= 49; ++n) EXPECT_EQ(scoreprm(n), 91 - n);
-    EXPECT_EQ(scoreprm(41), 41);
-    EXPECT_EQ(scoreprm(50), 50);
+    for (word c = 2; c <= 9; ++c) EXPECT_EQ(scoreprm(pawn_column(c)), pawn_column(11 - c));
+    EXPECT_EQ(scoreprm(pawn_column_1), pawn_column_1);
+    EXPECT_EQ(scoreprm(pawn_column_10), pawn_column_10);
     word reset = 0;
     newbrd(reset);
-    for (long n = 42; n <= 49; ++n) EXPECT_EQ(scoreprm(n), 91 - n);
+    for (word c = 2; c <= 9; ++c) EXPECT_EQ(scoreprm(pawn_column(c)), pawn_column(11 - c));
     start(2, 1);
-    for (long n = 42; n <= 49; ++n) EXPECT_EQ(scoreprm(n), n);
+    for (word c = 2; c <= 9; ++c) EXPECT_EQ(scoreprm(pawn_column(c)), pawn_column(c));
 }
 
 TEST_F(Position, StartPositionData) {
@@ -258,13 +259,13 @@ TEST_F(Position, OpeningRecognitionOfTheProgramBlack) {
     EXPECT_EQ(occurrences(log(), " d4 opening recognized.\n"), 1u);
 }
 
-// The development score is built from p52, p72 and p109; numbered 1, 10000 and 100 here so that
-// the count of each can be read off the sum.
+// The development score is built from undeveloped_piece, early_queen and blocked_centre_pawn; set
+// to 1, 10000 and 100 here so that the count of each can be read off the sum.
 word development_of(const std::string& fen, word colour, word opening) {
     testsupport::place_fen(fen, colour);
-    scoreprm(52) = 1;
-    scoreprm(72) = 10000;
-    scoreprm(109) = 100;
+    scoreprm(undeveloped_piece) = 1;
+    scoreprm(early_queen) = 10000;
+    scoreprm(blocked_centre_pawn) = 100;
     dopen = opening;
     pscore = 0;
     develop();
@@ -306,7 +307,7 @@ TEST_F(Position, DevelopingRootMoveEarnsABonus) {
     };
     for (const auto& c : cases) {
         place_fen("4k3/8/8/8/8/8/8/4K3 w - -", 1);
-        scoreprm(52) = 7;
+        scoreprm(undeveloped_piece) = 7;
         pathmv(1, pid) = c.piece * (1 << 20) + c.to * 128 + c.from;
         pscore = 0;
         develop();

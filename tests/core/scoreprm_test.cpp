@@ -53,7 +53,7 @@ TEST(Scoreprm, InitialValues) {
 }
 
 TEST(Evalcom, ResetRestoresParametersAndClearsTables) {
-    scoreprm(5) = 1;
+    scoreprm(bishop_wrong_rook_pawn) = 1;
     scoreprm(170) = 9;
     pcsq(55, 12) = 3;
     evalreset();
