@@ -7,12 +7,12 @@
 #include "core/areas/gamcom.h"
 #include "core/eval/king_safety.h"
 #include "core/tables/htable.h"
-#include "tests/support/evalpos.h"
+#include "lab/evalpos.h"
 
 namespace dv {
 namespace {
 
-using testsupport::eval_position;
+using lab::eval_position;
 
 word p(long n) { return scoreprm(n); }
 

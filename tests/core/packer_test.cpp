@@ -3,7 +3,7 @@
 #include "core/areas/engcom.h"
 #include "core/board/keys.h"
 #include "core/board/packer.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 #include "tests/support/printed.h"
 
 namespace dv {
@@ -14,7 +14,7 @@ constexpr const char* start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk
 void consistent_probe_key() { hashbd = hash ^ castlekey(castrt(ply), castrt(ply + 1)); }
 
 TEST(Packer, StoresTheBoardAndTheKeysOfAConsistentPosition) {
-    testsupport::place_fen(start, 1);
+    lab::place_fen(start, 1);
     consistent_probe_key();
     word id = 7;
     EXPECT_EQ(testsupport::printed([&] { packer(id); }), "");
@@ -27,7 +27,7 @@ TEST(Packer, StoresTheBoardAndTheKeysOfAConsistentPosition) {
 }
 
 TEST(Packer, ReportsKeysThatDoNotMatchTheBoard) {
-    testsupport::place_fen(start, 2);
+    lab::place_fen(start, 2);
     consistent_probe_key();
     hash ^= 1;
     hashbd ^= 2;
@@ -38,7 +38,7 @@ TEST(Packer, ReportsKeysThatDoNotMatchTheBoard) {
 }
 
 TEST(Packer, ABadIdIsReportedAndNothingIsWritten) {
-    testsupport::place_fen(start, 1);
+    lab::place_fen(start, 1);
     for (word bad : {word{0}, word{-3}, packer_slots + 1}) {
         word id = bad;
         const std::string out = testsupport::printed([&] { packer(id); });

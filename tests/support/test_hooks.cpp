@@ -8,6 +8,8 @@
 #include <deque>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "core/hooks.h"
 
 namespace dv::testhooks {
@@ -42,6 +44,19 @@ void set_time_override(word target, word limit) {
     limit_override = limit;
 }
 void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
+
+namespace {
+
+// Every test starts with the hooks as a fresh process has them, whichever tests ran before it in
+// the same process.
+class fresh_hooks final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { reset(); }
+};
+
+// The listeners take ownership.
+[[maybe_unused]] const bool installed = (testing::UnitTest::GetInstance()->listeners().Append(new fresh_hooks), true);
+
+}  // namespace
 
 }  // namespace dv::testhooks
 
