@@ -82,10 +82,7 @@ iostat fread(word unit, std::string_view tmpl, in_list items = {}, unsigned bran
 iostat fwrite_rec(word unit, word rec, std::string_view tmpl, out_list items = {}, unsigned branches = no_branch);
 iostat fread_rec(word unit, word rec, std::string_view tmpl, in_list items = {}, unsigned branches = no_branch);
 
-// Internal records: the same statements on a text buffer of `len` characters (one record;
-// output blank-fills the buffer past what it writes).
-iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list items = {},
-                  unsigned branches = no_branch);
+// Internal records: the same statement on a text buffer of `len` characters (one record).
 iostat fread_buf(const char* buf, std::size_t len, std::string_view tmpl, in_list items = {},
                  unsigned branches = no_branch);
 

@@ -20,10 +20,10 @@ TEST(Packer, StoresTheBoardAndTheKeysOfAConsistentPosition) {
     EXPECT_EQ(testsupport::printed([&] { packer(id); }), "");
     // Rows 2 and 3: the program's back row from h1 to a1, then its pawns; rows 8 and 9 the
     // opponent's; each square holds its code + 6.
-    EXPECT_EQ(packed_word(7, 1), 0xA89CB98A'77777777ULL);
-    EXPECT_EQ(packed_word(7, 4), 0x55555555'24301342ULL);
-    EXPECT_EQ(packed_word(7, 7), hash);
-    EXPECT_EQ(packed_word(7, 8), hashbd);
+    EXPECT_EQ(pstore(7, 1), 0xA89CB98A'77777777ULL);
+    EXPECT_EQ(pstore(7, 4), 0x55555555'24301342ULL);
+    EXPECT_EQ(pstore(7, 7), hash);
+    EXPECT_EQ(pstore(7, 8), hashbd);
 }
 
 TEST(Packer, ReportsKeysThatDoNotMatchTheBoard) {
@@ -46,7 +46,7 @@ TEST(Packer, ABadIdIsReportedAndNothingIsWritten) {
     }
     word last = packer_slots;
     packer(last);
-    EXPECT_EQ(packed_word(packer_slots, 7), hash);
+    EXPECT_EQ(pstore(packer_slots, 7), hash);
 }
 
 }  // namespace

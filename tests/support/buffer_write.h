@@ -1,0 +1,15 @@
+#pragma once
+// Formatted output into a text buffer (an internal record), for the tests of the format
+// templates: the program itself writes internal records only through its units.
+#include <cstddef>
+#include <string_view>
+
+#include "io/format.h"
+
+namespace dv {
+
+// One record of `len` characters, blank-filled past what the template writes.
+iostat fwrite_buf(char* buf, std::size_t len, std::string_view tmpl, out_list items = {},
+                  unsigned branches = no_branch);
+
+}  // namespace dv
