@@ -11,11 +11,15 @@ TSAN := build/tsan
 # The release is built with clang and optimized with the profile of a training run (the search and
 # perft benchmarks) of an instrumented build. The training runs again only when the instrumented
 # build changed; a new profile rebuilds the whole release, since objects optimized with two
-# profiles cannot be linked together.
+# profiles cannot be linked together. The product, the bench and the book builder need no test
+# framework: the release holds the tests only when `make test` builds it.
 CLANG ?= clang++
 PROFDATA ?= llvm-profdata
+RELEASE_TESTS ?= OFF
+test: RELEASE_TESTS = ON
 release:
-	cmake -S . -B $(TRAIN) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=generate
+	cmake -S . -B $(TRAIN) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=generate \
+	  -DDV_TESTS=OFF
 	cmake --build $(TRAIN) -j $(JOBS) --target dv_bench
 	if [ ! -e $(TRAIN)/dv.profdata ] || [ $(TRAIN)/bench/dv_bench -nt $(TRAIN)/dv.profdata ]; then \
 	  rm -rf $(TRAIN)/profiles && \
@@ -24,7 +28,7 @@ release:
 	  rm -rf $(RELEASE); \
 	fi
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANG) -DCMAKE_BUILD_TYPE=Release -DDV_PROFILE=use \
-	  -DDV_PROFILE_DATA=$(CURDIR)/$(TRAIN)/dv.profdata
+	  -DDV_PROFILE_DATA=$(CURDIR)/$(TRAIN)/dv.profdata -DDV_TESTS=$(RELEASE_TESTS)
 	cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize:

@@ -7,7 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/game/driver.h"
-#include "tests/support/think.h"
+#include "lab/think.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ DV_BENCHMARK(driver) {
     long long total = 0;
     double seconds = 0;
     for (const auto& p : positions) {
-        dv::testsupport::think_setup(p.fen, p.colour);
+        dv::lab::think_setup(p.fen, p.colour);
         dv::bookmargin = -1;
         dv::statlvl = 0;
         dv::sdepth = p.depth;

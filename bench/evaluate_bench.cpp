@@ -9,8 +9,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/eval/evaluate.h"
-#include "tests/support/alloccount.h"
-#include "tests/support/evalpos.h"
+#include "lab/alloccount.h"
+#include "lab/evalpos.h"
 
 namespace {
 
@@ -45,36 +45,36 @@ double seconds(clock_type::duration d) { return std::chrono::duration<double>(d)
 DV_BENCHMARK(evaluate) {
     constexpr int coldrounds = 200;
     constexpr int warmcalls = 20000;
-    const auto fens = dv::testsupport::eval_fens();
+    const auto fens = dv::lab::eval_fens();
     std::vector<snapshot> positions(fens.size());
     long cold = 0, warm = 0;
     clock_type::duration coldtime{}, warmtime{};
     std::size_t allocations = 0;
     for (const dv::word colour : {1, 2}) {
         for (std::size_t i = 0; i < fens.size(); ++i) {
-            dv::testsupport::eval_position(fens[i], colour);
+            dv::lab::eval_position(fens[i], colour);
             save(positions[i]);
         }
         for (int r = 0; r < coldrounds; ++r) {
-            dv::testsupport::clear_tables();
+            dv::lab::clear_tables();
             for (const auto& p : positions) {
                 restore(p);
-                const std::size_t a = dv::testalloc::count();
+                const std::size_t a = dv::lab::allocations();
                 const auto t0 = clock_type::now();
                 dv::evaluate();
                 coldtime += clock_type::now() - t0;
-                allocations += dv::testalloc::count() - a;
+                allocations += dv::lab::allocations() - a;
                 ++cold;
             }
         }
         for (const auto& p : positions) {
             restore(p);
             dv::evaluate();
-            const std::size_t a = dv::testalloc::count();
+            const std::size_t a = dv::lab::allocations();
             const auto t0 = clock_type::now();
             for (int k = 0; k < warmcalls; ++k) dv::evaluate();
             warmtime += clock_type::now() - t0;
-            allocations += dv::testalloc::count() - a;
+            allocations += dv::lab::allocations() - a;
             warm += warmcalls;
         }
     }

@@ -11,7 +11,7 @@
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void timed(const char* what, long rounds, long per_round, Body body) {
 DV_BENCHMARK(movetext) {
     using namespace dv;
     evalreset();
-    testsupport::place_fen(middlegame, 1);
+    lab::place_fen(middlegame, 1);
     textwords("e4", cmdline.at(1), 80);
     word silent = 0;
     input(silent);  // fills inlist with the legal moves

@@ -8,9 +8,9 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
-#include "tests/support/bench_positions.h"
-#include "tests/support/fen.h"
-#include "tests/support/search_root.h"
+#include "lab/bench_positions.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ struct row {
 
 row search_all(dv::word n) {
     row r;
-    for (const auto& p : dv::testsupport::bench_positions) {
-        dv::testsupport::place_fen(p.fen, dv::testsupport::fen_colour(p.fen));
-        dv::testsupport::fresh_search();  // the reset ends the processors: start them again
-        dv::testsupport::rootlist();
+    for (const auto& p : dv::lab::bench_positions) {
+        dv::lab::place_fen(p.fen, dv::lab::fen_colour(p.fen));
+        dv::lab::fresh_search();  // the reset ends the processors: start them again
+        dv::lab::rootlist();
         dv::nproc = n;
         dv::start_processors(n);
         const auto start = std::chrono::steady_clock::now();
-        dv::testsupport::search_depth(p.depth);
+        dv::lab::search_depth(p.depth);
         r.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r.nodes += dv::nodestot;
     }

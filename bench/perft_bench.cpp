@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "tests/support/fen.h"
-#include "tests/support/perft.h"
+#include "lab/fen.h"
+#include "lab/perft.h"
 
 DV_BENCHMARK(perft) {
     struct position {
@@ -21,9 +21,9 @@ DV_BENCHMARK(perft) {
     std::uint64_t total = 0;
     double seconds = 0;
     for (const auto& p : positions) {
-        dv::testsupport::place_fen(p.fen, 1);
+        dv::lab::place_fen(p.fen, 1);
         const auto start = std::chrono::steady_clock::now();
-        const std::uint64_t leaves = dv::testsupport::perft(p.depth);
+        const std::uint64_t leaves = dv::lab::perft(p.depth);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%-10s depth %d  %10llu leaves  %7.3f s  %6.2f M leaves/s\n", p.name, p.depth,
                     static_cast<unsigned long long>(leaves), s, leaves / s / 1e6);

@@ -7,14 +7,14 @@
 #include "bench/bench.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "tests/support/alloccount.h"
-#include "tests/support/bench_positions.h"
-#include "tests/support/fen.h"
-#include "tests/support/search_root.h"
+#include "lab/alloccount.h"
+#include "lab/bench_positions.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 
 namespace {
 
-using dv::testsupport::bench_position;
+using dv::lab::bench_position;
 
 struct measured {
     double seconds;
@@ -23,15 +23,15 @@ struct measured {
 
 // Searches p from a fresh table to its depth.
 measured search_position(const bench_position& p) {
-    dv::testsupport::place_fen(p.fen, dv::testsupport::fen_colour(p.fen));
-    dv::testsupport::fresh_search();
-    dv::testsupport::rootlist();
+    dv::lab::place_fen(p.fen, dv::lab::fen_colour(p.fen));
+    dv::lab::fresh_search();
+    dv::lab::rootlist();
     dv::hhitstot = 0;
-    const auto before = dv::testalloc::count();
+    const auto before = dv::lab::allocations();
     const auto start = std::chrono::steady_clock::now();
-    dv::testsupport::search_depth(p.depth);
+    dv::lab::search_depth(p.depth);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {s, dv::testalloc::count() - before};
+    return {s, dv::lab::allocations() - before};
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ DV_BENCHMARK(search) {
     long long total = 0;
     double seconds = 0;
     std::size_t allocations = 0;
-    for (const auto& p : dv::testsupport::bench_positions) {
+    for (const auto& p : dv::lab::bench_positions) {
         const auto [s, allocated] = search_position(p);
         allocations += allocated;
         const long long nodes = dv::nodestot;
@@ -57,7 +57,7 @@ DV_BENCHMARK(search) {
 DV_BENCHMARK(pernode) {
     long long total = 0, hits = 0;
     double seconds = 0;
-    for (const auto& p : dv::testsupport::bench_positions) {
+    for (const auto& p : dv::lab::bench_positions) {
         const double s = search_position(p).seconds;
         const long long nodes = dv::nodestot;
         std::printf("%-9s depth %2lld  %10lld nodes  %9.0f nodes/s  %7.1f ns/node  table hits %5.1f %%\n", p.name,

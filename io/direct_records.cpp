@@ -1,7 +1,6 @@
 #include "io/direct_records.h"
 
 #include "io/file_bytes.h"
-#include "io/format_fields.h"
 #include "io/io_outcome.h"
 #include "io/word.h"
 
@@ -55,21 +54,6 @@ iostat read_word_record(int fd, word recl, word rec, word* w, std::size_t count)
     if (got < bytes.size()) return missing(rec);
     for (std::size_t i = 0; i < count; ++i) w[i] = wordpk(bytes.data() + 8 * i, 8);
     return iostat::ok;
-}
-
-iostat write_word_record(int fd, word recl, word rec, const word* w, std::size_t count) {
-    if (rec < 1) return bad_number(rec);
-    if (static_cast<word>(count * 8) > recl) return too_long(rec, recl);
-    std::string bytes;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto chars = word_chars(w[i]);
-        bytes.append(chars.data(), chars.size());
-    }
-    if (const iostat st = write_at(fd, (rec - 1) * recl, bytes); st != iostat::ok) return st;
-    // The record is whole in the file even when fewer words than it holds were written.
-    platform::file_offset size = 0;
-    if (const iostat st = size_of(fd, size); st != iostat::ok) return st;
-    return size < rec * recl ? cut_at(fd, rec * recl) : iostat::ok;
 }
 
 }  // namespace dv

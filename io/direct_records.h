@@ -17,6 +17,5 @@ iostat read_text_record(int fd, word recl, word rec, std::string& record);
 iostat write_text_records(int fd, word recl, word rec, const std::vector<std::string>& records);
 
 iostat read_word_record(int fd, word recl, word rec, word* w, std::size_t count);
-iostat write_word_record(int fd, word recl, word rec, const word* w, std::size_t count);
 
 }  // namespace dv

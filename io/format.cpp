@@ -1,6 +1,5 @@
 #include "io/format.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,16 +85,6 @@ iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items, unsigned bra
     if (rec < 1) return settle(io_fail(iostat::error, "record number below 1"), branches, unit_label(unit));
     unit_source source(unit, rec);
     return settle(read_records(parsed(tmpl), items, source), branches, unit_label(unit));
-}
-
-iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items, unsigned branches) {
-    std::vector<std::string> records;
-    bool open = false;
-    iostat st = build(tmpl, items, records, open);
-    if (st == iostat::ok && records.size() > 1) st = io_fail(iostat::error, "more than one record for a buffer");
-    if (st == iostat::ok && records[0].size() > len) st = io_fail(iostat::error, "record longer than the buffer");
-    if (st == iostat::ok) std::fill(std::copy(records[0].begin(), records[0].end(), buf), buf + len, ' ');
-    return settle(st, branches, internal_label);
 }
 
 iostat fread_buf(const char* buf, std::size_t len, fmt_text tmpl, in_list items, unsigned branches) {

@@ -86,9 +86,7 @@ iostat fread(word unit, fmt_text tmpl, in_list items = {}, unsigned branches = n
 iostat fwrite_rec(word unit, word rec, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
 iostat fread_rec(word unit, word rec, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 
-// Internal records: the same statements on a text buffer of `len` characters (one record;
-// output blank-fills the buffer past what it writes).
-iostat fwrite_buf(char* buf, std::size_t len, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
+// Internal records: the same statement on a text buffer of `len` characters (one record).
 iostat fread_buf(const char* buf, std::size_t len, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 
 }  // namespace dv

@@ -140,20 +140,11 @@ iostat backspace_unit(word unit, unsigned branches) {
     return settle(st, branches, unit_label(unit));
 }
 
-bool unit_open(word unit) { return unit == console_in || unit == console_out || file_unit(unit) != nullptr; }
-
 iostat read_raw(word unit, word rec, word* w, std::size_t count, unsigned branches) {
     unit_file* u = nullptr;
     iostat st = raw_file(unit, u);
     if (st == iostat::ok) st = read_word_record(u->fd, u->recl, rec, w, count);
     return settle(st, branches, unit_label(unit));
-}
-
-iostat write_raw(word unit, word rec, const word* w, std::size_t count, unsigned branches) {
-    unit_file* u = nullptr;
-    iostat st = raw_file(unit, u);
-    if (st == iostat::ok) st = write_word_record(u->fd, u->recl, rec, w, count);
-    return settle_write(unit, st, branches);
 }
 
 void reset_units() {

@@ -22,11 +22,9 @@ void close_unit(word unit);
 void tolerate_write_failures(word unit);
 iostat rewind_unit(word unit, unsigned branches = no_branch);
 iostat backspace_unit(word unit, unsigned branches = no_branch);
-bool unit_open(word unit);
 
 // Unformatted direct-access records: record `rec` holds `count` little-endian 64-bit words.
 iostat read_raw(word unit, word rec, word* w, std::size_t count, unsigned branches = no_branch);
-iostat write_raw(word unit, word rec, const word* w, std::size_t count, unsigned branches = no_branch);
 
 // Closes every unit (tests start clean with it).
 void reset_units();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/support/book_position.h"
-#include "tests/support/named_move.h"
+#include "lab/book_position.h"
+#include "lab/named_move.h"
 
 namespace dv::bookbuild {
 namespace {
@@ -31,21 +31,21 @@ std::vector<std::string> moves_of(const std::string& text, const std::string& wh
 class collector {
 public:
     collector() {
-        testsupport::mover_setup(testsupport::startfen);
-        add({testsupport::startfen, testsupport::bookkey(), 1, 0});
+        lab::mover_setup(lab::startfen);
+        add({lab::startfen, lab::bookkey(), 1, 0});
     }
 
     // The lines standing at position `from` go on by their moves at ply p: the position is set up
     // once for all of them.
     void advance(std::size_t from, const std::vector<std::size_t>& which, std::size_t p,
                  const std::vector<openingline>& lines, std::vector<std::vector<std::size_t>>& paths) {
-        testsupport::mover_setup(positions_[from].fen);
+        lab::mover_setup(positions_[from].fen);
         std::map<std::string, std::size_t> reached;  // by move text
         for (std::size_t l : which) {
             const std::string& text = lines[l].moves[p];
             auto it = reached.find(text);
             if (it == reached.end()) {
-                const word mv = testsupport::named_move(text);
+                const word mv = lab::named_move(text);
                 if (mv == 0)
                     throw std::runtime_error(lines[l].where + ": no legal move " + text + " at ply " +
                                              std::to_string(p + 1));
@@ -60,11 +60,11 @@ public:
 private:
     // The position after `move` from the one on the board, added when it is new.
     std::size_t reach(std::size_t from, word move) {
-        const word key = testsupport::key_after(move);
+        const word key = lab::key_after(move);
         const word white = 1 - positions_[from].white;
         const auto it = seen_.find({white, key});
         if (it != seen_.end()) return it->second;
-        return add({testsupport::fen_after(move), key, white, positions_[from].ply + 1});
+        return add({lab::fen_after(move), key, white, positions_[from].ply + 1});
     }
 
     std::size_t add(theoryposition p) {

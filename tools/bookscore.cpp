@@ -14,7 +14,7 @@
 #include "core/areas/gamcom.h"
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
-#include "tests/support/book_position.h"
+#include "lab/book_position.h"
 
 namespace dv::bookbuild {
 namespace {
@@ -39,7 +39,7 @@ void search_every_move(word d) {
 // Worker w of n: every n-th position, its moves into the shared array.
 void work(const std::vector<theoryposition>& positions, word d, std::size_t w, std::size_t n, word* out) {
     for (std::size_t i = w; i < positions.size(); i += n) {
-        testsupport::mover_setup(positions[i].fen);
+        lab::mover_setup(positions[i].fen);
         search_every_move(d);
         word* s = out + i * slot;
         if (static_cast<std::size_t>(lend(1)) > maxmoves) throw std::length_error("too many moves");
@@ -50,8 +50,8 @@ void work(const std::vector<theoryposition>& positions, word d, std::size_t w, s
             m[2] = std::clamp(rootrec(5, k), -valuecap, valuecap);
         }
         // The keys from the position itself, not from what the search left.
-        testsupport::mover_setup(positions[i].fen);
-        for (word k = 0; k < s[0]; ++k) s[2 + 3 * k] = testsupport::key_after(s[1 + 3 * k]);
+        lab::mover_setup(positions[i].fen);
+        for (word k = 0; k < s[0]; ++k) s[2 + 3 * k] = lab::key_after(s[1 + 3 * k]);
     }
 }
 

@@ -8,10 +8,10 @@
 #include "io/format.h"
 
 namespace dv {
-namespace {
 
-// Eight words per slot: four board words, the castle key, the en-passant key, hash and hashbd.
 arr2<std::uint64_t, 1, packer_slots, 1, 8> pstore;
+
+namespace {
 
 // Two board rows as sixteen 4-bit fields, the first square in the most significant one; a field
 // holds the code raised by the king's, 0..12.
@@ -57,8 +57,6 @@ void packer(word id) {
         fwrite(6, "(////'can''t match hashbd (good, bad - 2) =',2x,z16,2x,z16)",
                {static_cast<word>(hashbd), static_cast<word>(bd)});
 }
-
-std::uint64_t packed_word(word id, word k) { return pstore(id, k); }
 
 void packreset() { pstore.fill(0); }
 

@@ -17,6 +17,8 @@ void kingpx();
 void kingnx();
 
 // Castling-status terms of the program and of the opponent, without the test of the root rights.
+// The evaluation's set of routines has them, though nothing calls them now: kingp and kingn add
+// the same term themselves while the root rights stand.
 void castlp();
 void castln();
 

@@ -11,17 +11,17 @@
 #include "core/areas/gamcom.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
-#include "tests/support/fen.h"
 #include "tests/support/position_check.h"
 
 namespace dv {
 namespace {
 
-using testsupport::place_fen;
+using lab::place_fen;
+using lab::square;
 using testsupport::set_cmdline;
-using testsupport::square;
 using testsupport::words_text;
 
 std::string board_line() {

@@ -12,11 +12,11 @@
 #include "io/format.h"
 #include "io/units.h"
 #include "io/word.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
 #include "tests/support/position_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
@@ -24,7 +24,7 @@
 namespace dv {
 namespace {
 
-using testsupport::square;
+using lab::square;
 using testsupport::text_lines;
 using lines = std::vector<std::string>;
 
@@ -48,7 +48,7 @@ protected:
 
     // The position on fresh areas, which close every unit: the two files are opened again.
     static void place(const char* fen, word colour) {
-        testsupport::place_fen(fen, colour);
+        lab::place_fen(fen, colour);
         close_unit(3);
         open_unit(3, "log");
         open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
@@ -101,7 +101,7 @@ TEST_F(BoardSetup, StartPositionWithTheProgramWhite) {
     close_unit(3);
     EXPECT_EQ(text_lines(testsupport::file_text("log")).at(0), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq");
     const posblk_t set_up = engcom.posblk;
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
     for (word s = 1; s <= 120; ++s) EXPECT_EQ(set_up.board(s), board(s)) << s;
     EXPECT_EQ(set_up.hash, hash);
 }
@@ -109,7 +109,7 @@ TEST_F(BoardSetup, StartPositionWithTheProgramWhite) {
 // Generates the program's moves at the root and tells whether the en-passant capture is among them.
 bool root_en_passant() {
     ply = side = sign = 1;
-    for (word m : testsupport::generate())
+    for (word m : lab::generate())
         if (((m >> 14) & 7) == 3) return true;
     return false;
 }

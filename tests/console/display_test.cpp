@@ -9,10 +9,10 @@
 #include "core/console_calls.h"
 #include "io/units.h"
 #include "io/word.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"
 
 namespace dv {
@@ -56,24 +56,24 @@ lines shown(const char* line) {
 }
 
 TEST(Display, ProgramWhiteSeesWhiteAtTheBottom) {
-    testsupport::place_fen(middlegame, 1);
+    lab::place_fen(middlegame, 1);
     EXPECT_EQ(shown("d"), view_w_program_white);
 }
 
 TEST(Display, ProgramBlackSeesBlackAtTheBottom) {
-    testsupport::place_fen(middlegame, 2);
+    lab::place_fen(middlegame, 2);
     EXPECT_EQ(shown("d"), view_b_program_black);
 }
 
 TEST(Display, TheOtherFormShowsTheOpponentsSide) {
-    testsupport::place_fen(middlegame, 2);
+    lab::place_fen(middlegame, 2);
     lines w = shown("do");
     // The same squares as for the program white, now with black's pieces doubled.
     ASSERT_EQ(w.size(), 10u);
     EXPECT_EQ(w[0], indent + "RR  - BB QQ  + RR KK  -   8");
     EXPECT_EQ(w[7], indent + " R  +  -  Q  K  B  -  R   1");
     EXPECT_EQ(w[9], view_w_program_white[9]);
-    testsupport::place_fen(middlegame, 1);
+    lab::place_fen(middlegame, 1);
     lines b = shown("do");
     ASSERT_EQ(b.size(), 10u);
     EXPECT_EQ(b[0], view_b_program_black[0]);
@@ -82,7 +82,7 @@ TEST(Display, TheOtherFormShowsTheOpponentsSide) {
 
 TEST(Display, StarAlsoWritesTheGameLog) {
     testsupport::temp_dir dir;
-    testsupport::place_fen(middlegame, 1);
+    lab::place_fen(middlegame, 1);
     close_unit(3);
     open_unit(3, "log");
     EXPECT_EQ(shown("d*"), view_w_program_white);
@@ -93,7 +93,7 @@ TEST(Display, StarAlsoWritesTheGameLog) {
 
 TEST(Display, PlainDisplayWritesNoLog) {
     testsupport::temp_dir dir;
-    testsupport::place_fen(middlegame, 1);
+    lab::place_fen(middlegame, 1);
     close_unit(3);
     open_unit(3, "log");
     shown("d");
@@ -113,7 +113,7 @@ std::vector<std::string> vt_shown(word type, char form) {
 }
 
 TEST(TerminalDisplay, ReverseVideoRowsFromTheOpponentsSideByDefault) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
     const lines shown = vt_shown(2, ' ');
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], indent + " h  g  f  e  d  c  b  a");
@@ -124,7 +124,7 @@ TEST(TerminalDisplay, ReverseVideoRowsFromTheOpponentsSideByDefault) {
 }
 
 TEST(TerminalDisplay, LineGraphicsFromTheProgramsSide) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
     const lines shown = vt_shown(3, 'x');
     ASSERT_EQ(shown.size(), 12u);
     const std::string pad(14, ' ');
@@ -136,7 +136,7 @@ TEST(TerminalDisplay, LineGraphicsFromTheProgramsSide) {
 }
 
 TEST(TerminalDisplay, OtherTypesDrawOnlyTheFileLetters) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
     EXPECT_EQ(vt_shown(0, '*'), (lines{indent + " h  g  f  e  d  c  b  a", ""}));
 }
 

@@ -12,15 +12,15 @@
 #include "core/areas/gamcom.h"
 #include "io/units.h"
 #include "io/word.h"
+#include "lab/fen.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/temp_dir.h"
 
 namespace dv {
 namespace {
 
-using testsupport::place_fen;
-using testsupport::square;
+using lab::place_fen;
+using lab::square;
 
 // The move from `from` to `to` (named as on the board) in curmove, for a program of `colour`.
 void set_move(std::string_view from, std::string_view to, word piece, word captured, word colour, word type = 0) {

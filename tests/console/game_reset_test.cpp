@@ -11,10 +11,10 @@
 #include "core/areas/gamcom.h"
 #include "io/units.h"
 #include "io/word.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/history_game.h"
 #include "tests/support/position_check.h"
 #include "tests/support/temp_dir.h"
@@ -23,8 +23,8 @@
 namespace dv {
 namespace {
 
+using lab::square;
 using testsupport::set_cmdline;
-using testsupport::square;
 using testsupport::text_lines;
 using lines = std::vector<std::string>;
 const char* const* after = testsupport::ruy_lopez_after;
@@ -62,7 +62,7 @@ void expect_position(const char* fen, word colour) {
     cominit();
     mycolor = colour;
     statlvl = 0;
-    testsupport::place_position(fen, colour);
+    lab::place_position(fen, colour);
     for (word s = 22; s <= 99; ++s) EXPECT_EQ(reached.posblk.board(s), board(s)) << fen << " square " << s;
     EXPECT_EQ(reached.posblk.hash, hash) << fen;
     EXPECT_EQ(reached.plystack.castrt(1), castrt(1)) << fen;

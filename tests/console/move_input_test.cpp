@@ -8,15 +8,15 @@
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
+#include "lab/fen.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
 namespace {
 
-using testsupport::place_fen;
-using testsupport::square;
+using lab::place_fen;
+using lab::square;
 
 const std::string bell = "\a";
 const std::string illegal_msg = " illegal move." + bell + "\n";
@@ -146,7 +146,7 @@ TEST(Input, ExamplesWithEitherColourAndEitherSide) {
     for (word colour : {1, 2})
         for (bool mirrored : {false, true})
             for (const input_case& c : input_cases) {
-                const std::string fen = mirrored ? testsupport::mirror_fen(c.fen) : c.fen;
+                const std::string fen = mirrored ? lab::mirror_fen(c.fen) : c.fen;
                 SCOPED_TRACE(fen + " '" + c.text + "' program " + (colour == 1 ? "white" : "black"));
                 place_fen(fen, colour);
                 const std::string text = mirrored ? mirrored_text(c.text) : c.text;

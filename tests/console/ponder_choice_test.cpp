@@ -8,16 +8,16 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 
 namespace dv {
 namespace {
 
+using lab::square;
 using testsupport::set_cmdline;
-using testsupport::square;
 
 const char* after_e4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3";
 
@@ -42,7 +42,7 @@ TEST(Pocmnd, SetsTheMoveToPonderOn) {
     };
     for (const auto& c : cases) {
         const word colour = c.colour;
-        testsupport::place_fen(c.fen, colour);
+        lab::place_fen(c.fen, colour);
         ponhit = ponmatch = 1;
         pv(51, 1) = 5;
         EXPECT_EQ(po(c.line), "");
@@ -56,7 +56,7 @@ TEST(Pocmnd, SetsTheMoveToPonderOn) {
 }
 
 TEST(Pocmnd, RefusesAnIllegalMoveAndChangesNothing) {
-    testsupport::place_fen(after_e4, 1);
+    lab::place_fen(after_e4, 1);
     predpk = 99;
     beepch = 0x2020202020202020;  // a blank for the bell keeps the expected text plain
     EXPECT_EQ(po("po e7e4"), " illegal move. \n that is an illegal move to ponder.\n");
@@ -64,7 +64,7 @@ TEST(Pocmnd, RefusesAnIllegalMoveAndChangesNothing) {
 }
 
 TEST(Pocmnd, NoMoveAfterTheCommandWordDoesNothing) {
-    testsupport::place_fen(after_e4, 1);
+    lab::place_fen(after_e4, 1);
     predpk = 99;
     EXPECT_EQ(po("po"), "");
     EXPECT_EQ(po("pocmnd   "), "");
@@ -73,7 +73,7 @@ TEST(Pocmnd, NoMoveAfterTheCommandWordDoesNothing) {
 
 TEST(Pocmnd, ReportsTheProgramsKingInCheckAndKeepsTheMove) {
     // The king's moves are listed before the rook's capture of the program's king.
-    testsupport::place_fen("8/8/8/8/8/3k4/8/r3K3 b - -", 1);
+    lab::place_fen("8/8/8/8/8/3k4/8/r3K3 b - -", 1);
     EXPECT_EQ(po("po Kc3"), " your king is in check.\n");
     EXPECT_EQ(predpk, packed("d3", "c3", 6, 1));
 }
@@ -81,7 +81,7 @@ TEST(Pocmnd, ReportsTheProgramsKingInCheckAndKeepsTheMove) {
 class Keeppv : public testing::Test {
 protected:
     void SetUp() override {
-        testsupport::place_fen(after_e4, 1);
+        lab::place_fen(after_e4, 1);
         for (long i = 1; i <= 52; ++i) pv(i, 1) = i;
         predfrom = square("e7", 1);
         predto = square("e5", 1);

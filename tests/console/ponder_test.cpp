@@ -13,9 +13,9 @@
 #include "core/game/driver.h"
 #include "core/tables/htable.h"
 #include "io/units.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/position_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
@@ -23,7 +23,7 @@
 namespace dv {
 namespace {
 
-using testsupport::square;
+using lab::square;
 using testsupport::text_lines;
 using lines = std::vector<std::string>;
 
@@ -45,7 +45,7 @@ class Pondering : public testing::Test {
 protected:
     void SetUp() override {
         testhooks::reset();
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1);
+        lab::place_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1);
         close_unit(3);
         open_unit(3, "log");
         evalreset();
@@ -206,7 +206,7 @@ class OwnSearch : public testing::Test {
 protected:
     void SetUp() override {
         testhooks::reset();
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+        lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
         close_unit(3);
         open_unit(3, "log");
         open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);

@@ -13,6 +13,7 @@
 #include "tests/console_support/console_command.h"
 #include "tests/support/lines.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/unit_access.h"
 
 namespace dv {
 namespace {

@@ -9,15 +9,15 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/time/timechk.h"
+#include "lab/fen.h"
 #include "tests/console_support/console_text.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
 namespace {
 
-using testsupport::square;
+using lab::square;
 using testsupport::text_lines;
 using lines = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ class StatsDisplay : public testing::Test {
 protected:
     void SetUp() override {
         testhooks::reset();
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
+        lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
         usecpu = 0;
         testhooks::set_clock(7000);
         srchstart = 500;

@@ -13,7 +13,7 @@
 #include "core/board/position.h"
 #include "core/search/repeat.h"
 #include "io/word.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace dv::testsupport {
 namespace {
@@ -27,8 +27,8 @@ game_setup setup;
 void prepare_repetition() {
     ply = side = 2;
     sign = -1;
-    mfrom = square("e1", mycolor);
-    mto = square("d1", mycolor);
+    mfrom = lab::square("e1", mycolor);
+    mto = lab::square("d1", mycolor);
     mpiece = 6;
     mcapt = mtype = mpromo = 0;
     castrt(4) = castrt(2);
@@ -49,7 +49,7 @@ void position_game() {
     const ctlcom_t control = ctlcom;
     const gamcom_t game = gamcom;
     cominit();
-    place_position(position, mycolor);
+    lab::place_position(position, mycolor);
     ctlcom = control;
     gamcom = game;
     locate();

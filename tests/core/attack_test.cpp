@@ -7,17 +7,17 @@
 #include "core/areas/engcom.h"
 #include "core/board/attack.h"
 #include "core/game/move_text.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 
 namespace dv {
 namespace {
 
-using testsupport::find_move;
-using testsupport::generate;
-using testsupport::mirror_fen;
-using testsupport::place_fen;
-using testsupport::square;
+using lab::find_move;
+using lab::generate;
+using lab::mirror_fen;
+using lab::place_fen;
+using lab::square;
 
 TEST(Attack, StartPosition) {
     place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);

@@ -10,9 +10,9 @@
 #include "core/search/backup.h"
 #include "core/search/select.h"
 #include "core/search/validmv.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 
 namespace dv {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class BackUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+        lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
         ply = 3;
         side = 1;
         sign = 1;
@@ -79,11 +79,11 @@ TEST_F(BackUp, WindowEdgeCarriesNoLine) {
 }
 
 TEST(BackUpIntoRoot, FailHighLeavesAOneMoveLineAndPrintsNothing) {
-    testsupport::place_fen("4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 1);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen("4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 1);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     statlvl = 9;
-    const std::string text = testsupport::printed([] { testsupport::search_pass(3, -5000, -4000); });
+    const std::string text = testsupport::printed([] { lab::search_pass(3, -5000, -4000); });
     EXPECT_EQ(value(1), -4000);
     EXPECT_EQ(value(1), window(2));
     EXPECT_EQ(pv(51, 1), 1);
@@ -93,12 +93,12 @@ TEST(BackUpIntoRoot, FailHighLeavesAOneMoveLineAndPrintsNothing) {
 }
 
 TEST(BackUpIntoRoot, NewBestMovePrintsTheProgressLine) {
-    testsupport::place_fen("4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 1);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen("4k3/8/8/3r4/8/8/8/3RK3 w - - 0 1", 1);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     statlvl = 9;
     prevval = 999999;
-    const std::string text = testsupport::printed([] { testsupport::search_depth(3); });
+    const std::string text = testsupport::printed([] { lab::search_depth(3); });
     EXPECT_NE(text.find("Rxd5"), std::string::npos);
     EXPECT_EQ(pv(1, 1), mvlist(1));
     EXPECT_EQ(text.find_first_not_of(' '), 19u);  // the depth's digit in column 20
@@ -139,7 +139,7 @@ TEST(ValidMove, Table) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::place_fen(c.fen, c.colour);
+        lab::place_fen(c.fen, c.colour);
         ply = side = sign = 1;
         castrt(1) = c.rights;
         castrt(3) = c.working;

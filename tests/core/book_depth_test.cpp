@@ -12,9 +12,9 @@
 #include "core/game/book.h"
 #include "data/book_image.h"
 #include "io/units.h"
-#include "tests/support/book_position.h"
+#include "lab/book_position.h"
+#include "lab/search_root.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
 
@@ -37,9 +37,9 @@ protected:
 
     // The side to move in fen as the program, its previous move from the book (no gate).
     static void ready(const std::string& fen) {
-        testsupport::mover_setup(fen);
+        lab::mover_setup(fen);
         testsupport::open_book_units();  // the set-up's reset closed them
-        ASSERT_TRUE(testsupport::rootlist());
+        ASSERT_TRUE(lab::rootlist());
         tlimit = 3000;
         mymoves = bookleft = 5;
     }
@@ -49,25 +49,25 @@ protected:
     // opponent answers with the predicted reply when `predicted` and one was predicted, otherwise
     // with the book's choice for its own side at the same clock.
     static int leaves(word colour, word clock, bool predicted) {
-        std::string fen = testsupport::startfen;
+        std::string fen = lab::startfen;
         word expected = 0;  // book key after the predicted reply
         for (int plies = 0; plies < longest; ++plies) {
-            const bool program = testsupport::whitetomove(fen) == (colour == 1 ? 1 : 0);
+            const bool program = lab::whitetomove(fen) == (colour == 1 ? 1 : 0);
             ready(fen);
             word mv = 0;
             if (!program && expected != 0) {
                 for (word k = 1; k <= lend(1) && mv == 0; ++k)
-                    if (testsupport::key_after(mvlist(k)) == expected) mv = mvlist(k);
+                    if (lab::key_after(mvlist(k)) == expected) mv = mvlist(k);
                 EXPECT_NE(mv, 0) << "the predicted reply is not legal at ply " << plies;
             } else {
                 testhooks::set_clock(clock);
                 book();
                 if (inbook == 0) return plies;
                 mv = pv(1, 1);
-                expected = program && predicted && pv(51, 1) == 2 ? testsupport::key_after(mv, pv(2, 1)) : 0;
+                expected = program && predicted && pv(51, 1) == 2 ? lab::key_after(mv, pv(2, 1)) : 0;
             }
             if (mv == 0) return -1;
-            fen = testsupport::fen_after(mv);
+            fen = lab::fen_after(mv);
         }
         return longest;
     }

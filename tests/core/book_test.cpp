@@ -10,13 +10,13 @@
 #include "core/game/book.h"
 #include "core/game/move_text.h"
 #include "io/units.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
+#include "lab/think.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/fen.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
@@ -54,8 +54,8 @@ protected:
 
     // The program to move in fen; the root list is its legal moves in generation order.
     void position(const char* fen, word colour) {
-        testsupport::think_setup(fen, colour);
-        ASSERT_TRUE(testsupport::rootlist());
+        lab::think_setup(fen, colour);
+        ASSERT_TRUE(lab::rootlist());
         tlimit = 3000;  // above the gate's ten seconds
         mymoves = 1;
         bookleft = 0;
@@ -90,8 +90,8 @@ protected:
 
     // The root move from e.g. "e2" to "e4".
     static word move(const char* from, const char* to) {
-        const word f = testsupport::square(from, mycolor);
-        const word t = testsupport::square(to, mycolor);
+        const word f = lab::square(from, mycolor);
+        const word t = lab::square(to, mycolor);
         for (word k = 1; k <= lend(1); ++k) {
             word mv = mvlist(k);
             mfrom = extrct(mv);
@@ -111,11 +111,11 @@ protected:
         ply = 2;
         side = 2;
         sign = -1;
-        const auto replies = testsupport::legal_moves();
+        const auto replies = lab::legal_moves();
         word found = 0;
         for (word mv : replies) {
             mfrom = extrct(mv);
-            if (mfrom == testsupport::square(from, mycolor) && mto == testsupport::square(to, mycolor)) found = mv;
+            if (mfrom == lab::square(from, mycolor) && mto == lab::square(to, mycolor)) found = mv;
         }
         ply = 1;
         side = 1;

@@ -13,12 +13,12 @@
 #include "core/game/move_text.h"
 #include "data/book_image.h"
 #include "io/units.h"
+#include "lab/named_move.h"
+#include "lab/search_root.h"
+#include "lab/think.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/named_move.h"
-#include "tests/support/search_root.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
@@ -100,10 +100,10 @@ protected:
 // the readings 0..49 meet them all; a main move of theory is followed by its predicted reply.
 TEST_P(BuiltinBook, KeepsTheMainMovesWithinTheMarginAndPredictsTheirReplies) {
     const auto& c = GetParam();
-    testsupport::think_setup(c.fen, c.colour);
+    lab::think_setup(c.fen, c.colour);
     // The set-up's reset closes every unit: the book files are opened after it.
     testsupport::open_book_files(image(), image(), image());
-    ASSERT_TRUE(testsupport::rootlist());
+    ASSERT_TRUE(lab::rootlist());
     tlimit = 3000;
     std::set<word> chosen;
     for (word t = 0; t < 50; ++t) {
@@ -116,7 +116,7 @@ TEST_P(BuiltinBook, KeepsTheMainMovesWithinTheMarginAndPredictsTheirReplies) {
         chosen.insert(pv(1, 1));
     }
     for (const char* text : c.moves) {
-        const word mv = testsupport::named_move(text);
+        const word mv = lab::named_move(text);
         ASSERT_NE(mv, 0) << text;
         EXPECT_EQ(chosen.count(mv), 1u) << text << " is not a book move within the margin";
     }

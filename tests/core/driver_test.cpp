@@ -12,13 +12,13 @@
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
 #include "io/units.h"
+#include "lab/fen.h"
+#include "lab/think.h"
 #include "tests/support/bookfiles.h"
-#include "tests/support/fen.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
@@ -32,7 +32,7 @@ word playable_line() {
     word p = 1;
     for (; p <= len; ++p) {
         setply(p);
-        const auto legal = testsupport::legal_moves();
+        const auto legal = lab::legal_moves();
         if (std::find(legal.begin(), legal.end(), pv(p, 1)) == legal.end()) break;
         mfrom = extrct(pv(p, 1));
         pfrom(p) = mfrom;
@@ -51,7 +51,7 @@ word playable_line() {
 
 // The position with the book off.
 void ready(const char* fen, word colour) {
-    testsupport::think_setup(fen, colour);
+    lab::think_setup(fen, colour);
     bookmargin = -1;
 }
 
@@ -112,8 +112,8 @@ TEST(Driver, OneLegalMoveIsPlayed) {
     sdepth = 2;
     think();
     mfrom = extrct(pv(1, 1));
-    EXPECT_EQ(mfrom, testsupport::square("a8", 1));
-    EXPECT_EQ(mto, testsupport::square("a7", 1));
+    EXPECT_EQ(mfrom, lab::square("a8", 1));
+    EXPECT_EQ(mto, lab::square("a7", 1));
     EXPECT_GE(pv(51, 1) & 65535, 1);
 }
 
@@ -210,7 +210,7 @@ TEST(Driver, ASearchStoppedAtOnceStillPlaysALegalMove) {
         think();
         EXPECT_EQ(abortflg, 1);
         ASSERT_GE(pv(51, 1) & 65535, 1) << c.fen;
-        const auto legal = testsupport::legal_moves();
+        const auto legal = lab::legal_moves();
         EXPECT_NE(std::find(legal.begin(), legal.end(), pv(1, 1)), legal.end()) << c.fen;
     }
 }
@@ -223,15 +223,15 @@ protected:
 };
 
 TEST_F(DriverBook, ABookMovePrintsTheBookLineAndNoStatistics) {
-    testsupport::think_setup("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+    lab::think_setup("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
     // Book files of 2 records: the position after 1. e4 (black to move) in record 1.
     ply = 1;
     side = 1;
     sign = 1;
     word e4 = 0;
-    for (word mv : testsupport::legal_moves()) {
+    for (word mv : lab::legal_moves()) {
         mfrom = extrct(mv);
-        if (mfrom == testsupport::square("e2", 1) && mto == testsupport::square("e4", 1)) e4 = mv;
+        if (mfrom == lab::square("e2", 1) && mto == lab::square("e4", 1)) e4 = mv;
     }
     ASSERT_NE(e4, 0);
     mfrom = extrct(e4);

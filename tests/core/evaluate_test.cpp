@@ -7,14 +7,14 @@
 #include "core/eval/evaluate.h"
 #include "core/eval/pieces.h"
 #include "core/eval/scoreprm.h"
-#include "tests/support/evalpos.h"
-#include "tests/support/fen.h"
+#include "lab/evalpos.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
 
-using testsupport::clear_tables;
-using testsupport::eval_position;
+using lab::clear_tables;
+using lab::eval_position;
 
 // Score of the position with parameter n set to v; the tables are emptied so that cached terms
 // are computed with the value.
@@ -144,7 +144,7 @@ TEST(Evaluate, RookPawnEndings) {
     for (const auto& c : cases) {
         for (const word colour : {1, 2}) {
             if (colour == 2 && !c.mirror) continue;
-            const std::string fen = colour == 1 ? c.fen : testsupport::mirror_fen(c.fen);
+            const std::string fen = colour == 1 ? c.fen : lab::mirror_fen(c.fen);
             eval_position(fen, colour);
             evaluate();
             if (c.draw) {

@@ -6,15 +6,15 @@
 
 #include "core/areas/engcom.h"
 #include "core/eval/evaluate.h"
-#include "tests/support/alloccount.h"
-#include "tests/support/evalpos.h"
-#include "tests/support/fen.h"
+#include "lab/alloccount.h"
+#include "lab/evalpos.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
 
-using testsupport::eval_fens;
-using testsupport::eval_position;
+using lab::eval_fens;
+using lab::eval_position;
 
 std::string where(std::string_view fen, word colour) {
     return std::string(fen) + (colour == 1 ? " (program white)" : " (program black)");
@@ -45,15 +45,15 @@ TEST(WholeEvaluation, TableHitsGiveTheComputedScore) {
 }
 
 TEST(WholeEvaluation, AllocatesNothing) {
-    const auto start = testalloc::count();
+    const auto start = lab::allocations();
     ::operator delete(::operator new(8));       // a direct call, which the compiler may not leave out
-    ASSERT_EQ(testalloc::count() - start, 1U);  // the counter sees them
+    ASSERT_EQ(lab::allocations() - start, 1U);  // the counter sees them
     for (const auto fen : eval_fens()) {
         eval_position(fen, 1);
-        const auto allocations = testalloc::count();
+        const auto allocations = lab::allocations();
         evaluate();
         evaluate();
-        EXPECT_EQ(testalloc::count(), allocations) << fen;
+        EXPECT_EQ(lab::allocations(), allocations) << fen;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(WholeEvaluation, ColourFlippedPositionScoresAlikeForTheOtherColour) {
             evaluate();
             const word score = evscore;
             const bool passed = anypass1 + anypass2 != 0;
-            const std::string flipped = testsupport::mirror_fen(fen);
+            const std::string flipped = lab::mirror_fen(fen);
             eval_position(flipped, 3 - colour);
             evaluate();
             if (passed || anypass1 + anypass2 != 0) continue;

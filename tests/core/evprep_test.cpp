@@ -5,7 +5,7 @@
 #include "core/areas/gamcom.h"
 #include "core/eval/evprep.h"
 #include "core/eval/scoreprm.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // The root position with the program white, derived, and the tables built for it.
 void prepare(const char* fen, word development = -1) {
     evalreset();
-    testsupport::place_fen(fen, 1);
+    lab::place_fen(fen, 1);
     if (development >= 0) devdone = development;
     evprep();
 }
@@ -89,7 +89,7 @@ TEST(Evprep, PieceTablesInTheStartPosition) {
 
 TEST(Evprep, WritesOnlyTheRealTablesOfSquares22To99) {
     evalreset();
-    testsupport::place_fen(start, 1);
+    lab::place_fen(start, 1);
     pcsq.fill(777);
     evprep();
     for (long sq = 1; sq <= 100; ++sq)

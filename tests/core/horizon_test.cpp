@@ -9,9 +9,9 @@
 #include "core/search/horizon.h"
 #include "core/search/search.h"
 #include "core/search/select.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -20,14 +20,14 @@ class Horizon : public ::testing::Test {
 protected:
     // The program plays white.
     void at(const char* fen) {
-        testsupport::place_fen(fen, 1);
-        testsupport::fresh_search();
+        lab::place_fen(fen, 1);
+        lab::fresh_search();
     }
     static void move(const char* from, const char* to) {
         plylim = maxply;  // every move generated
-        const word m = testsupport::find_move(testsupport::square(from, 1), testsupport::square(to, 1));
+        const word m = lab::find_move(lab::square(from, 1), lab::square(to, 1));
         ASSERT_NE(m, 0) << from << to;
-        testsupport::play(m);
+        lab::play(m);
     }
     // The node at the current ply with the nominal depth plylim and the window of its parent.
     static void entered(word limit) {
@@ -168,8 +168,8 @@ TEST_F(Horizon, CheckBelowTheHorizonTestedWhileTheSideWasInCheck) {
         SCOPED_TRACE(earlier);
         at("4k3/8/8/8/8/8/8/r3K3 w - - 0 1");
         ply = 5;
-        pto(4) = testsupport::square("a1", 1);
-        pfrom(4) = testsupport::square("a2", 1);
+        pto(4) = lab::square("a1", 1);
+        pfrom(4) = lab::square("a2", 1);
         ptype(4) = 0;
         capt(4) = 0;
         inchk(3) = earlier;

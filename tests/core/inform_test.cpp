@@ -9,11 +9,11 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/game/inform.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 #include "tests/support/position_check.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
@@ -31,19 +31,18 @@ protected:
     // The root variation of the first `moves` moves of the line, pv(1,1) made at ply 1.
     void variation(const char* fen, const std::vector<std::pair<const char*, const char*>>& line, std::size_t moves,
                    word colour = 1) {
-        testsupport::place_fen(fen, colour);
-        testsupport::fresh_search();
+        lab::place_fen(fen, colour);
+        lab::fresh_search();
         plylim = maxply;
         for (std::size_t i = 0; i < moves; ++i) {
             const auto [from, to] = line[i];
-            const word m =
-                *from == 0 ? testsupport::find_move(0, 0, 1)  // o-o
-                           : testsupport::find_move(testsupport::square(from, colour), testsupport::square(to, colour));
+            const word m = *from == 0 ? lab::find_move(0, 0, 1)  // o-o
+                                      : lab::find_move(lab::square(from, colour), lab::square(to, colour));
             ASSERT_NE(m, 0) << i;
             pv(static_cast<long>(i) + 1, 1) = m;
-            testsupport::play(m);
+            lab::play(m);
         }
-        while (ply > 2) testsupport::take_back();
+        while (ply > 2) lab::take_back();
         pv(51, 1) = static_cast<word>(moves);
         statlvl = 9;
         depth = 5;

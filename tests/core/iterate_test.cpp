@@ -9,11 +9,11 @@
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "core/tables/htable.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
+#include "lab/think.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* italian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/
 
 // The root list built, ready for iterate from depth 0.
 void ready(const char* fen, word colour) {
-    testsupport::think_setup(fen, colour);
+    lab::think_setup(fen, colour);
     sortply1();
     depth = 0;
 }

@@ -8,12 +8,12 @@
 #include "core/eval/king_safety.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
-#include "tests/support/evalpos.h"
+#include "lab/evalpos.h"
 
 namespace dv {
 namespace {
 
-using testsupport::eval_position;
+using lab::eval_position;
 
 // pscore added by f alone.
 template <typename F>

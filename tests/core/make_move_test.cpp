@@ -6,20 +6,20 @@
 #include "core/areas/gamcom.h"
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 #include "tests/support/position_check.h"
 
 namespace dv {
 namespace {
 
+using lab::find_move;
+using lab::place_fen;
+using lab::play;
+using lab::square;
+using lab::take_back;
 using testsupport::derivation_faults;
-using testsupport::find_move;
-using testsupport::place_fen;
-using testsupport::play;
 using testsupport::posblk_diff;
-using testsupport::square;
-using testsupport::take_back;
 
 // Places the position and plays from `from` to `to` (type for castling and promotions).
 void set_up_and_play(const char* fen, word colour, const char* from, const char* to, word type = 0) {

@@ -6,16 +6,16 @@
 
 #include "core/areas/engcom.h"
 #include "core/board/move_gen.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 
 namespace dv {
 namespace {
 
-using testsupport::generate;
-using testsupport::mirror_fen;
-using testsupport::place_fen;
-using testsupport::square;
+using lab::generate;
+using lab::mirror_fen;
+using lab::place_fen;
+using lab::square;
 
 word from_of(word m) { return m & 127; }
 word to_of(word m) { return (m >> 7) & 127; }
@@ -174,7 +174,7 @@ TEST(Movgen, CapturesOnlyModeOnlyBeyondTheLimitWithoutCheckOrExtension) {
     EXPECT_EQ(caponly, 0);  // in check
     place_fen("4k3/8/8/8/8/8/8/4K3 w - -", 1);
     plylim = 0;
-    testsupport::enter_node();
+    lab::enter_node();
     extflag(ply) = 1;
     movgen();
     EXPECT_EQ(caponly, 0);

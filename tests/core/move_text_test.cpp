@@ -7,13 +7,13 @@
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
 
-using testsupport::place_fen;
-using testsupport::square;
+using lab::place_fen;
+using lab::square;
 
 std::string text(const arr<word, 1, 80>& words, long n) {
     std::string s = wordstext(words.at(1), static_cast<std::size_t>(n));

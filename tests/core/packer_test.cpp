@@ -3,7 +3,7 @@
 #include "core/areas/engcom.h"
 #include "core/board/keys.h"
 #include "core/board/packer.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 #include "tests/support/printed.h"
 
 namespace dv {
@@ -14,20 +14,20 @@ constexpr const char* start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk
 void consistent_probe_key() { hashbd = hash ^ castlekey(castrt(ply), castrt(ply + 1)); }
 
 TEST(Packer, StoresTheBoardAndTheKeysOfAConsistentPosition) {
-    testsupport::place_fen(start, 1);
+    lab::place_fen(start, 1);
     consistent_probe_key();
     word id = 7;
     EXPECT_EQ(testsupport::printed([&] { packer(id); }), "");
     // Rows 2 and 3: the program's back row from h1 to a1, then its pawns; rows 8 and 9 the
     // opponent's; each square holds its code + 6.
-    EXPECT_EQ(packed_word(7, 1), 0xA89CB98A'77777777ULL);
-    EXPECT_EQ(packed_word(7, 4), 0x55555555'24301342ULL);
-    EXPECT_EQ(packed_word(7, 7), hash);
-    EXPECT_EQ(packed_word(7, 8), hashbd);
+    EXPECT_EQ(pstore(7, 1), 0xA89CB98A'77777777ULL);
+    EXPECT_EQ(pstore(7, 4), 0x55555555'24301342ULL);
+    EXPECT_EQ(pstore(7, 7), hash);
+    EXPECT_EQ(pstore(7, 8), hashbd);
 }
 
 TEST(Packer, ReportsKeysThatDoNotMatchTheBoard) {
-    testsupport::place_fen(start, 2);
+    lab::place_fen(start, 2);
     consistent_probe_key();
     hash ^= 1;
     hashbd ^= 2;
@@ -38,7 +38,7 @@ TEST(Packer, ReportsKeysThatDoNotMatchTheBoard) {
 }
 
 TEST(Packer, ABadIdIsReportedAndNothingIsWritten) {
-    testsupport::place_fen(start, 1);
+    lab::place_fen(start, 1);
     for (word bad : {word{0}, word{-3}, packer_slots + 1}) {
         word id = bad;
         const std::string out = testsupport::printed([&] { packer(id); });
@@ -46,7 +46,7 @@ TEST(Packer, ABadIdIsReportedAndNothingIsWritten) {
     }
     word last = packer_slots;
     packer(last);
-    EXPECT_EQ(packed_word(packer_slots, 7), hash);
+    EXPECT_EQ(pstore(packer_slots, 7), hash);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/pawn_race.h"
 #include "core/eval/scoreprm.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
@@ -61,7 +61,7 @@ void mark_passers() {
 }
 
 word race_term(std::string_view fen, word colour) {
-    testsupport::place_fen(fen, colour);
+    lab::place_fen(fen, colour);
     evalreset();
     mark_passers();
     const auto before = engcom.posblk.board;
@@ -75,7 +75,7 @@ TEST(Pawnrace, CasesFromBothSidesAndBothColours) {
     evalreset();
     for (const Case& c : cases) {
         const word term = expected(c.term);
-        const std::string mirrored = testsupport::mirror_fen(c.fen);
+        const std::string mirrored = lab::mirror_fen(c.fen);
         EXPECT_EQ(race_term(c.fen, 1), term) << c.name;
         EXPECT_EQ(race_term(mirrored, 2), term) << c.name << ", the program black";
         EXPECT_EQ(race_term(mirrored, 1), -term) << c.name << ", the sides exchanged";
@@ -86,9 +86,9 @@ TEST(Pawnrace, NoEscortForAKingInFrontOfItsRookPawn) {
     evalreset();
     const char* fen = "3k4/K7/P7/8/8/8/8/8 w - - 0 1";
     EXPECT_EQ(race_term(fen, 1), 0);
-    EXPECT_EQ(race_term(testsupport::mirror_fen(fen), 2), 0);
+    EXPECT_EQ(race_term(lab::mirror_fen(fen), 2), 0);
     // The opponent's king in front of its rook pawn is not barred the same way.
-    EXPECT_EQ(race_term(testsupport::mirror_fen(fen), 1), -scoreprm(queening));
+    EXPECT_EQ(race_term(lab::mirror_fen(fen), 1), -scoreprm(queening));
 }
 
 TEST(Pawnrace, ParametersTellTheTermsApart) {

@@ -12,14 +12,14 @@
 #include "core/eval/pawns.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
-#include "tests/support/evalpos.h"
-#include "tests/support/fen.h"
+#include "lab/evalpos.h"
+#include "lab/fen.h"
 
 namespace dv {
 namespace {
 
-using testsupport::clear_tables;
-using testsupport::eval_position;
+using lab::clear_tables;
+using lab::eval_position;
 
 // pscore added by the pawn step with parameter n at v, from an empty table.
 word pawnterms(long n, word v) {
@@ -167,13 +167,13 @@ TEST(Pawns, PawnOnTheLastRowHasNoBlocker) {
 // structures whose keys differ in the last bit share the one B word.
 TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     const std::string first = "4k3/8/8/7p/8/4P3/8/4K3 w - - 0 1";
-    testsupport::place_fen(first, 1);
+    lab::place_fen(first, 1);
     const std::uint64_t parity = pawnkey & 1;
     std::string second;
     for (const char* fen :
          {"4k3/8/p7/8/8/8/1P6/4K3 w - - 0 1", "4k3/8/p7/8/8/8/2P5/4K3 w - - 0 1", "4k3/8/p7/8/8/8/3P4/4K3 w - - 0 1",
           "4k3/8/p7/8/8/8/5P2/4K3 w - - 0 1", "4k3/8/p7/8/8/8/6P1/4K3 w - - 0 1", "4k3/8/p7/8/8/8/7P/4K3 w - - 0 1"}) {
-        testsupport::place_fen(fen, 1);
+        lab::place_fen(fen, 1);
         if ((pawnkey & 1) != parity) {
             second = fen;
             break;
@@ -184,7 +184,7 @@ TEST(Pawns, EntriesSharingAWordKeepTheirHalves) {
     // The reset of place_fen empties the hash array; the table of the earlier positions is kept.
     const auto place_keeping_table = [](const std::string& fen) {
         const std::vector<std::uint64_t> table(htable.data(), htable.data() + htable.size);
-        testsupport::place_fen(fen, 1);
+        lab::place_fen(fen, 1);
         std::copy(table.begin(), table.end(), htable.data());
         htgeom(htdefault, 2, kdefault);
     };

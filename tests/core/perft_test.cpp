@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "core/areas/engcom.h"
-#include "tests/support/fen.h"
-#include "tests/support/perft.h"
+#include "lab/fen.h"
+#include "lab/perft.h"
 
 namespace dv {
 namespace {
 
-using testsupport::mirror_fen;
-using testsupport::perft;
-using testsupport::place_fen;
+using lab::mirror_fen;
+using lab::perft;
+using lab::place_fen;
 
 struct perft_case {
     const char* name;

@@ -6,7 +6,7 @@
 #include "core/eval/pawns.h"
 #include "core/eval/pieces.h"
 #include "core/eval/scoreprm.h"
-#include "tests/support/evalpos.h"
+#include "lab/evalpos.h"
 
 namespace dv {
 namespace {
@@ -62,13 +62,13 @@ TEST(PieceTerms, EachTermMovesByItsParameter) {
         {"4k3/8/8/8/3n4/8/2P5/4K3 w - - 0 1", knight_outpost, 0},
     };
     for (const auto& c : cases) {
-        testsupport::eval_position(c.fen, 1);
+        lab::eval_position(c.fen, 1);
         EXPECT_EQ(pieceterms(c.prm, 100) - pieceterms(c.prm, 0), 100 * c.slope) << c.fen << " p" << c.prm;
     }
 }
 
 TEST(PieceTerms, QueensAddTheEnemyKingSafety) {
-    testsupport::eval_position("3qk3/8/8/8/8/8/8/3QK3 w - - 0 1", 1);
+    lab::eval_position("3qk3/8/8/8/8/8/8/3QK3 w - - 0 1", 1);
     ksafe1 = 0;
     ksafe2 = 0;
     pscore = 0;
@@ -86,7 +86,7 @@ TEST(PieceTerms, QueensAddTheEnemyKingSafety) {
 }
 
 TEST(PieceTerms, CapturedPiecesAreSkipped) {
-    testsupport::eval_position("3qk3/8/8/8/8/8/8/2BQKB2 w - - 0 1", 1);
+    lab::eval_position("3qk3/8/8/8/8/8/8/2BQKB2 w - - 0 1", 1);
     pscore = 0;
     pcscore();
     const word full = pscore;

@@ -18,18 +18,18 @@
 #include "core/eval/develop.h"
 #include "core/eval/scoreprm.h"
 #include "io/units.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 #include "tests/support/capture_stdout.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
 #include "tests/support/temp_dir.h"
 
 namespace dv {
 namespace {
 
-using testsupport::find_move;
-using testsupport::mirror_fen;
-using testsupport::play;
-using testsupport::square;
+using lab::find_move;
+using lab::mirror_fen;
+using lab::play;
+using lab::square;
 
 std::size_t occurrences(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -57,7 +57,7 @@ protected:
     }
 
     static void place_fen(std::string_view fen, word colour) {
-        testsupport::place_fen(fen, colour);
+        lab::place_fen(fen, colour);
         log_to_file();
     }
 
@@ -262,7 +262,7 @@ TEST_F(Position, OpeningRecognitionOfTheProgramBlack) {
 // The development score is built from undeveloped_piece, early_queen and blocked_centre_pawn; set
 // to 1, 10000 and 100 here so that the count of each can be read off the sum.
 word development_of(const std::string& fen, word colour, word opening) {
-    testsupport::place_fen(fen, colour);
+    lab::place_fen(fen, colour);
     scoreprm(undeveloped_piece) = 1;
     scoreprm(early_queen) = 10000;
     scoreprm(blocked_centre_pawn) = 100;

@@ -16,18 +16,18 @@
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 #include "tests/support/position_check.h"
 
 namespace dv {
 namespace {
 
+using lab::enter_node;
+using lab::play;
+using lab::take_back;
 using testsupport::derivation_faults;
-using testsupport::enter_node;
-using testsupport::play;
 using testsupport::posblk_diff;
-using testsupport::take_back;
 
 struct walker {
     std::string fault;  // the first fault found, with the moves that lead to it
@@ -135,8 +135,8 @@ class PositionWalk : public ::testing::TestWithParam<std::tuple<std::size_t, boo
 TEST_P(PositionWalk, EveryNodeConsistent) {
     const auto [index, mirrored, colour] = GetParam();
     const walk_case& c = positions[index];
-    const std::string fen = mirrored ? testsupport::mirror_fen(c.fen) : c.fen;
-    testsupport::place_fen(fen, colour);
+    const std::string fen = mirrored ? lab::mirror_fen(c.fen) : c.fen;
+    lab::place_fen(fen, colour);
     plylim = maxply;
     walker w;
     w.walk(c.depth);

@@ -10,10 +10,10 @@
 #include "core/areas/splitcom.h"
 #include "core/game/move_text.h"
 #include "core/search/root_list.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
+#include "lab/think.h"
 #include "tests/support/lines.h"
 #include "tests/support/printed.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
@@ -23,12 +23,12 @@ std::vector<word> rootlist() { return {mvlist.at(1), mvlist.at(1) + lend(1)}; }
 class RootList : public testing::Test {
 protected:
     static std::vector<word> legal_at_root(const char* fen, word colour) {
-        testsupport::think_setup(fen, colour);
+        lab::think_setup(fen, colour);
         ply = 1;
         side = 1;
         sign = 1;
-        auto moves = testsupport::legal_moves();
-        testsupport::think_setup(fen, colour);
+        auto moves = lab::legal_moves();
+        lab::think_setup(fen, colour);
         return moves;
     }
 };

@@ -5,18 +5,18 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 #include "tests/support/mate_oracle.h"
-#include "tests/support/search_root.h"
 
 namespace dv {
 namespace {
 
 // A position with the program to move, set up for either colour of the program.
 void place(const std::string& fen, word colour) {
-    testsupport::place_fen(fen, colour);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen(fen, colour);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
 }
 
 struct mate_case {
@@ -30,7 +30,7 @@ class Mates : public ::testing::TestWithParam<std::tuple<mate_case, bool>> {};
 
 TEST_P(Mates, FoundWithTheirExactScores) {
     const auto [c, mirrored] = GetParam();
-    const std::string fen = mirrored ? testsupport::mirror_fen(c.fen) : std::string(c.fen);
+    const std::string fen = mirrored ? lab::mirror_fen(c.fen) : std::string(c.fen);
     const word colour = colour_to_move(fen);
     const int n = c.moves > 0 ? c.moves : -c.moves;
     // The oracle: a plain legal-move walk confirms the distance.
@@ -50,7 +50,7 @@ TEST_P(Mates, FoundWithTheirExactScores) {
     // A mate better than the previous move's value ends the root loop at once; with the previous
     // value at the top every root move is searched, so the shortest mate is the result.
     prevval = 999999;
-    testsupport::search_depth(d);
+    lab::search_depth(d);
     if (c.moves > 0) {
         EXPECT_EQ(value(1), 1000000 - 2 * n);
         EXPECT_EQ(pv(51, 1) & 65535, 2 * n - 1);  // the line ends with the mating move
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, Mates, ::testing::Combine(::testing::ValuesI
 TEST(Terminal, CheckmatedAtTheRoot) {
     place("6k1/8/8/8/8/8/5PPP/r5K1 w - - 0 1", 1);
     EXPECT_EQ(lend(1), 0);
-    testsupport::search_depth(3);
+    lab::search_depth(3);
     EXPECT_EQ(value(1), -999999);
     EXPECT_EQ(pv(51, 1), 0);
     EXPECT_EQ(pv(52, 1), 3);
@@ -82,7 +82,7 @@ TEST(Terminal, StalematedAtTheRootScoresDrawPlusPly) {
     for (word d : {0, 50}) {
         place("k7/8/1Q6/8/8/8/8/7K b - - 0 1", 2);
         drawscore = d;
-        testsupport::search_depth(2);
+        lab::search_depth(2);
         EXPECT_EQ(value(1), d + 1);
         EXPECT_EQ(pv(51, 1), 0);
     }

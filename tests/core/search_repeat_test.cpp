@@ -2,8 +2,8 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
-#include "tests/support/fen.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -14,10 +14,10 @@ struct outcome {
 
 // A fixed-depth search of the position on fresh areas, as the search bench runs it.
 outcome search_after_reset(const char* fen, word colour, word depth) {
-    testsupport::place_fen(fen, colour);
-    testsupport::fresh_search();
-    EXPECT_TRUE(testsupport::rootlist());
-    testsupport::search_depth(depth);
+    lab::place_fen(fen, colour);
+    lab::fresh_search();
+    EXPECT_TRUE(lab::rootlist());
+    lab::search_depth(depth);
     return {nodestot, pv(1, 1), value(1)};
 }
 

@@ -10,26 +10,25 @@
 #include "core/areas/splitcom.h"
 #include "core/search/repeat.h"
 #include "core/search/search.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 #include "tests/support/position_check.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
 namespace {
 
 void place(const char* fen, word colour = 1) {
-    testsupport::place_fen(fen, colour);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen(fen, colour);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
 }
 
 word root_move(const char* from, const char* to) {
     for (word k = 1; k <= lend(1); ++k)
-        if ((mvlist(k) & 127) == testsupport::square(from, mycolor) &&
-            ((mvlist(k) >> 7) & 127) == testsupport::square(to, mycolor))
+        if ((mvlist(k) & 127) == lab::square(from, mycolor) && ((mvlist(k) >> 7) & 127) == lab::square(to, mycolor))
             return k;
     return 0;
 }
@@ -37,10 +36,9 @@ word root_move(const char* from, const char* to) {
 // The key of the position after the given moves from the root.
 std::uint64_t key_after(std::vector<std::pair<const char*, const char*>> moves) {
     plylim = maxply;
-    for (auto [from, to] : moves)
-        testsupport::play(testsupport::find_move(testsupport::square(from, mycolor), testsupport::square(to, mycolor)));
+    for (auto [from, to] : moves) lab::play(lab::find_move(lab::square(from, mycolor), lab::square(to, mycolor)));
     const std::uint64_t key = hash;
-    for (std::size_t i = 0; i < moves.size(); ++i) testsupport::take_back();
+    for (std::size_t i = 0; i < moves.size(); ++i) lab::take_back();
     return key;
 }
 
@@ -72,7 +70,7 @@ TEST(Repetition, GamePositionScoresDrawPlusPly) {
     replist(2) = 77;
     replist(1) = key_after({{"h1", "g1"}});  // same side to move as the position at ply 2
     prevval = 999999;
-    testsupport::search_depth(3);
+    lab::search_depth(3);
     EXPECT_EQ(value(1), drawscore + 2);
     EXPECT_EQ(pv(1, 1), mvlist(root_move("h1", "g1")));
 }
@@ -84,7 +82,7 @@ TEST(Repetition, FoundDeeperInTheTree) {
     replist(2) = key_after({{"h1", "g1"}, {"a2", "b2"}});  // the position at ply 3
     trdepth = 3;
     nulldepth = 0;
-    const std::string text = testsupport::printed([] { testsupport::search_depth(2); });
+    const std::string text = testsupport::printed([] { lab::search_depth(2); });
     EXPECT_NE(text.find("perpetual draw, processor id  1  ply= 3"), std::string::npos);
     EXPECT_EQ(text.find("perpetual draw, processor id  1  ply= 2"), std::string::npos);
 }
@@ -96,7 +94,7 @@ TEST(Repetition, DrawScoreFollowsTheSetting) {
     replist(1) = replist(3) = 77;
     replist(2) = key_after({{"h1", "g1"}});  // two half-moves before the position at ply 2
     prevval = 999999;
-    testsupport::search_depth(2);
+    lab::search_depth(2);
     EXPECT_EQ(value(1), -300 + 2);
 }
 
@@ -107,7 +105,7 @@ TEST(DepthLimit, NodeAtDlimitPassesItsInheritedValue) {
         place("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         nulldepth = null_depth;
         dlimit = 3;
-        testsupport::search_pass(4, -1999999, 1999999);
+        lab::search_pass(4, -1999999, 1999999);
         EXPECT_EQ(lend(1), 20);
         EXPECT_EQ(nodecnt, 2 * lend(1));
         EXPECT_EQ(value(1), -1999999);
@@ -129,7 +127,7 @@ TEST(Unwind, StopFromThePoll) {
     place("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1");
     const posblk_t before = engcom.posblk;
     testhooks::set_poll_answer(2);
-    testsupport::search_pass(5, -1999999, 1999999);
+    lab::search_pass(5, -1999999, 1999999);
     EXPECT_EQ(testhooks::polls(), 1);
     EXPECT_EQ(nodecnt, 512);
     EXPECT_EQ(abortflg, 1);
@@ -145,7 +143,7 @@ TEST(Unwind, TimeUp) {
     usecpu = 0;
     testhooks::set_clock(100000);  // long past the target
     mvstart = srchstart = 0;
-    testsupport::search_pass(6, -1999999, 1999999);
+    lab::search_pass(6, -1999999, 1999999);
     EXPECT_EQ(abortflg, 1);
     EXPECT_EQ(ply, 0);
     EXPECT_GE(nodecnt, 1500);  // the clock is first read at the node count nodeint
@@ -156,7 +154,7 @@ TEST(Unwind, TimeUp) {
 TEST(Trace, LinesOfTheTracedPliesStartInColumnThreeTimesThePly) {
     place("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
     trdepth = 2;
-    const std::string text = testsupport::printed([] { testsupport::search_depth(2); });
+    const std::string text = testsupport::printed([] { lab::search_depth(2); });
     std::istringstream lines(text);
     std::string line;
     int traced[3] = {0, 0, 0};

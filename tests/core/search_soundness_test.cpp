@@ -22,9 +22,9 @@
 #include "core/search/repeat.h"
 #include "core/search/search.h"
 #include "core/search/setply.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -236,10 +236,10 @@ void open_lazy_bounds() {
 
 // The position on fresh areas: the real scoring parameters and tables, as at start-up.
 void place(const std::string& fen) {
-    testsupport::place_fen(fen, colour_to_move(fen));
+    lab::place_fen(fen, colour_to_move(fen));
     for (long i = 1; i <= nscoreprm; ++i) ASSERT_EQ(scoreprm(i), scoreinitial(i)) << i;
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     ASSERT_GE(lend(1), 2);
 }
 
@@ -276,7 +276,7 @@ protected:
 TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
     const auto c = GetParam();
     truevalue = 1;
-    testsupport::search_pass(c.depth, -1999999, 1999999);
+    lab::search_pass(c.depth, -1999999, 1999999);
     for (word k = 1; k <= lend(1); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(rootrec(1, k), mvlist(k));
@@ -288,7 +288,7 @@ TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
 // minimax root value.
 TEST_P(Soundness, RootValueMatchesTheMinimax) {
     prevval = 999999;
-    testsupport::search_depth(GetParam().depth);
+    lab::search_depth(GetParam().depth);
     EXPECT_EQ(value(1), *std::max_element(expected.begin(), expected.end()));
 }
 
@@ -320,7 +320,7 @@ TEST_P(ClearlyBest, SurvivesNullMoveAndTable) {
     const word best_move = mvlist(best + 1);
     place(c.fen);
     prevval = 999999;
-    testsupport::search_depth(c.depth);
+    lab::search_depth(c.depth);
     EXPECT_EQ(pv(1, 1), best_move);
     EXPECT_EQ(value(1), sorted[0]);
 }

@@ -15,10 +15,10 @@
 #include "core/search/select.h"
 #include "core/search/setply.h"
 #include "io/word.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
@@ -30,8 +30,8 @@ class Select : public ::testing::Test {
 protected:
     // The position, with the program white; the node at ply p as the node entry leaves it.
     static void node(const char* fen, word p, word limit) {
-        testsupport::place_fen(fen, 1);
-        testsupport::fresh_search();
+        lab::place_fen(fen, 1);
+        lab::fresh_search();
         setply(p);
         plylim = limit;
         lend(p - 1) = 40;
@@ -45,12 +45,12 @@ protected:
         nodecnt = 0;
         nodechk = word{1} << 40;
     }
-    static word sq(const char* name) { return testsupport::square(name, 1); }
+    static word sq(const char* name) { return lab::square(name, 1); }
     static word move(const char* from, const char* to) {
         const word p = ply, saved = plylim;
         plylim = maxply;
         lstart(p) = lend(p - 1) + 1;
-        const word m = testsupport::find_move(sq(from), sq(to));
+        const word m = lab::find_move(sq(from), sq(to));
         plylim = saved;
         inchk(p) = 0;  // find_move tested the check; the node says what it wants
         return m;
@@ -183,7 +183,7 @@ TEST_F(Select, CapturesByScoreThenGenerationOrder) {
     const word rxh1 = move("b1", "h1"), rxb7 = move("b1", "b7"), nxd5 = move("c3", "d5");
     lstart(3) = lend(2) + 1;
     plylim = maxply;
-    const auto generated = testsupport::generate();
+    const auto generated = lab::generate();
     plylim = 4;
     inchk(3) = 0;
     const auto first =
@@ -223,7 +223,7 @@ TEST_F(Select, KillersOffTheBoardOrOfAnotherPieceAreSkippedCastlingIsNot) {
     nulldepth = 0;
     const word e4 = move("e2", "e4");
     plylim = maxply;
-    const auto generated = testsupport::generate();
+    const auto generated = lab::generate();
     plylim = 6;
     inchk(5) = 0;
     const auto castling =
@@ -305,9 +305,9 @@ TEST_F(Select, CheckExtensionBelowTheHorizon) {
 class RootPhase : public Select {
 protected:
     void SetUp() override {
-        testsupport::place_fen("4k3/8/3p4/4P3/1p6/8/8/R3K3 w - - 0 1", 1);
-        testsupport::fresh_search();
-        ASSERT_TRUE(testsupport::rootlist());
+        lab::place_fen("4k3/8/3p4/4P3/1p6/8/8/R3K3 w - - 0 1", 1);
+        lab::fresh_search();
+        ASSERT_TRUE(lab::rootlist());
         ply = side = sign = 1;
         rootnod.fill(0);
         listix(1) = 0;

@@ -5,8 +5,8 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/search/share.h"
-#include "tests/support/fen.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -15,8 +15,8 @@ constexpr word low = -100, high = 100, block = 3;
 
 // Ply 5 of a path whose ply 2 is split in the block; the processor's rows hold other lines.
 void split_at_two(word bound) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-    testsupport::fresh_search();
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+    lab::fresh_search();
     for (word k = -1; k <= 5; ++k) value(k) = k % 2 != 0 ? low : high;
     for (word k = 1; k <= 5; ++k) {
         pv(1, k) = 900 + k;

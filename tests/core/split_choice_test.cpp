@@ -8,8 +8,8 @@
 #include "core/search/blockcopy.h"
 #include "core/search/nodetyp.h"
 #include "core/search/split.h"
-#include "tests/support/fen.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -18,9 +18,9 @@ constexpr word low = -100, high = 100;
 
 // A path down to ply p whose bounds are all still the root window's.
 void path(word p, word limit) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     window(1) = low;
     window(2) = high;
     for (word k = -1; k <= p; ++k) value(k) = k % 2 != 0 ? low : high;
@@ -111,7 +111,7 @@ engcom_t numbered(word base) {
 }
 
 TEST(BlockCopy, TheTreeUpToItsPlyAndNothingOfTheProcessor) {
-    testsupport::fresh_search();
+    lab::fresh_search();
     engcom_t tree = numbered(1);
     tree.posblk.ply = 5;
     tree.posblk.hlen = 3;
@@ -144,7 +144,7 @@ TEST(BlockCopy, TheTreeUpToItsPlyAndNothingOfTheProcessor) {
     EXPECT_EQ(engcom.replist.replist(9), other.replist.replist(9));
     EXPECT_EQ(engcom.mvarea.mvlist(300), tree.mvarea.mvlist(300));
     EXPECT_EQ(engcom.mvarea.mvlist(301), other.mvarea.mvlist(301));
-    testsupport::fresh_search();
+    lab::fresh_search();
     cominit();
 }
 

@@ -7,9 +7,9 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/search/split.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 #include "tests/support/printed.h"
-#include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
 
 namespace dv {
@@ -27,8 +27,8 @@ bool no_block_touched() {
 class Split : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-        testsupport::fresh_search();
+        lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+        lab::fresh_search();
         ply = 3;
         plylim = 5;
         helpreq(1) = 20;
@@ -67,12 +67,12 @@ TEST_F(Split, ThrashingControlRefusesAFreshRequest) {
 }
 
 TEST(Control, OneProcessorLeavesAHelpRequestForTheNextPass) {
-    testsupport::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     nodestot = 7;
     dbgbits = 128;
-    const std::string first = testsupport::printed([] { testsupport::search_pass(2, -1999999, 1999999); });
+    const std::string first = testsupport::printed([] { lab::search_pass(2, -1999999, 1999999); });
     EXPECT_EQ(helpreq(1), 20);
     EXPECT_EQ(idlecnt, 0);
     EXPECT_EQ(pidbusy(1), 1);
@@ -85,7 +85,7 @@ TEST(Control, OneProcessorLeavesAHelpRequestForTheNextPass) {
               " control  -  parent returning.  1.\n");
     // The next pass withdraws the request on the way and raises it again at its end.
     dbgbits = 0;
-    testsupport::search_pass(2, -1999999, 1999999);
+    lab::search_pass(2, -1999999, 1999999);
     EXPECT_EQ(helpreq(1), 20);
     EXPECT_TRUE(no_block_touched());
     EXPECT_EQ(splitply(1), 0);

@@ -14,8 +14,8 @@
 #include "core/board/rays.h"
 #include "core/board/swapoff.h"
 #include "core/game/move_text.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
+#include "lab/fen.h"
+#include "lab/play.h"
 
 namespace dv {
 namespace {
@@ -179,7 +179,7 @@ TEST(Swapoff, AgreesWithTheReferenceInRandomGames) {
     std::mt19937_64 random(20270104);
     int squares = 0, moves = 0;
     for (int game = 0; game < 6 * starts; ++game) {
-        testsupport::place_fen(fens[game % starts], 1 + game / starts % 2);
+        lab::place_fen(fens[game % starts], 1 + game / starts % 2);
         plylim = maxply;  // every move generated, not the captures of a quiescence ply
         for (int move = 0; move < 30; ++move) {
             for (word sq = 22; sq <= 99; ++sq) {
@@ -188,7 +188,7 @@ TEST(Swapoff, AgreesWithTheReferenceInRandomGames) {
                 ++squares;
             }
             std::vector<word> legal;
-            for (word m : testsupport::generate()) {
+            for (word m : lab::generate()) {
                 mfrom = extrct(m);
                 if (ilegal(side) != 0) continue;
                 legal.push_back(m);
@@ -201,7 +201,7 @@ TEST(Swapoff, AgreesWithTheReferenceInRandomGames) {
                 ++moves;
             }
             if (legal.empty()) break;
-            testsupport::play(legal[random() % legal.size()]);
+            lab::play(legal[random() % legal.size()]);
         }
     }
     EXPECT_GT(squares, 20000);

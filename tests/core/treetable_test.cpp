@@ -16,9 +16,9 @@
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/units.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 
 namespace dv {
 namespace {
@@ -474,11 +474,11 @@ TEST_F(TreeTable, ProbeKeyOfAMoveBeforeItIsMade) {
     std::mt19937_64 random(20270104);
     int compared = 0;
     for (int game = 0; game < 12; ++game) {
-        testsupport::place_fen(fens[game % 3], 1 + game / 3 % 2);
-        testsupport::fresh_search();
+        lab::place_fen(fens[game % 3], 1 + game / 3 % 2);
+        lab::fresh_search();
         for (int move = 0; move < 24; ++move) {
             plylim = maxply;
-            std::vector<word> moves = testsupport::generate();
+            std::vector<word> moves = lab::generate();
             if (retflag != moves_listed || moves.empty()) break;
             const word p = ply, rights = castrt(p + 1), own = castrt(p + 2);
             for (const word m : moves) {
@@ -487,15 +487,15 @@ TEST_F(TreeTable, ProbeKeyOfAMoveBeforeItIsMade) {
                 const std::uint64_t before = probekey_after(m);
                 const bool double_step =
                     move_piece(m) == 1 && (move_to(m) - move_from(m) == 20 || move_from(m) - move_to(m) == 20);
-                testsupport::play(m);
+                lab::play(m);
                 lookup();
                 if (!double_step && castrt(ply) == rights && castrt(ply + 1) == own) {
                     ASSERT_EQ(before, hashbd) << "game " << game << " move " << move << " trying " << m;
                     ++compared;
                 }
-                testsupport::take_back();
+                lab::take_back();
             }
-            testsupport::play(moves[random() % moves.size()]);
+            lab::play(moves[random() % moves.size()]);
         }
     }
     EXPECT_GT(compared, 3000);

@@ -6,6 +6,7 @@
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "io/format_fields.h"
+#include "tests/support/buffer_write.h"
 
 namespace dv {
 namespace {

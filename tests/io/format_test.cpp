@@ -12,6 +12,7 @@
 #include "io/format.h"
 #include "io/format_parse.h"
 #include "io/word.h"
+#include "tests/support/buffer_write.h"
 #include "tests/support/capture_stdout.h"
 
 namespace dv {
@@ -269,7 +270,7 @@ TEST(FormatWrite, Buffer) {
     char buf[12];
     EXPECT_EQ(fwrite_buf(buf, sizeof buf, "(i3,'-',a2)", {42, "xyz"}), iostat::ok);
     EXPECT_EQ(std::string(buf, sizeof buf), " 42-xy      ");
-    // The node trace builds its template text this way.
+    // A template text held in character words.
     const word trfmt[3] = {wordpk("(1x,    "), wordpk("i3,'x'  "), wordpk(")       ")};
     char text[24];
     fwrite_buf(text, sizeof text, "(12a8)", {words{trfmt, 3}});

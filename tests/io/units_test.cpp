@@ -13,6 +13,7 @@
 #include "io/word.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/unit_access.h"
 
 namespace dv {
 namespace {

@@ -12,18 +12,18 @@
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
 #include "core/search/splitlock.h"
-#include "tests/support/bench_positions.h"
+#include "lab/bench_positions.h"
+#include "lab/fen.h"
+#include "lab/named_move.h"
+#include "lab/search_root.h"
+#include "lab/think.h"
 #include "tests/support/console_run.h"
-#include "tests/support/fen.h"
-#include "tests/support/named_move.h"
-#include "tests/support/search_root.h"
 #include "tests/support/test_hooks.h"
-#include "tests/support/think.h"
 
 namespace dv {
 namespace {
 
-using testsupport::bench_position;
+using lab::bench_position;
 
 // ThreadSanitizer and the checked build are many times slower: shallower searches there.
 #if defined(__SANITIZE_THREAD__) || defined(DV_CHECKED)
@@ -48,15 +48,15 @@ protected:
     // The position with n processors and fresh tables, a fixed depth or the time deciding when
     // the search ends; the root's legal moves.
     static std::vector<word> prepare(const char* fen, word n, bool timed) {
-        const word colour = testsupport::fen_colour(fen);
+        const word colour = lab::fen_colour(fen);
         if (timed) {
-            testsupport::think_setup(fen, colour);
+            lab::think_setup(fen, colour);
         } else {
-            testsupport::place_fen(fen, colour);
-            testsupport::fresh_search();
+            lab::place_fen(fen, colour);
+            lab::fresh_search();
         }
-        const std::vector<word> legal = testsupport::legal_moves();
-        EXPECT_TRUE(testsupport::rootlist());
+        const std::vector<word> legal = lab::legal_moves();
+        EXPECT_TRUE(lab::rootlist());
         nproc = n;
         start_processors(n);
         EXPECT_EQ(ntasks, n);
@@ -67,7 +67,7 @@ protected:
     static found search(const char* fen, word depth, word n) {
         found f{};
         f.legal = prepare(fen, n, false);
-        testsupport::search_depth(depth);
+        lab::search_depth(depth);
         f.move = pv(1, 1);
         f.value = value(1);
         expect_split_words_free();
@@ -97,7 +97,7 @@ protected:
 
 // Every bench position with 2, 4 and 8 processors against one processor.
 TEST_F(ParallelSearch, BenchPositionsAgreeWithOneProcessor) {
-    for (const bench_position& p : testsupport::bench_positions) {
+    for (const bench_position& p : lab::bench_positions) {
         const word depth = std::max<word>(p.depth - shallower, 2);
         const found one = search(p.fen, depth, 1);
         for (const word n : {2, 4, 8}) {
@@ -125,7 +125,7 @@ TEST_F(ParallelSearch, TacticsAreFound) {
         for (const word n : {1, 2, 4, 8}) {
             SCOPED_TRACE(std::string(c.fen) + " with " + std::to_string(n) + " processors");
             const found f = search(c.fen, std::max<word>(6 - shallower, 4), n);
-            EXPECT_EQ(f.move, testsupport::named_move(c.best));
+            EXPECT_EQ(f.move, lab::named_move(c.best));
             EXPECT_EQ(is_mate(f.value), c.mate);
         }
     }
@@ -133,7 +133,7 @@ TEST_F(ParallelSearch, TacticsAreFound) {
 
 // The processor count changes between searches, up and down.
 TEST_F(ParallelSearch, ProcessorsComeAndGoBetweenSearches) {
-    const bench_position& p = testsupport::bench_positions[0];
+    const bench_position& p = lab::bench_positions[0];
     const word depth = std::max<word>(p.depth - shallower - 1, 2);
     for (const word n : {4, 2, 8, 1, 3, 16, 2}) {
         SCOPED_TRACE(n);
@@ -143,12 +143,12 @@ TEST_F(ParallelSearch, ProcessorsComeAndGoBetweenSearches) {
 
 // The time is up at the first check, wherever the processors are in the tree.
 TEST_F(ParallelSearch, TimeLimitedSearchesEnd) {
-    for (const bench_position& p : testsupport::bench_positions) {
+    for (const bench_position& p : lab::bench_positions) {
         for (const word n : {2, 4, 8}) {
             SCOPED_TRACE(std::string(p.name) + " with " + std::to_string(n) + " processors");
             prepare(p.fen, n, true);
             tlimit = 0;
-            testsupport::search_depth(40);
+            lab::search_depth(40);
             EXPECT_NE(abortflg, 0);
             expect_split_words_free();
         }

@@ -7,11 +7,11 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
+#include "lab/bench_positions.h"
+#include "lab/fen.h"
+#include "lab/search_root.h"
 #include "tests/console_support/console_command.h"
-#include "tests/support/bench_positions.h"
-#include "tests/support/fen.h"
 #include "tests/support/lines.h"
-#include "tests/support/search_root.h"
 
 namespace dv {
 namespace {
@@ -42,13 +42,13 @@ protected:
 };
 
 TEST_F(Statistics, ColumnsAfterAParallelSearch) {
-    const auto& p = testsupport::bench_positions[0];
-    testsupport::place_fen(p.fen, testsupport::fen_colour(p.fen));
-    testsupport::fresh_search();
-    ASSERT_TRUE(testsupport::rootlist());
+    const auto& p = lab::bench_positions[0];
+    lab::place_fen(p.fen, lab::fen_colour(p.fen));
+    lab::fresh_search();
+    ASSERT_TRUE(lab::rootlist());
     constexpr word n = 4;
     run("mp=" + std::to_string(n), cmd_mp);
-    testsupport::search_depth(4);
+    lab::search_depth(4);
     const std::vector<std::string> l = testsupport::lines_of(testsupport::trimmed(run("dmp", cmd_dm)));
     ASSERT_GE(l.size(), 1u + n + 3 + 5);
     // One row per processor: its number, idle seconds (f7.2), nodes (i10), a bar of dashes

@@ -12,14 +12,14 @@
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
+#include "lab/fen.h"
 #include "protocol/board.h"
-#include "tests/support/fen.h"
 
 namespace dv {
 namespace {
 
-using testsupport::place_fen;
-using testsupport::square;
+using lab::place_fen;
+using lab::square;
 
 std::string square_name(int sq) { return {static_cast<char>('a' + sq % 8), static_cast<char>('1' + sq / 8)}; }
 
@@ -121,7 +121,7 @@ TEST(MoveTextRoundTrip, PositionsWhereOnlyTheCheckMarkTellsTwoPiecesApart) {
     };
     int texts = 0;
     for (const char* fen : positions) {
-        for (const std::string& f : {std::string(fen), testsupport::mirror_fen(fen)})
+        for (const std::string& f : {std::string(fen), lab::mirror_fen(fen)})
             for (word colour : {1, 2}) texts += round_trip(f, colour);
     }
     EXPECT_GT(texts, 500);

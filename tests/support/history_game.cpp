@@ -5,7 +5,7 @@
 #include "io/format.h"
 #include "io/units.h"
 #include "io/word.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 namespace dv::testsupport {
 
@@ -23,7 +23,7 @@ const char* const ruy_lopez_after[7] = {
 };
 
 void write_history(word colour, word halfmoves) {
-    place_fen(ruy_lopez_after[0], colour);
+    lab::place_fen(ruy_lopez_after[0], colour);
     close_unit(3);  // the nameless scratch log of place_fen
     open_unit(3, "log");
     open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);

@@ -5,14 +5,14 @@
 #include "core/areas/engcom.h"
 #include "core/board/attack.h"
 #include "core/game/move_text.h"
-#include "tests/support/play.h"
+#include "lab/play.h"
 
 namespace dv::testsupport {
 namespace {
 
 std::vector<word> legal_moves() {
     std::vector<word> legal;
-    for (word m : generate()) {
+    for (word m : lab::generate()) {
         mfrom = extrct(m);
         if (ilegal(side) == 0) legal.push_back(m);
     }
@@ -30,9 +30,9 @@ bool checkmated() {
 bool mates_within(int n) {
     plylim = maxply;  // every ply generates all its moves
     for (word m : legal_moves()) {
-        play(m);
+        lab::play(m);
         const bool mate = checkmated() || (n > 1 && mated_within(n - 1));
-        take_back();
+        lab::take_back();
         if (mate) return true;
     }
     return false;
@@ -43,9 +43,9 @@ bool mated_within(int n) {
     const auto moves = legal_moves();
     if (moves.empty()) return false;
     for (word m : moves) {
-        play(m);
+        lab::play(m);
         const bool mate = mates_within(n);
-        take_back();
+        lab::take_back();
         if (!mate) return false;
     }
     return true;

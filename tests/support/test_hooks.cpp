@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/hooks.h"
 #include "io/write_failure.h"
 
@@ -48,6 +50,19 @@ void set_time_override(word target, word limit) {
 }
 void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
 std::vector<std::string> unwritable_files() { return unwritable; }
+
+namespace {
+
+// Every test starts with the hooks as a fresh process has them, whichever tests ran before it in
+// the same process.
+class fresh_hooks final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { reset(); }
+};
+
+// The listeners take ownership.
+[[maybe_unused]] const bool installed = (testing::UnitTest::GetInstance()->listeners().Append(new fresh_hooks), true);
+
+}  // namespace
 
 }  // namespace dv::testhooks
 

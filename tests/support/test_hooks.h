@@ -9,7 +9,7 @@
 
 namespace dv::testhooks {
 
-void reset();
+void reset();  // as in a fresh process; every test starts so
 void queue_line(std::string_view line);
 std::size_t lines_waiting();
 void set_clock(word centiseconds);                // engine_clock returns this value from now on

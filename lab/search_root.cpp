@@ -1,4 +1,4 @@
-#include "tests/support/search_root.h"
+#include "lab/search_root.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -9,14 +9,12 @@
 #include "core/tables/htable.h"
 #include "core/time/cptime.h"
 #include "core/time/timechk.h"
-#include "tests/support/test_hooks.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 void fresh_search() {
     splitreset();
     clockreset();
-    testhooks::reset();
     htgeom(htdefault, pdefault, kdefault);
     htclear();
     sdepth = 1;  // a fixed depth: no time stop
@@ -54,4 +52,4 @@ void search_depth(word d) {
     iteration();
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -5,7 +5,7 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 inline constexpr const char* startfen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
@@ -27,4 +27,4 @@ word key_after(word move, word reply);
 // FEN text of the position after the root move.
 std::string fen_after(word move);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,15 +1,15 @@
-#include "tests/support/think.h"
+#include "lab/think.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/board/attack.h"
 #include "core/game/move_text.h"
-#include "tests/support/fen.h"
-#include "tests/support/play.h"
-#include "tests/support/search_root.h"
+#include "lab/fen.h"
+#include "lab/play.h"
+#include "lab/search_root.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 void think_setup(std::string_view fen, word colour) {
     place_fen(fen, colour);
@@ -32,4 +32,4 @@ std::vector<word> legal_moves() {
     return moves;
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

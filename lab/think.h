@@ -5,7 +5,7 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // A fresh evaluation block, the position placed with the program of colour `colour` to move,
 // then fresh_search with the settings left at their defaults (no fixed depth).
@@ -15,4 +15,4 @@ void think_setup(std::string_view fen, word colour);
 // mvlist with every move wanted (not only captures).
 std::vector<word> legal_moves();
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,13 +1,13 @@
-#include "tests/support/named_move.h"
+#include "lab/named_move.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/word.h"
-#include "tests/support/think.h"
+#include "lab/think.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 word named_move(const std::string& text) {
     textwords(text, cmdline.at(1), 80);
@@ -22,4 +22,4 @@ word named_move(const std::string& text) {
     return 0;
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

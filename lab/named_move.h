@@ -4,10 +4,10 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // The legal move at the current ply that the text names (short algebraic, o-o, o-o-o, ...), or 0
 // when the text names no single legal move.
 word named_move(const std::string& text);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,12 +1,12 @@
-#include "tests/support/perft.h"
+#include "lab/perft.h"
 
 #include "core/areas/engcom.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
-#include "tests/support/play.h"
+#include "lab/play.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 namespace {
 
 std::uint64_t count(int depth) {
@@ -35,4 +35,4 @@ std::uint64_t perft(int depth) {
     return depth <= 0 ? 1 : count(depth);
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,11 +1,11 @@
 #pragma once
-// Moving through the tree as the search does, for tests: generation at the current ply, making a
+// Moving through the tree as the search does, for perft and the tests: generation at the current ply, making a
 // move and stepping to the next ply, stepping back and taking it back.
 #include <vector>
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // Prepares the current ply for generation: the mover's castling copy, the check flag, no
 // extension.
@@ -24,4 +24,4 @@ void play(word move);
 // Steps back one ply and takes back the move made there.
 void take_back();
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -3,7 +3,7 @@
 // does, for the tests of the tree search.
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // After the position is placed with the program to move: the split words, the clock readings and
 // the tree, pawn and king tables start fresh at their default sizes; the time checks are off.
@@ -20,4 +20,4 @@ void search_pass(word depth, word lower, word upper);
 // iterative deepening handles them. value(1) and pv(., 1) hold the result.
 void search_depth(word depth);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

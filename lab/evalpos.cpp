@@ -1,4 +1,4 @@
-#include "tests/support/evalpos.h"
+#include "lab/evalpos.h"
 
 #include <array>
 
@@ -6,9 +6,9 @@
 #include "core/areas/evalcom.h"
 #include "core/eval/evprep.h"
 #include "core/tables/htable.h"
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 namespace {
 
@@ -72,4 +72,4 @@ void eval_position(std::string_view fen, word colour) {
 
 std::span<const std::string_view> eval_fens() { return fens; }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,4 +1,4 @@
-#include "tests/support/alloccount.h"
+#include "lab/alloccount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,9 @@ namespace {
 std::atomic<std::size_t> calls{0};
 }
 
-namespace dv::testalloc {
-std::size_t count() { return calls.load(); }
-}  // namespace dv::testalloc
+namespace dv::lab {
+std::size_t allocations() { return calls.load(); }
+}  // namespace dv::lab
 
 void* operator new(std::size_t n) {
     calls.fetch_add(1);

@@ -3,8 +3,8 @@
 // place_fen leaves them). A move is legal when ilegal says so.
 #include <cstdint>
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 std::uint64_t perft(int depth);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

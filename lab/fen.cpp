@@ -1,4 +1,4 @@
-#include "tests/support/fen.h"
+#include "lab/fen.h"
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 #include "core/board/position.h"
 #include "io/units.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 namespace {
 
 constexpr std::string_view piece_letters = "pnbrqk";
@@ -134,4 +134,4 @@ std::string mirror_fen(std::string_view fen) {
     return flipped + " " + (to_move == "w" ? "b" : "w") + " " + rights + " " + ep + rest;
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -4,7 +4,7 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 struct bench_position {
     const char* name;
@@ -27,4 +27,4 @@ inline constexpr bench_position bench_positions[] = {
 // The colour of the side to move in a FEN: the program plays it.
 word fen_colour(const char* fen);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -9,7 +9,7 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // Fresh areas for a program of colour 1 (white) or 2 (black): the engine and the console program
 // as at the start of a process (no unit open), then square masks and keys. The position messages
@@ -28,4 +28,4 @@ std::string mirror_fen(std::string_view fen);
 // Engine square of a square named like "e4" for a program of the given colour.
 word square(std::string_view name, word colour);
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

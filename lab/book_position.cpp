@@ -1,13 +1,13 @@
-#include "tests/support/book_position.h"
+#include "lab/book_position.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/board/make_move.h"
 #include "core/game/move_text.h"
 #include "core/search/setply.h"
-#include "tests/support/think.h"
+#include "lab/think.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 namespace {
 
 constexpr word keymask = 0xFFFFFFFFFF;
@@ -118,4 +118,4 @@ std::string fen_after(word move) {
     return fen;
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -1,4 +1,4 @@
-#include "tests/support/play.h"
+#include "lab/play.h"
 
 #include "core/areas/engcom.h"
 #include "core/areas/splitcom.h"
@@ -7,7 +7,7 @@
 #include "core/board/move_gen.h"
 #include "core/game/move_text.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 void enter_node() {
     castrt(ply + 2) = castrt(ply);
@@ -53,4 +53,4 @@ void take_back() {
     unmakemv();
 }
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab

@@ -5,7 +5,7 @@
 
 #include "core/areas/array.h"
 
-namespace dv::testsupport {
+namespace dv::lab {
 
 // Scoring parameters at their initial values, the FEN position for a program of colour 1 (white)
 // or 2 (black) with all position data derived, the piece-square tables of the position, the
@@ -18,4 +18,4 @@ void clear_tables();
 // A few dozen positions of every phase: openings, middle games, endings with and without pawns.
 std::span<const std::string_view> eval_fens();
 
-}  // namespace dv::testsupport
+}  // namespace dv::lab
