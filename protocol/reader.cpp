@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <mutex>
+#include <optional>
 
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
@@ -28,10 +29,13 @@ void send_identification(uci_state& st) {
     gui_send(st, "uciok");
 }
 
-int vitesse_value(std::string_view value) {
+// The rate factor a Vitesse value names, 0 for no limit; nothing for a value that names none
+// (no number, or x0), which leaves the rate in force instead of lifting the limit.
+std::optional<int> vitesse_value(std::string_view value) {
     if (equal_ignoring_case(value, "maxi") || equal_ignoring_case(value, "max")) return 0;
     if (value.starts_with('x')) value.remove_prefix(1);
     std::int64_t n = leading_number(value);
+    if (n == 0) return std::nullopt;
     if (n < 0) return 1;
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
@@ -52,9 +56,13 @@ void set_option(uci_state& st, std::string_view line) {
         value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
     std::string_view value = line.substr(value_at + 7);
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder")) st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "OwnBook")) st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "Vitesse")) set_vitesse(st, vitesse_value(value));
+    if (equal_ignoring_case(name, "Ponder")) {
+        st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+    } else if (equal_ignoring_case(name, "OwnBook")) {
+        st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
+    } else if (equal_ignoring_case(name, "Vitesse")) {
+        if (auto vitesse = vitesse_value(value)) set_vitesse(st, *vitesse);
+    }
 }
 
 // The caller holds state_lock.

@@ -43,17 +43,23 @@ TEST_F(Reader, LinesAreJournalled) {
     EXPECT_EQ(journal_lines(), (lines{"<ui isready", "<ui hello"}));
 }
 
+// A value that names no rate (no number, or x0) leaves the rate in force: it would lift the limit.
 TEST_F(Reader, VitesseValues) {
+    constexpr int in_force = 99;
     struct {
         const char* value;
         int expected;
-    } cases[] = {{"x1", 1}, {"x5", 5}, {"x10", 10}, {"maxi", 0}, {"MAX", 0},
-                 {"X5", 0}, {"-3", 1}, {"7", 7},    {"abc", 0}};
+    } cases[] = {{"x1", 1},         {"x2", 2},         {"x5", 5},        {"x10", 10},      {"maxi", 0},
+                 {"MAX", 0},        {"-3", 1},         {"7", 7},         {"X5", in_force}, {"X2", in_force},
+                 {"abc", in_force}, {"foo", in_force}, {"x0", in_force}, {"0", in_force},  {"x", in_force}};
     for (auto c : cases) {
-        st.opt_vitesse = 99;
+        st.opt_vitesse = in_force;
         gui(std::string("setoption name Vitesse value ") + c.value);
         EXPECT_EQ(st.opt_vitesse, c.expected) << c.value;
     }
+    st.opt_vitesse = in_force;
+    gui("setoption name Vitesse value");
+    EXPECT_EQ(st.opt_vitesse, in_force) << "no value";
 }
 
 TEST_F(Reader, CheckOptions) {
