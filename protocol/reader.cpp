@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
+#include "protocol/gui_lines.h"
 #include "protocol/gui_send.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
@@ -20,7 +21,6 @@ namespace {
 
 using words = std::span<const std::string_view>;
 
-constexpr std::size_t max_gui_line = 16'383;
 constexpr std::size_t max_fen = 99;
 constexpr std::size_t max_gui_move = 5;
 
@@ -235,9 +235,9 @@ void handle_gui_line(uci_state& st, std::string_view line) {
     }
 }
 
-void uci_input_thread(uci_state& st, std::FILE* input) {
-    char buffer[max_gui_line + 1];
-    while (std::fgets(buffer, sizeof buffer, input) != nullptr) handle_gui_line(st, buffer);
+void uci_input_thread(uci_state& st, int input_fd) {
+    gui_line_reader lines([input_fd](char* buffer, std::size_t n) { return platform::read_some(input_fd, buffer, n); });
+    while (std::optional<std::string_view> line = lines.next()) handle_gui_line(st, *line);
     uci_quit(st);
 }
 
