@@ -83,13 +83,11 @@ void read_position(uci_state& st, std::string_view rest) {
         if (board_from_fen(board, st.gui_fen)) st.gui_fen = board_to_fen(board);
         at = fen_end;
     }
-    st.gui_move_count = 0;
     auto moves_at = std::find(at, all.end(), "moves");
-    if (moves_at == all.end()) return;
-    for (auto move = moves_at + 1; move != all.end(); ++move) {
-        if (st.gui_move_count == max_game_moves - 1) break;
-        st.gui_moves[static_cast<std::size_t>(st.gui_move_count++)] = move->substr(0, max_gui_move);
-    }
+    if (moves_at != all.end()) ++moves_at;
+    st.gui_moves.assign(moves_at, all.end());
+    for (coord_text& move : st.gui_moves) move.resize(std::min(move.size(), max_gui_move));
+    st.gui_move_count = static_cast<int>(st.gui_moves.size());
 }
 
 // A ponderhit continues the pondered go, and a stop answers it, in the position of that go, as
@@ -121,8 +119,8 @@ void confirm_pondered_go(uci_state& st) {
     if (!find_coord_move(st.adapter_board, st.ponder_move, move)) return;
     std::string text = console_move_text(st.adapter_board, move);
     board_make_move(st.adapter_board, move);
-    if (st.history_count < max_game_moves - 1)
-        st.engine_history[static_cast<std::size_t>(st.history_count++)] = st.ponder_move;
+    st.engine_history.push_back(st.ponder_move);
+    ++st.history_count;
     st.adapter_state = adapter::searching;
     st.search_from_setup = false;
     // The pondering console program meets the line at its next poll and reads it as the opponent's move.

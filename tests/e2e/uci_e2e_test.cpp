@@ -212,6 +212,23 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
     }
 }
 
+// The GUI's game, however long, is followed to its end, and on from there.
+TEST_F(Uci, LongMoveListsAreAnsweredInTheirLastPosition) {
+    std::vector<std::string> moves;
+    const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    for (int i = 0; i < 1300; ++i) moves.push_back(shuffle[i % 4]);
+    for (const char* m : {"e2e4", "e7e5", "d2d4"}) moves.push_back(m);
+    for (int turn = 0; turn < 2; ++turn) {
+        std::string line = "position startpos moves";
+        for (const std::string& m : moves) line += " " + m;
+        engine.send(line);
+        std::string answer = first_word(bestmove("go depth 1"));
+        ASSERT_TRUE(is_legal(board_of(start_fen, moves), answer)) << "'" << answer << "' after " << moves.size();
+        moves.push_back(answer);
+        moves.push_back(first_legal_move(board_of(start_fen, moves)));
+    }
+}
+
 // Knight against knight: the console program claims a draw after each of its moves and after each
 // of the GUI's, whether the next go comes before its claim or after. Every go has legal moves and
 // gets one of them, with the Ponder option off and on.

@@ -120,6 +120,32 @@ TEST_F(Go, UnreadablePositions) {
     }
 }
 
+// Knights out and back, then a few moves of their own, so that every length ends elsewhere.
+std::string long_game(int plies) {
+    const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    const char* ending[] = {"e2e4", "e7e5", "d2d4"};
+    std::string line = "position startpos moves";
+    for (int i = 0; i < plies - 3; ++i) line += std::string(" ") + shuffle[i % 4];
+    for (const char* m : ending) line += std::string(" ") + m;
+    return line;
+}
+
+TEST_F(Go, MoveListsOfAnyLengthAreFollowedToTheirEnd) {
+    for (int plies : {1203, 1303, 5003}) {
+        gui("ucinewgame");
+        EXPECT_EQ(go(long_game(plies)),
+                  (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/3PP3/8/PPP2PPP/RNBQKBNR/ b KQkq d4", "go"}))
+            << plies;
+        EXPECT_EQ(st.history_count, plies);
+        // The console program's game goes on from there one move at a time.
+        engine(" my move  " + std::to_string(plies / 2 + 1) + ". ... exd4");
+        EXPECT_EQ(gui_lines(), lines{"bestmove e5d4"});
+        EXPECT_EQ(go(long_game(plies) + " e5d4 d1d4"), lines{"d1d4"}) << plies;
+        EXPECT_EQ(st.history_count, plies + 2);
+        st.adapter_state = adapter::idle;
+    }
+}
+
 TEST_F(Go, LimitsAreRead) {
     st.stop_requested = true;
     st.reported_nodes = 50;

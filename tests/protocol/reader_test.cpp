@@ -161,12 +161,16 @@ TEST_F(Reader, PositionFenIsNormalisedOrKeptRaw) {
     EXPECT_EQ(st.gui_move_count, 1);
 }
 
-TEST_F(Reader, PositionKeepsAtMost1199MovesOfFiveCharacters) {
-    std::string line = "position startpos moves e7e8qxx";
-    for (int i = 1; i < 1300; ++i) line += " g1f3";
-    gui(line);
-    EXPECT_EQ(st.gui_move_count, 1199);
-    EXPECT_EQ(st.gui_moves[0], "e7e8q");
+TEST_F(Reader, PositionKeepsEveryMoveOfFiveCharacters) {
+    for (int count : {1199, 1200, 1300, 20'000}) {
+        std::string line = "position startpos moves e7e8qxx";
+        for (int i = 1; i < count; ++i) line += i % 2 == 0 ? " g1f3" : " b8c6";
+        line += "  a2a4";
+        gui(line);
+        ASSERT_EQ(st.gui_move_count, count + 1);
+        EXPECT_EQ(st.gui_moves[0], "e7e8q");
+        EXPECT_EQ(st.gui_moves.back(), "a2a4") << count;
+    }
 }
 
 TEST_F(Reader, UcinewgameForgetsTheConsoleGame) {
