@@ -58,6 +58,33 @@ TEST(Board, UnreadableFen) {
         EXPECT_FALSE(board_from_fen(b, fen)) << fen;
 }
 
+// The placement is eight ranks of eight squares, and a side field is w or b.
+TEST(Board, FenOfAnotherShapeIsUnreadable) {
+    struct {
+        const char* fen;
+        const char* why;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/4K3 w - - 0 1", "seven ranks"},
+        {"4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "nine ranks"},
+        {"8/8/8/8/8/8/8/8/8 w - - 0 1", "nine empty ranks"},
+        {"4k3/9/8/8/8/8/8/4K3 w - - 0 1", "a rank of nine squares"},
+        {"4k3/8/8/8/8/8/8/4K3p w - - 0 1", "a piece on a ninth square"},
+        {"4k2/8/8/8/8/8/8/4K3 w - - 0 1", "a rank of seven squares"},
+        {"4k3/8/8/8/8/8/8/4K2 w - - 0 1", "a last rank of seven squares"},
+        {"4k3/8/8/8/8/8/8/4K03 w - - 0 1", "the digit 0"},
+        {"", "no placement"},
+        {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side x"},
+        {"4k3/8/8/8/8/8/8/4K3 W - - 0 1", "side W"},
+        {"4k3/8/8/8/8/8/8/4K3 B - - 0 1", "side B"},
+        {"4k3/8/8/8/8/8/8/4K3 white - - 0 1", "side white"},
+        {"4k3/8/8/8/8/8/8/4K3 wb - - 0 1", "side wb"},
+    };
+    for (auto c : cases) {
+        uci_board b;
+        EXPECT_FALSE(board_from_fen(b, c.fen)) << c.why << ": " << c.fen;
+    }
+}
+
 TEST(Board, DoubleStepSetsEnPassantSquare) {
     uci_board b = after_moves(start_fen, {"e2e4"});
     EXPECT_EQ(b.en_passant, 20);
