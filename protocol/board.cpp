@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "protocol/position_fit.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -203,7 +204,7 @@ bool board_from_fen(uci_board& board, std::string_view fen) {
     skip_blanks();
     if (i + 1 < fen.size() && is_file_letter(fen[i]) && is_rank_digit(fen[i + 1]))
         board.en_passant = 8 * (fen[i + 1] - '1') + (fen[i] - 'a');
-    return true;
+    return engine_can_take(board);
 }
 
 std::string castling_letters(const uci_board& board) {

@@ -202,6 +202,9 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         text_lines reply;
     } cases[] = {{"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1", {"info string position illisible", "bestmove 0000"}},
+                 {"position fen rnbqkbnr/pppppppp/nnnnnnnn/8/8/NNNNNNNN/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                  {"info string position illisible", "bestmove 0000"}},
+                 {"position fen 4k3/8/8/8/8/8/8/4K2r b - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}},
                  {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}}};
     for (auto& c : cases) {

@@ -108,17 +108,21 @@ TEST_F(Go, NoLegalMoveAnswersBestmove0000) {
 }
 
 TEST_F(Go, UnreadablePositions) {
-    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",    // bad FEN
-                                 "position startpos moves e2e5",                   // illegal move
-                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",      // no black king
-                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",    // two white kings
-                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",    // pawn on the last rank
-                                 "position fen 4k3/8/8/8/8/8/8/4K2p w - - 0 1",    // pawn on the first rank
-                                 "position fen 4k3/8/8/8/8/8/4K3 w - - 0 1",       // seven ranks
-                                 "position fen 4k3/8/8/8/8/8/8/8/4K3 w - - 0 1",   // nine ranks
-                                 "position fen 4k3/9/8/8/8/8/8/4K3 w - - 0 1",     // a rank of nine squares
-                                 "position fen 4k3/8/8/8/8/8/8/4K3 x - - 0 1",     // side x
-                                 "position fen 4k3/8/8/8/8/8/8/4K3 W - - 0 1"}) {  // side W
+    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",  // bad FEN
+                                 "position startpos moves e2e5",                 // illegal move
+                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",    // no black king
+                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",  // two white kings
+                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",  // pawn on the last rank
+                                 "position fen 4k3/8/8/8/8/8/8/4K2p w - - 0 1",  // pawn on the first rank
+                                 // beyond the engine's piece lists
+                                 "position fen rnbqkbnr/pppppppp/nnnnnnnn/8/8/NNNNNNNN/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                 "position fen 4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",  // nine pawns
+                                 "position fen 4k3/8/8/8/8/8/4K3 w - - 0 1",            // seven ranks
+                                 "position fen 4k3/8/8/8/8/8/8/8/4K3 w - - 0 1",        // nine ranks
+                                 "position fen 4k3/9/8/8/8/8/8/4K3 w - - 0 1",          // a rank of nine squares
+                                 "position fen 4k3/8/8/8/8/8/8/4K3 x - - 0 1",          // side x
+                                 "position fen 4k3/8/8/8/8/8/8/4K3 W - - 0 1",          // side W
+                                 "position fen 4k3/8/8/8/8/8/8/4K2r b - - 0 1"}) {      // the waiting king in check
         EXPECT_TRUE(go(position).empty()) << position;
         EXPECT_EQ(gui_lines(), (lines{"info string position illisible", "bestmove 0000"})) << position;
         EXPECT_EQ(st.adapter_state, adapter::idle);
