@@ -269,6 +269,14 @@ TEST_F(Uci, HugeClocksGiveALongThink) {
 }
 
 // Positions where the root list's own search meets a flood of captures at depth 1.
+// 218 legal moves, the most a position has: more than the engine's root list holds.
+TEST_F(Uci, ThePositionWithTheMostMovesGetsALegalMove) {
+    const std::string fen = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1";
+    engine.send("position fen " + fen);
+    std::string answer = first_word(bestmove("go movetime 200"));
+    EXPECT_TRUE(is_legal(board_of(fen, {}), answer)) << answer;
+}
+
 TEST_F(Uci, CrowdedPositionsAnswerWithinTheMoveTime) {
     const char* fen = "1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1";
     for (const char* go : {"go movetime 300", "go wtime 300 btime 300"}) {
