@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "protocol/position_fit.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -163,26 +164,37 @@ int castling_step(std::string_view text) {
 bool board_from_fen(uci_board& board, std::string_view fen) {
     board = uci_board{};
     std::size_t i = 0;
+    // Eight ranks of eight squares each.
     int rank = 7, file = 0;
     for (; i < fen.size() && fen[i] != ' '; ++i) {
         char c = fen[i];
         if (c == '/') {
+            if (rank == 0 || file != 8) return false;
             --rank;
             file = 0;
-        } else if (c >= '0' && c <= '9') {
+        } else if (c >= '1' && c <= '8') {
             file += c - '0';
+            if (file > 8) return false;
         } else if (is_piece_letter(c)) {
-            if (rank < 0 || file > 7) return false;
+            if (file > 7) return false;
             board.squares[8 * rank + file++] = c;
         } else {
             return false;
         }
     }
+    if (rank != 0 || file != 8) return false;
     auto skip_blanks = [&] {
         while (i < fen.size() && fen[i] == ' ') ++i;
     };
     skip_blanks();
-    if (i < fen.size()) board.side = fen[i++] == 'b' ? 1 : 0;
+    // Without a side field white is to move; a field names the side exactly.
+    if (i < fen.size()) {
+        std::size_t end = std::min(fen.find(' ', i), fen.size());
+        std::string_view side = fen.substr(i, end - i);
+        if (side != "w" && side != "b") return false;
+        board.side = side == "b" ? 1 : 0;
+        i = end;
+    }
     skip_blanks();
     for (; i < fen.size() && fen[i] != ' '; ++i) {
         switch (fen[i]) {
@@ -196,7 +208,7 @@ bool board_from_fen(uci_board& board, std::string_view fen) {
     skip_blanks();
     if (i + 1 < fen.size() && is_file_letter(fen[i]) && is_rank_digit(fen[i + 1]))
         board.en_passant = 8 * (fen[i + 1] - '1') + (fen[i] - 'a');
-    return true;
+    return engine_can_take(board);
 }
 
 std::string castling_letters(const uci_board& board) {

@@ -34,7 +34,9 @@ using move_list = std::vector<uci_move>;
 
 inline constexpr std::string_view start_fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-// Reads FEN text; false when the placement is unreadable (the board is then left half set).
+// Reads FEN text; false when it is unreadable (the board is then left half set): a placement
+// other than eight ranks of eight squares, a side other than w or b, or a position the engine
+// cannot take (engine_can_take).
 bool board_from_fen(uci_board& board, std::string_view fen);
 // The letters of the castling rights held, in the order K, Q, k, q ("" for none).
 std::string castling_letters(const uci_board& board);

@@ -87,7 +87,7 @@ bool send_added_move(uci_state& st) {
     if (!find_coord_move(st.adapter_board, added, move)) return false;
     std::string text = console_move_text(st.adapter_board, move);
     board_make_move(st.adapter_board, move);
-    st.engine_history[static_cast<std::size_t>(st.history_count)] = added;
+    st.engine_history.push_back(added);
     st.history_count = st.gui_move_count;
     st.adapter_state = adapter::searching;
     st.search_from_setup = false;
@@ -134,7 +134,7 @@ std::string board_line(const uci_board& board) {
 void full_setup(uci_state& st, const uci_board& board) {
     st.setup_fen = st.gui_fen;
     st.history_count = st.gui_move_count;
-    std::copy_n(st.gui_moves.begin(), st.gui_move_count, st.engine_history.begin());
+    st.engine_history = st.gui_moves;
     st.adapter_board = board;
     st.engine_side = board.side;
     search_set_up(st, board);

@@ -199,8 +199,10 @@ void move_announced(uci_state& st, std::string_view line) {
     if (parse_san(st.adapter_board, text, move)) {
         played = coord_move(move);
         board_make_move(st.adapter_board, move);
-        if (st.history_count >= 0 && st.history_count < max_game_moves - 1)
-            st.engine_history[static_cast<std::size_t>(st.history_count++)] = played;
+        if (st.history_count >= 0) {
+            st.engine_history.push_back(played);
+            ++st.history_count;
+        }
     } else {
         gui_send(st, "info string coup du programme non compris : %s", text.c_str());
         st.history_count = -1;

@@ -4,10 +4,14 @@
 #include <chrono>
 #include <climits>
 #include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
+#include "protocol/gui_lines.h"
 #include "protocol/gui_send.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
@@ -15,7 +19,8 @@
 namespace dv {
 namespace {
 
-constexpr std::size_t max_gui_line = 16'383;
+using words = std::span<const std::string_view>;
+
 constexpr std::size_t max_fen = 99;
 constexpr std::size_t max_gui_move = 5;
 
@@ -28,10 +33,13 @@ void send_identification(uci_state& st) {
     gui_send(st, "uciok");
 }
 
-int vitesse_value(std::string_view value) {
+// The rate factor a Vitesse value names, 0 for no limit; nothing for a value that names none
+// (no number, or x0), which leaves the rate in force instead of lifting the limit.
+std::optional<int> vitesse_value(std::string_view value) {
     if (equal_ignoring_case(value, "maxi") || equal_ignoring_case(value, "max")) return 0;
     if (value.starts_with('x')) value.remove_prefix(1);
     std::int64_t n = leading_number(value);
+    if (n == 0) return std::nullopt;
     if (n < 0) return 1;
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
@@ -43,42 +51,43 @@ void set_vitesse(uci_state& st, int vitesse) {
     st.opt_vitesse = vitesse;
 }
 
-void set_option(uci_state& st, std::string_view line) {
-    std::size_t name_at = line.find("name ");
-    std::size_t value_at = line.find(" value ");
-    if (name_at == std::string_view::npos || value_at == std::string_view::npos) return;  // each option needs a value
-    std::size_t name_begin = name_at + 5;
-    std::string_view name =
-        value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
-    std::string_view value = line.substr(value_at + 7);
+// The option's name runs from "name" to "value", its value from there to the end of the line.
+void set_option(uci_state& st, words args) {
+    auto name_at = std::find(args.begin(), args.end(), "name");
+    if (name_at == args.end()) return;
+    auto value_at = std::find(name_at + 1, args.end(), "value");
+    if (value_at == args.end() || value_at + 1 == args.end()) return;  // each option needs a value
+    std::string name = join_words({name_at + 1, value_at});
+    std::string value = join_words({value_at + 1, args.end()});
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder")) st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "OwnBook")) st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
-    else if (equal_ignoring_case(name, "Vitesse")) set_vitesse(st, vitesse_value(value));
+    if (equal_ignoring_case(name, "Ponder")) {
+        st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+    } else if (equal_ignoring_case(name, "OwnBook")) {
+        st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
+    } else if (equal_ignoring_case(name, "Vitesse")) {
+        if (auto vitesse = vitesse_value(value)) set_vitesse(st, *vitesse);
+    }
 }
 
-// The caller holds state_lock.
+// `rest` is the text after the word "position". The caller holds state_lock.
 void read_position(uci_state& st, std::string_view rest) {
-    rest.remove_prefix(first_non_blank(rest));
-    if (rest.starts_with("startpos")) {
+    const std::vector<std::string_view> all = split_words(rest);
+    auto at = all.begin();
+    if (at != all.end() && *at == "startpos") {
         st.gui_fen = start_fen;
-        rest.remove_prefix(8);
-    } else if (rest.starts_with("fen")) {
-        rest.remove_prefix(3);
-        rest.remove_prefix(first_non_blank(rest));
-        std::size_t length = std::min({rest.find(" moves"), rest.size(), max_fen});
-        st.gui_fen = rest.substr(0, length);
+        ++at;
+    } else if (at != all.end() && *at == "fen") {
+        auto fen_end = std::find(at + 1, all.end(), "moves");
+        st.gui_fen = join_words({at + 1, fen_end}).substr(0, max_fen);
         uci_board board;
         if (board_from_fen(board, st.gui_fen)) st.gui_fen = board_to_fen(board);
-        rest.remove_prefix(length);
+        at = fen_end;
     }
-    st.gui_move_count = 0;
-    std::size_t moves_at = rest.find("moves");
-    if (moves_at == std::string_view::npos) return;
-    for (std::string_view token : split_blanks(rest.substr(moves_at + 5))) {
-        if (st.gui_move_count == max_game_moves - 1) break;
-        st.gui_moves[static_cast<std::size_t>(st.gui_move_count++)] = token.substr(0, max_gui_move);
-    }
+    auto moves_at = std::find(at, all.end(), "moves");
+    if (moves_at != all.end()) ++moves_at;
+    st.gui_moves.assign(moves_at, all.end());
+    for (coord_text& move : st.gui_moves) move.resize(std::min(move.size(), max_gui_move));
+    st.gui_move_count = static_cast<int>(st.gui_moves.size());
 }
 
 // A ponderhit continues the pondered go, and a stop answers it, in the position of that go, as
@@ -110,8 +119,8 @@ void confirm_pondered_go(uci_state& st) {
     if (!find_coord_move(st.adapter_board, st.ponder_move, move)) return;
     std::string text = console_move_text(st.adapter_board, move);
     board_make_move(st.adapter_board, move);
-    if (st.history_count < max_game_moves - 1)
-        st.engine_history[static_cast<std::size_t>(st.history_count++)] = st.ponder_move;
+    st.engine_history.push_back(st.ponder_move);
+    ++st.history_count;
     st.adapter_state = adapter::searching;
     st.search_from_setup = false;
     // The pondering console program meets the line at its next poll and reads it as the opponent's move.
@@ -188,42 +197,45 @@ void answer_earlier_go(uci_state& st, std::unique_lock<std::mutex>& lock) {
     stop_go(st);
 }
 
-void start_go(uci_state& st, std::string_view line) {
+void start_go(uci_state& st, words args) {
     std::unique_lock lock(st.state_lock);
     answer_earlier_go(st, lock);
-    uci_go(st, line.substr(2), line.find(" ponder") != std::string_view::npos);
+    uci_go(st, join_words(args), std::find(args.begin(), args.end(), "ponder") != args.end());
 }
 
 }  // namespace
 
+// A command is the line's first word, and a command of one word is the whole line.
 void handle_gui_line(uci_state& st, std::string_view line) {
     line = trim_end(line, "\n\r ");
     st.journal.write("<ui", line);
-    if (line == "uci") {
+    const auto [command, rest] = first_word(line);
+    const bool alone = first_word(rest).first.empty();
+    if (command == "uci" && alone) {
         send_identification(st);
-    } else if (line == "isready") {
+    } else if (command == "isready" && alone) {
         gui_send(st, "readyok");
-    } else if (line.starts_with("setoption")) {
-        set_option(st, line);
-    } else if (line == "ucinewgame") {
+    } else if (command == "setoption") {
+        set_option(st, split_words(rest));
+    } else if (command == "ucinewgame" && alone) {
         std::lock_guard lock(st.state_lock);
         st.history_count = -1;
-    } else if (line.starts_with("position")) {
-        store_position(st, line.substr(8));
-    } else if (line.starts_with("go")) {
-        start_go(st, line);
-    } else if (line == "ponderhit") {
+    } else if (command == "position") {
+        store_position(st, rest);
+    } else if (command == "go") {
+        start_go(st, split_words(rest));
+    } else if (command == "ponderhit" && alone) {
         ponderhit(st);
-    } else if (line == "stop") {
+    } else if (command == "stop" && alone) {
         stop(st);
-    } else if (line == "quit") {
+    } else if (command == "quit" && alone) {
         uci_quit(st);
     }
 }
 
-void uci_input_thread(uci_state& st, std::FILE* input) {
-    char buffer[max_gui_line + 1];
-    while (std::fgets(buffer, sizeof buffer, input) != nullptr) handle_gui_line(st, buffer);
+void uci_input_thread(uci_state& st, int input_fd) {
+    gui_line_reader lines([input_fd](char* buffer, std::size_t n) { return platform::read_some(input_fd, buffer, n); });
+    while (std::optional<std::string_view> line = lines.next()) handle_gui_line(st, *line);
     uci_quit(st);
 }
 

@@ -1,6 +1,5 @@
 #include "protocol/startup.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +26,7 @@ void runmain();
 namespace {
 
 constexpr std::size_t pipe_size = 65'536;
+constexpr int gui_input_fd = 0;  // standard input
 
 bool start_thread(uci_state& st, std::function<void()> body) {
     return start_layer_thread(st, platform::start_detached_thread, std::move(body));
@@ -46,7 +46,6 @@ int uci_main() {
     std::atexit(remove_scratch_dir);
     // Before any thread starts, so that only the signal thread takes them.
     platform::hold_end_signals();
-    std::setvbuf(stdin, nullptr, _IONBF, 0);
     if (const char* path = std::getenv("DVUCI_JOURNAL")) st.journal.open(path);
     platform::ignore_broken_pipe();
 
@@ -79,7 +78,7 @@ int uci_main() {
         engine_send(st, "no");
         st.engine_side = 1;
     }
-    if (!start_thread(st, [&st] { uci_input_thread(st, stdin); })) return 1;
+    if (!start_thread(st, [&st] { uci_input_thread(st, gui_input_fd); })) return 1;
     runmain();
     return 0;
 }

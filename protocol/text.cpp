@@ -5,18 +5,55 @@
 #include <string>
 
 namespace dv {
+namespace {
 
-std::vector<std::string_view> split_blanks(std::string_view text) {
+bool is_blank(char c) { return c == ' '; }
+bool is_word_separator(char c) { return c == ' ' || c == '\t'; }
+
+// The index of the first character from i on that is no separator, or the text's length.
+template <typename Separator>
+std::size_t skip_separators(std::string_view text, std::size_t i, Separator is_separator) {
+    while (i < text.size() && is_separator(text[i])) ++i;
+    return i;
+}
+
+// The index of the first separator from i on, or the text's length.
+template <typename Separator>
+std::size_t skip_token(std::string_view text, std::size_t i, Separator is_separator) {
+    while (i < text.size() && !is_separator(text[i])) ++i;
+    return i;
+}
+
+template <typename Separator>
+std::vector<std::string_view> split_at(std::string_view text, Separator is_separator) {
     std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (true) {
-        i = text.find_first_not_of(' ', i);
-        if (i == std::string_view::npos) return tokens;
-        std::size_t end = text.find(' ', i);
-        if (end == std::string_view::npos) end = text.size();
+    for (std::size_t i = skip_separators(text, 0, is_separator); i < text.size();) {
+        std::size_t end = skip_token(text, i, is_separator);
         tokens.push_back(text.substr(i, end - i));
-        i = end;
+        i = skip_separators(text, end, is_separator);
     }
+    return tokens;
+}
+
+}  // namespace
+
+std::vector<std::string_view> split_blanks(std::string_view text) { return split_at(text, is_blank); }
+
+std::vector<std::string_view> split_words(std::string_view text) { return split_at(text, is_word_separator); }
+
+std::pair<std::string_view, std::string_view> first_word(std::string_view text) {
+    std::size_t begin = skip_separators(text, 0, is_word_separator);
+    std::size_t end = skip_token(text, begin, is_word_separator);
+    return {text.substr(begin, end - begin), text.substr(end)};
+}
+
+std::string join_words(std::span<const std::string_view> words) {
+    std::string text;
+    for (std::string_view w : words) {
+        if (!text.empty()) text += ' ';
+        text += w;
+    }
+    return text;
 }
 
 std::int64_t leading_number(std::string_view text) {

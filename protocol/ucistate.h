@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "protocol/board.h"
@@ -36,7 +37,6 @@ struct go_clock_words {
     std::int64_t wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0;
 };
 
-inline constexpr int max_game_moves = 1200;
 inline constexpr int max_pv_moves = 60;
 
 struct uci_state {
@@ -87,16 +87,17 @@ struct uci_state {
 
     // The console program's game as the layer knows it: the position of the last full set-up
     // (setup_fen), the moves since (history_count of them, -1 = unknown) and the position after them.
+    // While the game is known, engine_history holds exactly its history_count moves.
     uci_board adapter_board;
-    std::array<coord_text, max_game_moves> engine_history;
+    std::vector<coord_text> engine_history;
     int history_count = -1;
     int engine_side = 1;  // the colour the console program plays: 0 white, 1 black
     std::string setup_fen;
 
     // The position of the GUI's last position command.
     std::string gui_fen;
-    int gui_move_count = 0;
-    std::array<coord_text, max_game_moves> gui_moves;
+    int gui_move_count = 0;  // the size of gui_moves
+    std::vector<coord_text> gui_moves;
     // A position command that came while the GUI pondered (the text after "position"): it belongs
     // to the next go, while a ponderhit or stop still answers the pondered go's position.
     std::optional<std::string> held_position;

@@ -133,6 +133,9 @@ void rootmoves() {
     movgen();
     if (retflag == king_capturable) return;
     legalmoves();
+    // The root records hold maxroot moves; a set-up position can have more (up to 218), of which
+    // the later ones in generation order go unsearched.
+    lend(1) = std::min<word>(lend(1), maxroot);
     for (long k = 1; k <= maxroot; ++k) {
         rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
         for (long w = 2; w <= 7; ++w) rootrec(w, k) = 0;

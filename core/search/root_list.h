@@ -9,8 +9,8 @@ namespace dv {
 void sortply1();
 
 // The first step of sortply1: the program's legal moves as mvlist(1..lend(1)) in generation
-// order, each with a root record holding only the move. retflag king_capturable (and no list)
-// when a king can be taken.
+// order, at most the 200 that the root records hold, each with a root record holding only the
+// move. retflag king_capturable (and no list) when a king can be taken.
 void rootmoves();
 
 }  // namespace dv

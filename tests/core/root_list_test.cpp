@@ -50,6 +50,18 @@ TEST_F(RootList, HoldsExactlyTheLegalMovesBestFirst) {
     EXPECT_EQ(listed, legal);
 }
 
+// The most moves a position has: 218, more than the 200 root records.
+TEST_F(RootList, APositionWithMoreMovesThanRootRecordsKeepsThoseThatFit) {
+    const char* fen = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1";
+    auto legal = legal_at_root(fen, 1);
+    ASSERT_EQ(legal.size(), 218u);
+    sortply1();
+    ASSERT_EQ(lend(1), 200);
+    std::sort(legal.begin(), legal.end());
+    for (word mv : rootlist()) EXPECT_TRUE(std::binary_search(legal.begin(), legal.end(), mv));
+    for (word k = 1; k <= lend(1); ++k) EXPECT_EQ(rootrec(1, k), mvlist(k));
+}
+
 TEST_F(RootList, RecordsFollowTheListSortedByDynamicThenStaticScore) {
     legal_at_root("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 1);
     sortply1();

@@ -237,6 +237,9 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         text_lines reply;
     } cases[] = {{"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1", {"info string position illisible", "bestmove 0000"}},
+                 {"position fen rnbqkbnr/pppppppp/nnnnnnnn/8/8/NNNNNNNN/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                  {"info string position illisible", "bestmove 0000"}},
+                 {"position fen 4k3/8/8/8/8/8/8/4K2r b - - 0 1", {"info string position illisible", "bestmove 0000"}},
                  {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}},
                  {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"bestmove 0000"}}};
     for (auto& c : cases) {
@@ -244,6 +247,23 @@ TEST_F(Uci, PositionsWithoutAnAnswer) {
         text_lines seen;
         bestmove("go depth 2", &seen);
         EXPECT_EQ(seen, c.reply) << c.position;
+    }
+}
+
+// The GUI's game, however long, is followed to its end, and on from there.
+TEST_F(Uci, LongMoveListsAreAnsweredInTheirLastPosition) {
+    std::vector<std::string> moves;
+    const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    for (int i = 0; i < 1300; ++i) moves.push_back(shuffle[i % 4]);
+    for (const char* m : {"e2e4", "e7e5", "d2d4"}) moves.push_back(m);
+    for (int turn = 0; turn < 2; ++turn) {
+        std::string line = "position startpos moves";
+        for (const std::string& m : moves) line += " " + m;
+        engine.send(line);
+        std::string answer = first_word(bestmove("go depth 1"));
+        ASSERT_TRUE(is_legal(board_of(start_fen, moves), answer)) << "'" << answer << "' after " << moves.size();
+        moves.push_back(answer);
+        moves.push_back(first_legal_move(board_of(start_fen, moves)));
     }
 }
 
@@ -284,6 +304,14 @@ TEST_F(Uci, HugeClocksGiveALongThink) {
 }
 
 // Positions where the root list's own search meets a flood of captures at depth 1.
+// 218 legal moves, the most a position has: more than the engine's root list holds.
+TEST_F(Uci, ThePositionWithTheMostMovesGetsALegalMove) {
+    const std::string fen = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1";
+    engine.send("position fen " + fen);
+    std::string answer = first_word(bestmove("go movetime 200"));
+    EXPECT_TRUE(is_legal(board_of(fen, {}), answer)) << answer;
+}
+
 TEST_F(Uci, CrowdedPositionsAnswerWithinTheMoveTime) {
     const char* fen = "1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1";
     for (const char* go : {"go movetime 300", "go wtime 300 btime 300"}) {

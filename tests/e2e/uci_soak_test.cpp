@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "protocol/gui_lines.h"
 #include "tests/harness/engine_session.h"
 #include "tests/harness/random_positions.h"
 #include "tests/harness/soak_referee.h"
@@ -42,6 +43,7 @@ struct gui_position {
     std::string base;
     std::optional<ref_position> start;
     std::vector<ref_move> moves;
+    bool crowded = false;  // so many pieces that only a time limit bounds a search
 };
 
 std::string with_moves(std::string command, const std::vector<ref_move>& moves) {
@@ -50,10 +52,23 @@ std::string with_moves(std::string command, const std::vector<ref_move>& moves) 
     return command;
 }
 
-gui_position position_after(std::string base, const ref_position& start, const std::vector<ref_move>& moves) {
+gui_position position_after(std::string base, const ref_position& start, const std::vector<ref_move>& moves,
+                            bool crowded = false) {
     ref_position end = start;
     for (const ref_move& m : moves) end.play(m);
-    return {with_moves(base, moves), end, base, start, moves};
+    return {with_moves(base, moves), end, base, start, moves, crowded};
+}
+
+// The same command as a GUI may space it: any run of blanks and tabs between the words, before
+// and after them, and a carriage return at the end.
+std::string respaced(const std::string& line, seeded_random& random) {
+    const char* runs[] = {" ", "  ", "\t", " \t ", "\t\t", "   "};
+    auto run = [&] { return std::string(runs[random.below(static_cast<int>(std::size(runs)))]); };
+    std::string text = random.percent(50) ? run() : "";
+    for (char c : line) text += c == ' ' ? run() : std::string(1, c);
+    if (random.percent(50)) text += run();
+    if (random.percent(30)) text += '\r';
+    return text;
 }
 
 class soak_run {
@@ -91,14 +106,17 @@ private:
         if (release_after_ > 0 && --release_after_ == 0) release();
     }
 
+    // A command, often spaced otherwise.
+    void send_command(const std::string& line) { send(random_.percent(30) ? respaced(line, random_) : line); }
+
     // Ends the newest go's wait for a stop or ponderhit.
     void release() {
         release_after_ = 0;
         if (referee_->newest_is_unreleased_ponder() && random_.percent(60)) {
-            send("ponderhit");
+            send_command("ponderhit");
             referee_->ponderhit_sent();
         } else if (referee_->waits_for_release() || referee_->newest_is_unreleased_ponder()) {
-            send("stop");
+            send_command("stop");
             referee_->stop_sent();
         }
     }
@@ -108,6 +126,8 @@ private:
         referee_->settle();
     }
 
+    // One family of commands per step. Still to come here: a go ponder that nothing follows, and,
+    // after each exchange, the check that nothing thinks while no go is active.
     void step() {
         referee_->take_output();
         int roll = random_.below(100);
@@ -116,18 +136,18 @@ private:
         } else if (roll < 28) {
             send_go();
         } else if (roll < 38) {
-            send("isready");
+            send_command("isready");
             referee_->expect_readyok();
         } else if (roll < 42) {
-            send("stop");
+            send_command("stop");
             referee_->stop_sent();
         } else if (roll < 46) {
-            send("ponderhit");
+            send_command("ponderhit");
             referee_->ponderhit_sent();
         } else if (roll < 50) {
-            send("ucinewgame");
+            send_command("ucinewgame");
         } else if (roll < 59) {
-            send(random_option());
+            send_command(random_option());
         } else if (roll < 69) {
             send(garbage());
         } else if (roll < 71) {
@@ -142,31 +162,44 @@ private:
     void send_position() {
         int kind = random_.below(100);
         const auto& last = referee_->last_answer();
-        if (kind < 35 && last && last_position_ok(*last)) {
+        if (kind < 33 && last && last_position_ok(*last)) {
             position_ = continued(*last, sent_positions_.at(last->go.position_command));
-        } else if (kind < 55) {
+        } else if (kind < 50) {
             ref_position start = ref_position::start();
             ref_position end = start;
             position_ = position_after("position startpos", start, random_moves(end, random_.between(0, 40), random_));
-        } else if (kind < 70) {
+        } else if (kind < 62) {
             ref_position played = ref_position::start();
             random_moves(played, random_.between(1, 30), random_);
             ref_position end = played;
             position_ = position_after("position fen " + played.fen(), played,
                                        random_moves(end, random_.between(0, 4), random_));
-        } else if (kind < 94) {
+        } else if (kind < 84) {
             ref_position start = random_position(random_);
             ref_position end = start;
             position_ =
                 position_after("position fen " + start.fen(), start, random_moves(end, random_.between(0, 6), random_));
-        } else if (kind < 97) {
+        } else if (kind < 88) {
+            ref_position start = crowded_position(random_);
+            ref_position end = start;
+            position_ = position_after("position fen " + start.fen(), start,
+                                       random_moves(end, random_.between(0, 4), random_), true);
+        } else if (kind < 91) {
+            // A long game: a position command of 6,000 to 25,000 characters.
+            ref_position start = ref_position::start();
+            ref_position end = start;
+            position_ =
+                position_after("position startpos", start, random_moves(end, random_.between(1200, 5000), random_));
+        } else if (kind < 95) {
             position_ = {"position fen " + unreadable_fen(random_), std::nullopt, "", std::nullopt, {}};
+        } else if (kind < 97) {
+            position_ = {"position fen " + overfull_fen(random_), std::nullopt, "", std::nullopt, {}};
         } else {
             // An illegal move.
             position_ = {"position startpos moves e2e4 e7e5 e1e3", std::nullopt, "", std::nullopt, {}};
         }
         sent_positions_.insert_or_assign(position_.command, position_);
-        send(position_.command);
+        send_command(position_.command);
     }
 
     static bool last_position_ok(const answered_go& last) {
@@ -187,7 +220,7 @@ private:
             reply = legal[static_cast<std::size_t>(random_.below(static_cast<int>(legal.size())))];
         }
         moves.push_back(*reply);
-        return position_after(from.base, *from.start, moves);
+        return position_after(from.base, *from.start, moves, from.crowded);
     }
 
     void send_go() {
@@ -198,7 +231,7 @@ private:
         go.position = position_.board;
         bool white = !go.position || go.position->white_to_move();
         int kind = random_.below(100);
-        std::string limits = random_limits(white, go);
+        std::string limits = random_limits(white, position_.crowded, go);
         if (kind < 12) {
             go.command = "go infinite";
             go.infinite = true;
@@ -216,15 +249,16 @@ private:
         // The go ends the wait of an earlier one itself; a stop counted down for that one would
         // otherwise reach the engine after this go while the referee took it for the earlier one.
         release_after_ = 0;
-        send(go.command);
+        send_command(go.command);
         bool open = go.infinite || go.ponder || !go.limit;
         referee_->go_sent(std::move(go));
         if (open) release_after_ = random_.between(1, 6);
     }
 
-    // One of the limit kinds, and how long the search may take with it.
-    std::string random_limits(bool white, go_request& go) {
-        switch (random_.below(6)) {
+    // One of the limit kinds, and how long the search may take with it; a move time alone where
+    // only time bounds a search.
+    std::string random_limits(bool white, bool time_only, go_request& go) {
+        switch (time_only ? 2 : random_.below(6)) {
             case 0:
             case 1: {
                 int depth = random_.percent(80) ? random_.between(1, 2) : random_.between(3, 4);
@@ -279,8 +313,12 @@ private:
             case 0: return std::string("setoption name Ponder value ") + (random_.percent(50) ? "true" : "false");
             case 1: return std::string("setoption name OwnBook value ") + (random_.percent(50) ? "true" : "false");
             case 2: {
-                const char* values[] = {"x1", "x2", "x5", "x10", "maxi", "MAX", "-3", "X5", "x99999999999999999999"};
-                return std::string("setoption name Vitesse value ") + values[random_.below(9)];
+                // Values of the combo and others that name a rate, then some that name none.
+                const char* rates[] = {"x1", "x2", "x5", "x10", "maxi", "MAX", "-3", "x99999999999999999999"};
+                const char* no_rate[] = {"X5", "X2", "foo", "x0", "0"};
+                const char* value = random_.percent(70) ? rates[random_.below(static_cast<int>(std::size(rates)))]
+                                                        : no_rate[random_.below(static_cast<int>(std::size(no_rate)))];
+                return std::string("setoption name Vitesse value ") + value;
             }
             case 3: return "setoption name Hash value 64";
             case 4: return "setoption name Ponder";
@@ -288,28 +326,46 @@ private:
         }
     }
 
-    // A line no command begins with.
+    // A line that is no command: nothing like one, or words that begin with a command's letters, a
+    // command's word with more words after it, a command in capitals.
     std::string garbage() {
-        const char* lines[] = {"xyzzy",       "uci please",        "isready now", "stopp",  "ponderhit later",
-                               "ucinewgame!", "quitting",          "#go depth 1", "\t\tgo", "",
-                               "   ",         "Position startpos", "GO infinite"};
+        const char* lines[] = {"xyzzy",       "uci please",        "isready now", "stopp",   "ponderhit later",
+                               "ucinewgame!", "quitting",          "#go depth 1", "\t \t",   "",
+                               "   ",         "Position startpos", "GO infinite", "quit now"};
+        const char* near_commands[] = {"goodbye",     "gopher 3",       "positional play",
+                                       "isreadyy",    "stopper",        "go-infinite",
+                                       "ucinewgames", "\tGO\tinfinite", "setoptions name Ponder value true"};
+        if (random_.percent(20)) return near_commands[random_.below(static_cast<int>(std::size(near_commands)))];
         if (random_.percent(60)) return lines[random_.below(static_cast<int>(std::size(lines)))];
         std::string text = "~";
         for (int i = random_.between(1, 80); i > 0; --i) text += static_cast<char>(random_.between(32, 126));
         return text;
     }
 
-    // Longer than the engine's line buffer: it may arrive as several lines, none of them a command.
+    // Long lines, a few of them past the engine's reader (1 MiB), which drops them whole; none is a
+    // command, however it ends.
     std::string overlong_line() {
-        std::string text(static_cast<std::size_t>(random_.between(16'000, 40'000)), 'x');
-        if (random_.percent(50)) return "setoption name " + text + " value true";
-        return text;
+        const char* tails[] = {"", "quit", "isready", " isready", "\tgo infinite", " stop"};
+        std::string tail = tails[random_.below(static_cast<int>(std::size(tails)))];
+        auto length = [&] { return static_cast<std::size_t>(random_.between(16'000, 40'000)); };
+        switch (random_.below(10)) {
+            case 0: {
+                const char fills[] = {' ', 'x', '\t'};
+                std::size_t past = gui_line_reader::max_line + static_cast<std::size_t>(random_.between(1, 70'000));
+                return std::string(past, fills[random_.below(3)]) + tail;
+            }
+            case 1:
+            case 2: return "setoption name " + std::string(length(), 'x') + " value true";
+            case 3:
+            case 4: return "debug " + std::string(length(), 'y') + tail;
+            default: return std::string(length(), 'x') + tail;
+        }
     }
 
     void finish() {
         settle();
         if (!ok()) return;
-        send("isready");
+        send_command("isready");
         referee_->expect_readyok();
         if (!ok()) return;
         send("quit");

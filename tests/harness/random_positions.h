@@ -25,6 +25,11 @@ private:
 // A legal position: one king each, the side not to move not in check, pawns on ranks 2 to 7;
 // now and then one in which the side to move is mated or stalemated.
 ref_position random_position(seeded_random& random);
+// A position as full as the engine's piece lists allow or nearly (16 men a side, pawns and promoted
+// pieces within 8); now and then the one with 218 moves.
+ref_position crowded_position(seeded_random& random);
+// A position beyond the engine's piece lists: a ninth pawn or promoted piece, often past 16 men.
+std::string overfull_fen(seeded_random& random);
 // Up to `plies` random legal moves, played on the position; fewer when the game ends.
 std::vector<ref_move> random_moves(ref_position& position, int plies, seeded_random& random);
 // A FEN text that is no chess position the engine can set up.

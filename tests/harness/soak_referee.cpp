@@ -73,8 +73,8 @@ bool soak_referee::read_until(Done done, clock::time_point until) {
 }
 
 void soak_referee::expect_readyok() {
-    int wanted = readyoks_ + 1;
-    if (!read_until([&] { return readyoks_ >= wanted; }, clock::now() + readyok_within) && fault_.empty())
+    ++isready_sent_;
+    if (!read_until([&] { return readyoks_ >= isready_sent_; }, clock::now() + readyok_within) && fault_.empty())
         fail("isready not answered within 1 s");
 }
 
@@ -96,7 +96,8 @@ void soak_referee::settle() {
 void soak_referee::judge(const std::string& line) {
     if (trace_) std::cerr << "  < " << line << "\n";
     if (line == "readyok") {
-        ++readyoks_;
+        // A readyok that no isready asked for answers something that was no command.
+        if (++readyoks_ > isready_sent_) fail("readyok without an isready");
     } else if (line.starts_with("bestmove")) {
         judge_bestmove(line);
     } else if (line == "info string position illisible") {

@@ -1,7 +1,8 @@
 #pragma once
 // Judges the engine's replies during a long random UCI exchange: every go gets exactly one
 // bestmove, in the order of the gos, within its limit plus 2 s, legal in the go's position; an
-// infinite or pondering go only after its stop or ponderhit; isready within 1 s.
+// infinite or pondering go only after its stop or ponderhit; isready within 1 s, and readyok only
+// for an isready.
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -74,6 +75,7 @@ private:
     std::deque<pending_go> pending_;
     std::optional<answered_go> last_answer_;
     bool unreadable_reported_ = false;  // "info string position illisible" since the last bestmove
+    int isready_sent_ = 0;
     int readyoks_ = 0;
     std::string fault_;
 };

@@ -58,6 +58,62 @@ TEST(Board, UnreadableFen) {
         EXPECT_FALSE(board_from_fen(b, fen)) << fen;
 }
 
+// The placement is eight ranks of eight squares, and a side field is w or b.
+TEST(Board, FenOfAnotherShapeIsUnreadable) {
+    struct {
+        const char* fen;
+        const char* why;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/4K3 w - - 0 1", "seven ranks"},
+        {"4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "nine ranks"},
+        {"8/8/8/8/8/8/8/8/8 w - - 0 1", "nine empty ranks"},
+        {"4k3/9/8/8/8/8/8/4K3 w - - 0 1", "a rank of nine squares"},
+        {"4k3/8/8/8/8/8/8/4K3p w - - 0 1", "a piece on a ninth square"},
+        {"4k2/8/8/8/8/8/8/4K3 w - - 0 1", "a rank of seven squares"},
+        {"4k3/8/8/8/8/8/8/4K2 w - - 0 1", "a last rank of seven squares"},
+        {"4k3/8/8/8/8/8/8/4K03 w - - 0 1", "the digit 0"},
+        {"", "no placement"},
+        {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side x"},
+        {"4k3/8/8/8/8/8/8/4K3 W - - 0 1", "side W"},
+        {"4k3/8/8/8/8/8/8/4K3 B - - 0 1", "side B"},
+        {"4k3/8/8/8/8/8/8/4K3 white - - 0 1", "side white"},
+        {"4k3/8/8/8/8/8/8/4K3 wb - - 0 1", "side wb"},
+    };
+    for (auto c : cases) {
+        uci_board b;
+        EXPECT_FALSE(board_from_fen(b, c.fen)) << c.why << ": " << c.fen;
+    }
+}
+
+// Positions that the engine's piece lists cannot hold (16 men a side, pawns and promoted pieces
+// within 8), and positions in which the king of the side not to move could be taken.
+TEST(Board, PositionsTheEngineCannotTakeAreUnreadable) {
+    struct {
+        const char* fen;
+        bool readable;
+        const char* why;
+    } cases[] = {
+        {"rnbqkbnr/pppppppp/nnnnnnnn/8/8/NNNNNNNN/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false, "24 men a side"},
+        {"4k3/8/8/8/8/NNNNNNNN/PPPPPPPP/4K3 w - - 0 1", false, "17 white men"},
+        {"4k3/pppppppp/nnnnnnnn/8/8/8/8/4K3 b - - 0 1", false, "17 black men"},
+        {"4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1", false, "nine pawns"},
+        {"4k3/8/8/8/8/8/PPPPPPP1/QQQ1K3 w - - 0 1", false, "seven pawns and two promoted queens"},
+        {"rrr1k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1", false, "eight pawns and a third rook"},
+        {"4k3/8/8/8/8/8/PPPPPPPP/BBBNKNNN w - - 0 1", false, "eight pawns and a third bishop and knight"},
+        {"4k3/8/8/8/8/8/8/4K2r b - - 0 1", false, "the white king in check, black to move"},
+        {"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", false, "the black king in check, white to move"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true, "the start position"},
+        {"7k/8/8/8/8/8/QQQQQ3/QQQQK3 b - - 0 1", true, "nine queens, no pawn"},
+        {"4k3/8/8/8/8/8/PPPPPPP1/RNBQKBNQ w - - 0 1", true, "seven pawns and a promoted queen"},
+        {"4k3/8/8/8/8/8/8/4K2r w - - 0 1", true, "the side to move in check"},
+        {"8/8/8/8/8/8/8/8", true, "no king at all"},
+    };
+    for (auto c : cases) {
+        uci_board b;
+        EXPECT_EQ(board_from_fen(b, c.fen), c.readable) << c.why << ": " << c.fen;
+    }
+}
+
 TEST(Board, DoubleStepSetsEnPassantSquare) {
     uci_board b = after_moves(start_fen, {"e2e4"});
     EXPECT_EQ(b.en_passant, 20);

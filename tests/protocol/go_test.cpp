@@ -108,15 +108,50 @@ TEST_F(Go, NoLegalMoveAnswersBestmove0000) {
 }
 
 TEST_F(Go, UnreadablePositions) {
-    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",     // bad FEN
-                                 "position startpos moves e2e5",                    // illegal move
-                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",       // no black king
-                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",     // two white kings
-                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",     // pawn on the last rank
-                                 "position fen 4k3/8/8/8/8/8/8/4K2p w - - 0 1"}) {  // pawn on the first rank
+    for (const char* position : {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1",  // bad FEN
+                                 "position startpos moves e2e5",                 // illegal move
+                                 "position fen 8/8/8/8/8/8/8/4K2R w - - 0 1",    // no black king
+                                 "position fen 4k3/8/8/8/8/8/8/K3K3 w - - 0 1",  // two white kings
+                                 "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",  // pawn on the last rank
+                                 "position fen 4k3/8/8/8/8/8/8/4K2p w - - 0 1",  // pawn on the first rank
+                                 // beyond the engine's piece lists
+                                 "position fen rnbqkbnr/pppppppp/nnnnnnnn/8/8/NNNNNNNN/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                 "position fen 4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",  // nine pawns
+                                 "position fen 4k3/8/8/8/8/8/4K3 w - - 0 1",            // seven ranks
+                                 "position fen 4k3/8/8/8/8/8/8/8/4K3 w - - 0 1",        // nine ranks
+                                 "position fen 4k3/9/8/8/8/8/8/4K3 w - - 0 1",          // a rank of nine squares
+                                 "position fen 4k3/8/8/8/8/8/8/4K3 x - - 0 1",          // side x
+                                 "position fen 4k3/8/8/8/8/8/8/4K3 W - - 0 1",          // side W
+                                 "position fen 4k3/8/8/8/8/8/8/4K2r b - - 0 1"}) {      // the waiting king in check
         EXPECT_TRUE(go(position).empty()) << position;
         EXPECT_EQ(gui_lines(), (lines{"info string position illisible", "bestmove 0000"})) << position;
         EXPECT_EQ(st.adapter_state, adapter::idle);
+    }
+}
+
+// Knights out and back, then a few moves of their own, so that every length ends elsewhere.
+std::string long_game(int plies) {
+    const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    const char* ending[] = {"e2e4", "e7e5", "d2d4"};
+    std::string line = "position startpos moves";
+    for (int i = 0; i < plies - 3; ++i) line += std::string(" ") + shuffle[i % 4];
+    for (const char* m : ending) line += std::string(" ") + m;
+    return line;
+}
+
+TEST_F(Go, MoveListsOfAnyLengthAreFollowedToTheirEnd) {
+    for (int plies : {1203, 1303, 5003}) {
+        gui("ucinewgame");
+        EXPECT_EQ(go(long_game(plies)),
+                  (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/3PP3/8/PPP2PPP/RNBQKBNR/ b KQkq d4", "go"}))
+            << plies;
+        EXPECT_EQ(st.history_count, plies);
+        // The console program's game goes on from there one move at a time.
+        engine(" my move  " + std::to_string(plies / 2 + 1) + ". ... exd4");
+        EXPECT_EQ(gui_lines(), lines{"bestmove e5d4"});
+        EXPECT_EQ(go(long_game(plies) + " e5d4 d1d4"), lines{"d1d4"}) << plies;
+        EXPECT_EQ(st.history_count, plies + 2);
+        st.adapter_state = adapter::idle;
     }
 }
 

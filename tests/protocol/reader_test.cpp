@@ -37,23 +37,81 @@ TEST_F(Reader, IsreadyAndUnknownLines) {
     EXPECT_TRUE(console_lines().empty());
 }
 
+// Words are separated by any run of blanks and tabs; a carriage return may end the line.
+TEST_F(Reader, BlanksAndTabsSeparateTheWords) {
+    for (const char* line : {" isready", "isready\t", "\tisready", "\t isready \t\r", "isready \t \r\n"}) {
+        gui(line);
+        EXPECT_EQ(gui_lines(), lines{"readyok"}) << "'" << line << "'";
+    }
+    gui("uci\t");
+    EXPECT_EQ(gui_lines().size(), 6u);
+
+    gui("setoption\tname  Vitesse\t value\tx2 ");
+    EXPECT_EQ(st.opt_vitesse, 2);
+    gui(" setoption name\tPonder value\t\ttrue");
+    EXPECT_EQ(st.opt_ponder, 1);
+    gui("position\tstartpos \tmoves\te2e4  e7e5\t");
+    ASSERT_EQ(st.gui_move_count, 2);
+    EXPECT_EQ(st.gui_moves[1], "e7e5");
+    gui("position  fen\t4k3/8/8/8/8/8/8/4K2R \tw\tK - 5 30\tmoves e1g1");
+    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+    EXPECT_EQ(st.gui_move_count, 1);
+
+    st.opt_ponder = 0;
+    go("position startpos", "go\tinfinite");
+    EXPECT_TRUE(st.go_infinite);
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+    for (const char* stop : {" stop", "stop\t"}) {
+        st.stop_requested = false;
+        gui(stop);
+        EXPECT_TRUE(st.stop_requested) << "'" << stop << "'";
+    }
+    st.adapter_state = adapter::idle;
+    go("position startpos", "go\tponder\twtime 1000");
+    EXPECT_EQ(st.adapter_state, adapter::gui_pondering);
+    EXPECT_EQ(st.go_clock.wtime, 1000);
+}
+
+// Only a first word equal to a command is one; a command of one word is the whole line.
+TEST_F(Reader, WordsThatMerelyBeginWithACommandAreUnknown) {
+    gui("position startpos moves e2e4");
+    for (const char* line :
+         {"goodbye", "gopher 3", "go-infinite", "positional play", "positions startpos", "isreadyy", "isready now",
+          "stopper", "stop now", "quitting", "quit now", "ucinewgames", "ucinewgame please", "ponderhitx", "ucix",
+          "setoptions name Ponder value true", "Go infinite", "\v isready"}) {
+        gui(line);
+        EXPECT_TRUE(gui_lines().empty()) << line;
+        EXPECT_TRUE(console_lines().empty()) << line;
+        EXPECT_EQ(st.adapter_state, adapter::idle) << line;
+        EXPECT_EQ(st.gui_move_count, 1) << line;
+        EXPECT_EQ(st.opt_ponder, 0) << line;
+        EXPECT_EQ(st.history_count, -1) << line;
+    }
+}
+
 TEST_F(Reader, LinesAreJournalled) {
     gui("isready  \r\n");
     gui("hello");
     EXPECT_EQ(journal_lines(), (lines{"<ui isready", "<ui hello"}));
 }
 
+// A value that names no rate (no number, or x0) leaves the rate in force: it would lift the limit.
 TEST_F(Reader, VitesseValues) {
+    constexpr int in_force = 99;
     struct {
         const char* value;
         int expected;
-    } cases[] = {{"x1", 1}, {"x5", 5}, {"x10", 10}, {"maxi", 0}, {"MAX", 0},
-                 {"X5", 0}, {"-3", 1}, {"7", 7},    {"abc", 0}};
+    } cases[] = {{"x1", 1},         {"x2", 2},         {"x5", 5},        {"x10", 10},      {"maxi", 0},
+                 {"MAX", 0},        {"-3", 1},         {"7", 7},         {"X5", in_force}, {"X2", in_force},
+                 {"abc", in_force}, {"foo", in_force}, {"x0", in_force}, {"0", in_force},  {"x", in_force}};
     for (auto c : cases) {
-        st.opt_vitesse = 99;
+        st.opt_vitesse = in_force;
         gui(std::string("setoption name Vitesse value ") + c.value);
         EXPECT_EQ(st.opt_vitesse, c.expected) << c.value;
     }
+    st.opt_vitesse = in_force;
+    gui("setoption name Vitesse value");
+    EXPECT_EQ(st.opt_vitesse, in_force) << "no value";
 }
 
 TEST_F(Reader, CheckOptions) {
@@ -103,12 +161,16 @@ TEST_F(Reader, PositionFenIsNormalisedOrKeptRaw) {
     EXPECT_EQ(st.gui_move_count, 1);
 }
 
-TEST_F(Reader, PositionKeepsAtMost1199MovesOfFiveCharacters) {
-    std::string line = "position startpos moves e7e8qxx";
-    for (int i = 1; i < 1300; ++i) line += " g1f3";
-    gui(line);
-    EXPECT_EQ(st.gui_move_count, 1199);
-    EXPECT_EQ(st.gui_moves[0], "e7e8q");
+TEST_F(Reader, PositionKeepsEveryMoveOfFiveCharacters) {
+    for (int count : {1199, 1200, 1300, 20'000}) {
+        std::string line = "position startpos moves e7e8qxx";
+        for (int i = 1; i < count; ++i) line += i % 2 == 0 ? " g1f3" : " b8c6";
+        line += "  a2a4";
+        gui(line);
+        ASSERT_EQ(st.gui_move_count, count + 1);
+        EXPECT_EQ(st.gui_moves[0], "e7e8q");
+        EXPECT_EQ(st.gui_moves.back(), "a2a4") << count;
+    }
 }
 
 TEST_F(Reader, UcinewgameForgetsTheConsoleGame) {

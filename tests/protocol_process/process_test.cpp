@@ -88,6 +88,23 @@ TEST_F(Process, EndOfInputEndsTheProcessDuringASearch) {
     EXPECT_FALSE(engine.scratch_dirs_left());
 }
 
+// Lines past the reader's limit of 1 MiB are dropped whole, and a line is one line however long:
+// no tail is taken for a command. The next command is answered.
+TEST_F(Process, TheTailOfAnOverlongLineNeverRuns) {
+    engine.start();
+    engine.send(std::string(16'383, 'x') + "quit");
+    engine.send("debug " + std::string(16'377, 'y') + "go infinite");
+    // Beyond the limit; a reader of 16,383-character pieces would answer the tail.
+    engine.send(std::string(16'383 * 100, ' ') + "isready");
+    engine.send(std::string(16'383 * 100, 'x') + "quit");
+    engine.send("uci");
+    text_lines seen;
+    ASSERT_TRUE(engine.reply("uciok", 10s, &seen));
+    EXPECT_EQ(seen.size(), 6u) << "nothing before the answer to uci";
+    EXPECT_FALSE(engine.process().wait_exit(0ms)) << "still running";
+    EXPECT_FALSE(engine.journal_has(">dv go")) << "no search started";
+}
+
 TEST_F(Process, AConsoleProgramThatDoesNotEndIsEndedAfterTwoSeconds) {
     engine.start({{"DV_FAKE_CONSOLE_END", "ignore"}});
     engine.send("isready");
