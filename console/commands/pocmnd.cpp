@@ -8,6 +8,7 @@
 #include "core/board/attack.h"
 #include "core/game/move_input.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -31,7 +32,7 @@ void pocmnd() {
     sign = -1;
     input(1);
     if (retflag != input_move) {
-        fwrite(6, "(1x,'that is an illegal move to ponder.')");
+        fwrite(console_out, "(1x,'that is an illegal move to ponder.')");
         return;
     }
     pv(51, 1) = 0;
@@ -39,7 +40,7 @@ void pocmnd() {
     ponmatch = 0;
     ponhit = 0;
     predpk = lastmv;
-    if (attack(-1, ksq(1)) != 0) fwrite(6, "(1x,'your king is in check.')");
+    if (attack(-1, ksq(1)) != 0) fwrite(console_out, "(1x,'your king is in check.')");
 }
 
 }  // namespace dv

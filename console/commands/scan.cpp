@@ -5,6 +5,7 @@
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -28,7 +29,7 @@ word scan(word& col) {
             groups = 60 * groups + v;
             v = 0;
         } else {
-            fwrite(6, "(1x,'illegal numeric input - (',a1,') try again')", {cmdline(col)});
+            fwrite(console_out, "(1x,'illegal numeric input - (',a1,') try again')", {cmdline(col)});
             return result();
         }
     }

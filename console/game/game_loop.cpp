@@ -27,12 +27,11 @@
 #include "core/game/move_text.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
-
-constexpr word console = 6, history_unit = 1, log_unit = 3;
 
 // The steps of the loop: turn start, wait, read a line, handle the line, the opponent's move,
 // the program's move, the predicted reply (and the rest of the program's move), game end.
@@ -71,11 +70,11 @@ word history_record(bool white_moved) {
     return r;
 }
 
-void prompt() { fwrite(console, "(1x,'your move, ',a20)", {oppname_text()}); }
+void prompt() { fwrite(console_out, "(1x,'your move, ',a20)", {oppname_text()}); }
 
 void record_move(const loop_state& s) {
-    fwrite_rec(history_unit, s.rec, "(30a1,4i6)", {words{movetext.at(1), 30}, s.secs, myclock, oppclock, bookleft});
-    fwrite(console, "(17x,'clock time was ',a5)", {clock_text(s.secs, 5)});
+    fwrite_rec(history_file, s.rec, "(30a1,4i6)", {words{movetext.at(1), 30}, s.secs, myclock, oppclock, bookleft});
+    fwrite(console_out, "(17x,'clock time was ',a5)", {clock_text(s.secs, 5)});
 }
 
 // The draw claims after a game move whose count hlen already includes it.
@@ -121,9 +120,9 @@ label read_line(loop_state&) {
     if (statlvl != 0 || timedmode == 0) prompt();
     word ended = 0;
     command(ended);
-    if (statlvl == 0) fwrite(console, "(1x,'ok.')");
+    if (statlvl == 0) fwrite(console_out, "(1x,'ok.')");
     if (ended != 0) return label::R;
-    if (inunit != 5) fwrite(console, "(1x,30a1)", {words{cmdline.at(1), 30}});
+    if (inunit != console_in) fwrite(console_out, "(1x,30a1)", {words{cmdline.at(1), 30}});
     if (cmdchar(1) == ' ') return label::R;
     return label::L;
 }
@@ -210,19 +209,19 @@ label program_move(loop_state& s) {
         kcount2(k) = kcount2(k + 2);
     }
     if (eval > mate_min && eval != mate_in(3) && eval != mate_in(2)) {
-        fwrite(console, "(1x,a1)", {beepch});
+        fwrite(console_out, "(1x,a1)", {beepch});
         conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
     announce(1, eval == mate_in(2));
-    fwrite(console, "(1x,a1)", {beepch});
+    fwrite(console_out, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval < mate_min && nodecnt > 0) {
         const float now_value = static_cast<float>(eval), before = static_cast<float>(prevval);
-        if (now_value - before > 1750.0f) fwrite(console, "(/1x,'be careful.'/)");
-        if (before - now_value > 1750.0f) fwrite(console, "(/1x,'I didn''t see that.'/)");
+        if (now_value - before > 1750.0f) fwrite(console_out, "(/1x,'be careful.'/)");
+        if (before - now_value > 1750.0f) fwrite(console_out, "(/1x,'I didn''t see that.'/)");
     }
     prevval = eval;
-    if (statlvl == 0) fwrite(console, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
+    if (statlvl == 0) fwrite(console_out, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
     playmv();
     fifty();
     forcemv = pv(1, 1);
@@ -312,8 +311,8 @@ label game_end(loop_state& s) {
             constexpr std::string_view tmpl =
                 "(/1x,'the game is a draw due to insufficient material'/1x,'by either side to force checkmate',"
                 "3(a1,15(' '))/)";
-            fwrite(console, tmpl, {beepch, beepch, beepch});
-            fwrite(log_unit, tmpl);
+            fwrite(console_out, tmpl, {beepch, beepch, beepch});
+            fwrite(game_log, tmpl);
             break;
         }
         case ending::repetition: {

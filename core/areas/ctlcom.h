@@ -61,8 +61,8 @@ struct ctlcom_t {
     word inbook;      // the move came from the book
     word begtime;     // clock-face minutes at the start of the game
     // Console input: where the lines come from, the command-file name, the interrupt words.
-    word inunit;               // 5 the console, 11 a command file
-    arr<char, 1, 30> cmdfile;  // name of the file the file commands open on unit 11
+    word inunit;               // console_in, or cmdunit while a command file is read
+    arr<char, 1, 30> cmdfile;  // name of the file the file commands open on cmdunit
     word asyrun;               // run word of the asynchronous reader
     arr<word, 1, 80> asybuf;   // line buffer of the asynchronous reader
     // Clock setting that the play modes switch.

@@ -11,6 +11,7 @@
 #include "core/console_calls.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -128,7 +129,7 @@ bool matches(const candidate& m, const wanted& w, word checks) {
 // Asks until one of the five letters is typed.
 word promotion_asked() {
     for (;;) {
-        fwrite(6, "(1x,'promote to which piece? (q/r/b/n)',3(a1,15(' ')))",
+        fwrite(console_out, "(1x,'promote to which piece? (q/r/b/n)',3(a1,15(' ')))",
                {words{&beepch, 1}, words{&beepch, 1}, words{&beepch, 1}});
         word endflag = 0;
         command(endflag);
@@ -247,9 +248,9 @@ void input(word printflag) {
     if (retflag == move_found) return;
     if (printflag != 0) {
         const words beep{&beepch, 1};
-        if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move.',a1)", {beep});
-        else if (retflag == move_illegal) fwrite(6, "(1x,'illegal move.',a1)", {beep});
-        else fwrite(6, "(1x,'that''s ambiguous.',a1)", {beep});
+        if (retflag == move_unrecognizable) fwrite(console_out, "(1x,'unrecognizable move.',a1)", {beep});
+        else if (retflag == move_illegal) fwrite(console_out, "(1x,'illegal move.',a1)", {beep});
+        else fwrite(console_out, "(1x,'that''s ambiguous.',a1)", {beep});
     }
     retflag = input_no_move;
 }
