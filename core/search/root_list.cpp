@@ -17,6 +17,7 @@
 #include "core/search/iterate.h"
 #include "core/search/setply.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -101,13 +102,13 @@ void sortrecords() {
 }
 
 void listing() {
-    fwrite(6,
+    fwrite(console_out,
            "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
         mfrom = extrct(rootrec(1, k));
         outmove(0, 1);
-        fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
+        fwrite(console_out, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
                {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)), static_cast<float>(rootrec(6, k)) / 1000.0f,
                 static_cast<float>(rootrec(7, k)) / 1000.0f, rootrec(4, k), rootrec(3, k) & 65535});
     }
