@@ -11,6 +11,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         initareas();
         testhooks::reset();
-        open_unit(3, "log");
+        open_unit(game_log, "log");
     }
     void TearDown() override { reset_units(); }
 
