@@ -54,13 +54,13 @@ bool bad_character(long k) {
 bool read_rights(long k) {
     castrt(1) = castrt(2) = 0;
     for (long w = 4; w <= 9; ++w) rootpos(w) = 0;
-    for (; k <= 80; ++k) {
+    for (; k <= console_line; ++k) {
         const char c = cmdchar(k);
         if (c == ' ') continue;
         if (c == 'K' || c == 'Q') castrt(1) |= c == 'K' ? 1 : 2;
         else if (c == 'k' || c == 'q') castrt(2) |= c == 'k' ? 1 : 2;
         else if (c >= 'a' && c <= 'h') {
-            const char rank = k < 80 ? cmdchar(k + 1) : ' ';
+            const char rank = k < console_line ? cmdchar(k + 1) : ' ';
             const word col = 9 - (c - 'a');
             if (rank >= '1' && rank <= '4') {
                 // A white pawn has just gone from its second rank to its fourth.
@@ -89,7 +89,7 @@ bool read_line() {
         if (board(s) != 99) board(s) = 0;
     word row = 9, file = 0;  // file 0 is the a-file; 8 lies past the h-file
     long k = 1;
-    for (; k <= 80; ++k) {
+    for (; k <= console_line; ++k) {
         const char c = cmdchar(k);
         if (c == ' ' || c == ';') break;
         if (c == '/') {
@@ -117,8 +117,8 @@ bool read_line() {
         return false;
     }
     k += 1;
-    while (k <= 80 && cmdchar(k) == ' ') ++k;
-    if (k > 80 || (cmdchar(k) != 'w' && cmdchar(k) != 'b')) {
+    while (k <= console_line && cmdchar(k) == ' ') ++k;
+    if (k > console_line || (cmdchar(k) != 'w' && cmdchar(k) != 'b')) {
         fwrite(console_out, "(1x,'you must indicate side to move with b or w'/)");
         return false;
     }
@@ -162,7 +162,7 @@ void sbcmnd(word prompt) {
             word ended = 0;
             command(ended);
             if (ended != 0) break;
-            fwrite(game_log, "(80a1)", {words{cmdline.at(1), 80}});
+            fwrite(game_log, "(80a1)", {words{cmdline.at(1), console_line}});
         }
         if (cmdchar(1) == ' ') break;
         if (read_line()) {

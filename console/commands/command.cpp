@@ -16,7 +16,7 @@ namespace {
 // The title of an "in" line: from the first non-blank column at or after `from` to the last
 // non-blank column; empty when the rest of the line is blank.
 std::string title_after(long from) {
-    const std::string text = wordstext(cmdline.at(1), 80);
+    const std::string text = wordstext(cmdline.at(1), console_line);
     const std::size_t first = text.find_first_not_of(' ', static_cast<std::size_t>(from - 1));
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
@@ -26,10 +26,10 @@ std::string title_after(long from) {
 // Reads records of cmdunit up to the title record that carries `title`, printing it; the next
 // line read is the record after it. At the end of the file the search has failed.
 void find_title(std::string_view title) {
-    arr<word, 1, 80> line;
+    arr<word, 1, console_line> line;
     for (;;) {
         line.fill(charword(' '));
-        if (fread(cmdunit, "(80a1)", {words_in{line.at(1), 80}}, end_branch) == iostat::end) {
+        if (fread(cmdunit, "(80a1)", {words_in{line.at(1), console_line}}, end_branch) == iostat::end) {
             fwrite(console_out, "(1x,'couldn''t find a record with that title')");
             return;
         }
@@ -50,14 +50,14 @@ void command(word& endflag) {
     endflag = 0;
     cmdline.fill(charword(' '));
     if (inunit == console_in) {
-        char buffer[80];
+        char buffer[console_line];
         word status = 0;
-        engine_getline(buffer, status, 80);
+        engine_getline(buffer, status, console_line);
         if (status != 0) return;
-        fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), 80}});
+        fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), console_line}});
         return;
     }
-    if (fread(inunit, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) {
+    if (fread(inunit, "(80a1)", {words_in{cmdline.at(1), console_line}}, end_branch) == iostat::end) {
         cmdline.fill(charword(' '));
         endflag = 1;
         inunit = console_in;
@@ -78,7 +78,7 @@ std::string_view cmdfile_name() {
 
 void set_cmdfile(long from, long length) {
     cmdfile.fill(' ');
-    for (long k = 0; k < length && k < 30 && from + k <= 80; ++k) cmdfile(k + 1) = cmdchar(from + k);
+    for (long k = 0; k < length && k < 30 && from + k <= console_line; ++k) cmdfile(k + 1) = cmdchar(from + k);
 }
 
 void cmd_in() {

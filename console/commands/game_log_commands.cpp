@@ -56,8 +56,8 @@ void cmd_ac() {
 void cmd_lg() {
     rewind_unit(game_log);
     for (;;) {
-        if (fread(game_log, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) break;
-        long last = 80;
+        if (fread(game_log, "(80a1)", {words_in{cmdline.at(1), console_line}}, end_branch) == iostat::end) break;
+        long last = console_line;
         while (last > 0 && cmdchar(last) == ' ') --last;
         fwrite(console_out, "(1x,80a1)", {words{cmdline.at(1), static_cast<std::size_t>(last)}});
     }
@@ -71,7 +71,7 @@ void cmd_ms() {
         word endflag = 0;
         command(endflag);
         if (endflag != 0 || cmdchar(1) == ' ') return;
-        fwrite(game_log, "(80a1)", {words{cmdline.at(1), 80}});
+        fwrite(game_log, "(80a1)", {words{cmdline.at(1), console_line}});
     }
 }
 

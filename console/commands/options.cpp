@@ -90,7 +90,7 @@ bool numeric_line() {
 void options(word busy) {
     retflag = nocommand;
     if (numeric_line()) return;
-    fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), 80}});
+    fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), console_line}});
     for (const cmdrow& row : cmdtable) {
         if (!columns_hold(row.form) && !columns_hold(row.other)) continue;
         if (row.refused && busy == 1) {

@@ -17,15 +17,15 @@ namespace {
 bool first_blank() { return cmdchar(1) == ' '; }
 
 void shift_left() {
-    for (long k = 1; k < 80; ++k) cmdline(k) = cmdline(k + 1);
-    cmdline(80) = charword(' ');
+    for (long k = 1; k < console_line; ++k) cmdline(k) = cmdline(k + 1);
+    cmdline(console_line) = charword(' ');
 }
 
 }  // namespace
 
 void pocmnd() {
-    for (int n = 0; n < 80 && !first_blank(); ++n) shift_left();
-    for (int n = 0; n < 80 && first_blank(); ++n) shift_left();
+    for (int n = 0; n < console_line && !first_blank(); ++n) shift_left();
+    for (int n = 0; n < console_line && first_blank(); ++n) shift_left();
     if (first_blank()) return;
     ply = 2;
     side = 2;

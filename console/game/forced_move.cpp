@@ -40,7 +40,7 @@ void fcmnd() {
         fwrite(game_log, "(1x,'enter my move.')");
         word ended = 0;
         command(ended);
-        if (ended == 0) fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), 80}});
+        if (ended == 0) fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), console_line}});
         if (ended != 0 || cmdchar(1) == ' ') {
             if (changed) replay_to_opponent_move();
             return;

@@ -79,9 +79,9 @@ void pgcmnd() {
     if (width > 66) width = 66;
     if (mycolor == 2) fwrite(console_out, "(1x,a20,' - dorn vimbo')", {oppname_text()});
     else fwrite(console_out, "(1x,'dorn vimbo - ',a20)", {oppname_text()});
-    word line[80];
+    word line[console_line];
     word p = 1;
-    textwords("", line, 80);
+    textwords("", line, console_line);
     auto put = [&](char c) { line[p++ - 1] = charword(c); };
     for (word k = 1; k <= oppmoves + mymoves; ++k) {
         const move_record move = move_record::brief(k + 1);
@@ -93,7 +93,7 @@ void pgcmnd() {
         put(' ');
         if (p >= width) {
             fwrite(console_out, "(1x,80a1)", {words{line, static_cast<std::size_t>(p)}});
-            textwords("", line, 80);
+            textwords("", line, console_line);
             p = 1;
         }
     }

@@ -101,7 +101,7 @@ void rcmnd() {
     inbook = 1;
     word start = 0;
     newbrd(start);
-    fread_rec(history_file, 1, "(80a1)", {words_in{cmdline.data(), 80}});
+    fread_rec(history_file, 1, "(80a1)", {words_in{cmdline.data(), console_line}});
     sbcmnd(start);
     // A start record that is no board line leaves nothing to replay the moves on.
     if (retflag == board_set) replay(last, keyed);

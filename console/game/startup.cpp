@@ -53,9 +53,9 @@ void startup() {
     htgeom(htdefault, pdefault, kdefault);
     fwrite(console_out, "(1x,'Dorn Vimbo version ',a4/1x,'what is your name?')", {vertext_text()});
 
-    char line[80];
+    char line[console_line];
     word status = 0;
-    engine_getline(line, status, 80);
+    engine_getline(line, status, console_line);
     fread_buf(line, sizeof line, "(a20)", {in_item(oppname.data(), oppname.size)});
     enter_scratch_dir();
 
@@ -85,7 +85,7 @@ void startup() {
     fwrite(game_log, "(1x,a20)", {oppname_text()});
 
     // "ai" is no command: running it leaves no trace.
-    textwords("ai", cmdline.at(1), 80);
+    textwords("ai", cmdline.at(1), console_line);
     if (oppname_text() != "batch               ") {
         options(0);
     }

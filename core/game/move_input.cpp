@@ -17,12 +17,11 @@
 namespace dv {
 namespace {
 
-constexpr long linelen = 80;
 constexpr long listmax = 199;
 constexpr word inputbase = 1000;  // input lists its moves from mvlist(1001), clear of the search
 constexpr word nosquare = 100;    // a rank digit 0 or 9: matches no row
 
-char chr(long k) { return k <= linelen ? wordchar(cmdline(k)) : ' '; }
+char chr(long k) { return k <= console_line ? wordchar(cmdline(k)) : ' '; }
 
 // Piece type of a piece letter in either case; 0 for any other character.
 word piecetype(char c) {
@@ -59,10 +58,10 @@ struct wanted {
 wanted read_text() {
     wanted w;
     long sep = 1;
-    while (sep <= linelen && chr(sep) != ' ' && chr(sep) != 'x' && chr(sep) != '-') ++sep;
+    while (sep <= console_line && chr(sep) != ' ' && chr(sep) != 'x' && chr(sep) != '-') ++sep;
     w.capture = chr(sep) == 'x';
     // The separator position is passed over once, so e2 e4 reads like e2e4.
-    for (long k = 1; k <= linelen; ++k) {
+    for (long k = 1; k <= console_line; ++k) {
         if (k == sep) continue;
         const char c = chr(k);
         if (c == ' ' || c == '=' || c == '+') break;
@@ -77,7 +76,7 @@ wanted read_text() {
             w.piecechar = c;
         }
     }
-    for (long k = 1; k <= linelen; ++k) {
+    for (long k = 1; k <= console_line; ++k) {
         if (chr(k) == '+') w.check_given = true;
         if (chr(k) == '=') {
             w.promo_given = true;
