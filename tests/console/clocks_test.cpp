@@ -33,7 +33,7 @@ protected:
 
     // Runs a clock command line; returns what the console showed.
     std::string command_line(std::string_view line) {
-        textwords(line, cmdline.at(1), 80);
+        textwords(line, cmdline.at(1), console_line);
         return console_of(ccmnd);
     }
     static std::string console_of(void (*routine)()) {

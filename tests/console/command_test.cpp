@@ -36,7 +36,7 @@ TEST_F(Command, ConsoleLineIsSpreadOverEightyColumns) {
     word flag = -1;
     EXPECT_EQ(next(&flag), "ten chars!");
     EXPECT_EQ(flag, 0);
-    for (long k = 11; k <= 80; ++k) EXPECT_EQ(cmdline(k), charword(' ')) << k;
+    for (long k = 11; k <= console_line; ++k) EXPECT_EQ(cmdline(k), charword(' ')) << k;
 }
 
 TEST_F(Command, LongLineIsCutAtEighty) {

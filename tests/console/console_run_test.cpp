@@ -24,10 +24,10 @@ using testsupport::console_run;
 void echo_program() {
     open_unit(game_log, "log");
     for (;;) {
-        char buf[80];
+        char buf[console_line];
         word status = 1;
-        engine_getline(buf, status, 80);
-        const std::string_view line(buf, 80);
+        engine_getline(buf, status, console_line);
+        const std::string_view line(buf, sizeof buf);
         if (line.starts_with("quit")) std::exit(0);
         if (line.starts_with("spin"))
             for (;;) pause();

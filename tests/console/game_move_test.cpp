@@ -219,7 +219,7 @@ protected:
     void TearDown() override { reset_units(); }
 
     std::string run(std::string_view line) {
-        textwords(line, cmdline.at(1), 80);
+        textwords(line, cmdline.at(1), console_line);
         testsupport::capture_stdout out;
         srcmnd();
         return out.text();

@@ -21,10 +21,10 @@
 
 namespace dv::testsupport {
 
-void set_cmdline(std::string_view text) { textwords(text, cmdline.at(1), 80); }
+void set_cmdline(std::string_view text) { textwords(text, cmdline.at(1), console_line); }
 
 std::string cmdline_text() {
-    std::string s = wordstext(cmdline.at(1), 80);
+    std::string s = wordstext(cmdline.at(1), console_line);
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
 }
