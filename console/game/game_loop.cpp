@@ -17,6 +17,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/root_record.h"
 #include "core/areas/score.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -170,12 +171,12 @@ label opponent_move(loop_state& s) {
 void take_best_root_record() {
     long best = 1;
     for (long k = 2; k <= std::min<word>(lend(1), 200); ++k)
-        if (rootrec(5, k) > rootrec(5, best)) best = k;
-    pv(1, 1) = rootrec(1, best);
-    pv(2, 1) = rootrec(2, best);
-    pv(51, 1) = rootrec(3, best);
-    pv(52, 1) = rootrec(4, best);
-    eval = rootrec(5, best);
+        if (rootrec(root::dynamic_score, k) > rootrec(root::dynamic_score, best)) best = k;
+    pv(1, 1) = rootrec(root::move, best);
+    pv(2, 1) = rootrec(root::reply, best);
+    pv(51, 1) = rootrec(root::length_word, best);
+    pv(52, 1) = rootrec(root::depth_word, best);
+    eval = rootrec(root::dynamic_score, best);
 }
 
 label program_move(loop_state& s) {
@@ -252,7 +253,7 @@ bool legal_reply(word mv) {
 // if legal, else the first legal reply among the first 20 root records.
 void predict_from_root_records() {
     for (long k = 1; k <= 200; ++k)
-        if (rootrec(1, k) == pv(1, 1)) predpk = rootrec(2, k);
+        if (rootrec(root::move, k) == pv(1, 1)) predpk = rootrec(root::reply, k);
     ply = side = 2;
     sign = -1;
     lstart(2) = 1000;
@@ -260,8 +261,8 @@ void predict_from_root_records() {
     movgen();
     if (legal_reply(predpk)) return;
     for (long k = 1; k <= 20; ++k) {
-        if (legal_reply(rootrec(2, k))) {
-            predpk = rootrec(2, k);
+        if (legal_reply(rootrec(root::reply, k))) {
+            predpk = rootrec(root::reply, k);
             return;
         }
     }
