@@ -10,6 +10,7 @@
 #include "core/eval/evprep.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "lab/fen.h"
 
@@ -31,7 +32,7 @@ DV_BENCHMARK(movetext) {
     using namespace dv;
     evalreset();
     lab::place_fen(middlegame, 1);
-    textwords("e4", cmdline.at(1), 80);
+    textwords("e4", cmdline.at(1), console_line);
     word silent = 0;
     input(silent);  // fills inlist with the legal moves
     const word n = incount;

@@ -77,8 +77,8 @@ using in_list = std::initializer_list<in_item>;
 // The template of every statement is a literal of the program, checked when it is compiled, or a
 // runtime_template (format_text.h).
 
-// Formatted statements on a file unit (5, 6, 1, 2, 3, 8..12). Sequential units read or write the
-// next record(s); console output on unit 6 reaches descriptor 1 in one write when the statement ends.
+// Formatted statements on a unit (unit_numbers.h). Sequential units read or write the next
+// record(s); console output reaches descriptor 1 in one write when the statement ends.
 iostat fwrite(word unit, fmt_text tmpl, out_list items = {}, unsigned branches = no_branch);
 iostat fread(word unit, fmt_text tmpl, in_list items = {}, unsigned branches = no_branch);
 

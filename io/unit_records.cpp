@@ -5,13 +5,12 @@
 #include "io/file_bytes.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
+#include "io/unit_numbers.h"
 #include "io/unit_table.h"
 #include "platform/files.h"
 
 namespace dv {
 namespace {
-
-constexpr word console_line = 80;
 
 std::string lines_of(const std::vector<std::string>& records, bool open) {
     std::string text;

@@ -2,13 +2,11 @@
 // The table of file units, shared by the unit commands and the statements that use the units.
 #include <string>
 
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "platform/files.h"
 
 namespace dv {
-
-inline constexpr word console_in = 5;
-inline constexpr word console_out = 6;
 
 struct unit_file {
     int fd = -1;

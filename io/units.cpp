@@ -9,6 +9,7 @@
 #include "io/direct_records.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
+#include "io/unit_numbers.h"
 #include "io/unit_table.h"
 #include "io/write_failure.h"
 #include "platform/files.h"

@@ -13,6 +13,7 @@
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 
 namespace dv::lab {
@@ -73,7 +74,7 @@ void fresh_areas(word colour) {
     statlvl = 0;
     // The unit keeps its descriptor; the name can go at once.
     const auto log = std::filesystem::temp_directory_path() / ("dv_log_" + std::to_string(::getpid()));
-    open_unit(3, log.string());
+    open_unit(game_log, log.string());
     std::filesystem::remove(log);
 }
 

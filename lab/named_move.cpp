@@ -4,13 +4,14 @@
 #include "core/areas/engcom.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "lab/think.h"
 
 namespace dv::lab {
 
 word named_move(const std::string& text) {
-    textwords(text, cmdline.at(1), 80);
+    textwords(text, cmdline.at(1), console_line);
     word quiet = 0;
     input(quiet);
     if (retflag != 0) return 0;

@@ -12,6 +12,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "lab/book_position.h"
@@ -46,8 +47,8 @@ void work(const std::vector<theoryposition>& positions, word d, std::size_t w, s
         s[0] = lend(1);
         for (word k = 1; k <= lend(1); ++k) {
             word* m = s + 1 + 3 * (k - 1);
-            m[0] = rootrec(1, k);
-            m[2] = std::clamp(rootrec(5, k), -valuecap, valuecap);
+            m[0] = rootrec(root::move, k);
+            m[2] = std::clamp(rootrec(root::dynamic_score, k), -valuecap, valuecap);
         }
         // The keys from the position itself, not from what the search left.
         lab::mover_setup(positions[i].fen);

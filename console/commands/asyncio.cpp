@@ -8,6 +8,7 @@
 #include "core/search/processors.h"
 #include "io/console_line.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -19,7 +20,7 @@ void asyncio() {
         engine_getline(record, status, sizeof record);
         char text[128];
         fread_buf(record, sizeof record, "(a128)", {in_item(text, sizeof text)});
-        textwords(std::string_view(text, sizeof text), asybuf.at(1), 80);
+        textwords(std::string_view(text, sizeof text), asybuf.at(1), console_line);
         post(intflg, -1);
     } while (asyrun > 0);
     end_all_processors();

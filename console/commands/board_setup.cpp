@@ -10,6 +10,7 @@
 #include "core/console_calls.h"
 #include "core/search/repeat.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -44,7 +45,7 @@ void put_back(const setup_state& s) {
 }
 
 bool bad_character(long k) {
-    fwrite(6, "(1x,'input error.  data from bad character follows:'/1x,80a1)",
+    fwrite(console_out, "(1x,'input error.  data from bad character follows:'/1x,80a1)",
            {words{cmdline.at(k), static_cast<std::size_t>(81 - k)}});
     return false;
 }
@@ -53,13 +54,13 @@ bool bad_character(long k) {
 bool read_rights(long k) {
     castrt(1) = castrt(2) = 0;
     for (long w = 4; w <= 9; ++w) rootpos(w) = 0;
-    for (; k <= 80; ++k) {
+    for (; k <= console_line; ++k) {
         const char c = cmdchar(k);
         if (c == ' ') continue;
         if (c == 'K' || c == 'Q') castrt(1) |= c == 'K' ? 1 : 2;
         else if (c == 'k' || c == 'q') castrt(2) |= c == 'k' ? 1 : 2;
         else if (c >= 'a' && c <= 'h') {
-            const char rank = k < 80 ? cmdchar(k + 1) : ' ';
+            const char rank = k < console_line ? cmdchar(k + 1) : ' ';
             const word col = 9 - (c - 'a');
             if (rank >= '1' && rank <= '4') {
                 // A white pawn has just gone from its second rank to its fourth.
@@ -69,7 +70,7 @@ bool read_rights(long k) {
                 rootpos(7) = 80 + col;
                 rootpos(8) = 60 + col;
             } else {
-                fwrite(6, "(1x,'en passant square must be [a-h][4-5]'/)");
+                fwrite(console_out, "(1x,'en passant square must be [a-h][4-5]'/)");
                 return false;
             }
             ++k;
@@ -88,7 +89,7 @@ bool read_line() {
         if (board(s) != 99) board(s) = 0;
     word row = 9, file = 0;  // file 0 is the a-file; 8 lies past the h-file
     long k = 1;
-    for (; k <= 80; ++k) {
+    for (; k <= console_line; ++k) {
         const char c = cmdchar(k);
         if (c == ' ' || c == ';') break;
         if (c == '/') {
@@ -112,13 +113,13 @@ bool read_line() {
         kings2 += board(s) == -6;
     }
     if (kings1 != 1 || kings2 != 1) {
-        fwrite(6, "(1x,'each side must have 1 king (Kk).')");
+        fwrite(console_out, "(1x,'each side must have 1 king (Kk).')");
         return false;
     }
     k += 1;
-    while (k <= 80 && cmdchar(k) == ' ') ++k;
-    if (k > 80 || (cmdchar(k) != 'w' && cmdchar(k) != 'b')) {
-        fwrite(6, "(1x,'you must indicate side to move with b or w'/)");
+    while (k <= console_line && cmdchar(k) == ' ') ++k;
+    if (k > console_line || (cmdchar(k) != 'w' && cmdchar(k) != 'b')) {
+        fwrite(console_out, "(1x,'you must indicate side to move with b or w'/)");
         return false;
     }
     const char side_letter = cmdchar(k);
@@ -143,7 +144,7 @@ void start_from_line(word prompt) {
     repeat(iwork);
     if (prompt != 0) {
         genfen(movetext);
-        fwrite_rec(1, 1, "(80a1)", {words{movetext.at(1), 80}});
+        fwrite_rec(history_file, 1, "(80a1)", {words{movetext.at(1), 80}});
     }
 }
 
@@ -155,13 +156,13 @@ void sbcmnd(word prompt) {
     const setup_state before = keep();
     for (;;) {
         if (prompt != 0) {
-            fwrite(6,
+            fwrite(console_out,
                    "(1x,'enter board position, UPPER=white, lower=black.'/1x,"
                    "'position must start from square (a8)'/)");
             word ended = 0;
             command(ended);
             if (ended != 0) break;
-            fwrite(3, "(80a1)", {words{cmdline.at(1), 80}});
+            fwrite(game_log, "(80a1)", {words{cmdline.at(1), console_line}});
         }
         if (cmdchar(1) == ' ') break;
         if (read_line()) {

@@ -8,6 +8,7 @@
 #include "core/areas/gamcom.h"
 #include "core/console_calls.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -27,7 +28,7 @@ void beginning_time() {
 
 // One clock question; a non-zero answer in hh:mm of clock-face time sets the clock.
 void ask_clock(fmt_text question, word& clock) {
-    fwrite(6, question);
+    fwrite(console_out, question);
     word ended = 0;
     command(ended);
     if (ended != 0) return;
@@ -63,7 +64,7 @@ void clock_kind() {
         case 0: break;
         case 1: usecpu = 1; break;
         case 2: usecpu = 0; break;
-        default: fwrite(6, "(1x,'enter (1) for cpu and (2) for elapsed.')"); return;
+        default: fwrite(console_out, "(1x,'enter (1) for cpu and (2) for elapsed.')"); return;
     }
     if (usecpu == 1) conlog("(1x,'clock is using cpu time.')");
     else conlog("(1x,'clock is using elapsed time.')");
@@ -71,8 +72,8 @@ void clock_kind() {
 
 void clock_query() {
     clkqry = clkqry == 0 ? 1 : 0;
-    if (clkqry == 1) fwrite(6, "(1x,'clock query on.')");
-    else fwrite(6, "(1x,'clock query off.')");
+    if (clkqry == 1) fwrite(console_out, "(1x,'clock query on.')");
+    else fwrite(console_out, "(1x,'clock query off.')");
 }
 
 // cl=a,b,c,d,e: each value starts in the column after the character that ended the one before.
@@ -102,13 +103,13 @@ void show_time_control() {
 
 bool beginning_time_allowed(word minutes) {
     if (minutes >= 0) return true;
-    fwrite(6, "(1x,'beginning time cannot be negative.')");
+    fwrite(console_out, "(1x,'beginning time cannot be negative.')");
     return false;
 }
 
 bool surplus_allowed(word seconds) {
     if (seconds >= 0) return true;
-    fwrite(6, "(1x,'time surplus cannot be negative.')");
+    fwrite(console_out, "(1x,'time surplus cannot be negative.')");
     return false;
 }
 

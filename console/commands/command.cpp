@@ -7,31 +7,30 @@
 #include "core/areas/shared_word.h"
 #include "core/console_calls.h"
 #include "io/console_line.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
 
-constexpr word console_input = 5;
-
 // The title of an "in" line: from the first non-blank column at or after `from` to the last
 // non-blank column; empty when the rest of the line is blank.
 std::string title_after(long from) {
-    const std::string text = wordstext(cmdline.at(1), 80);
+    const std::string text = wordstext(cmdline.at(1), console_line);
     const std::size_t first = text.find_first_not_of(' ', static_cast<std::size_t>(from - 1));
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
 
-// Reads records of unit 11 up to the title record that carries `title`, printing it; the next
+// Reads records of cmdunit up to the title record that carries `title`, printing it; the next
 // line read is the record after it. At the end of the file the search has failed.
 void find_title(std::string_view title) {
-    arr<word, 1, 80> line;
+    arr<word, 1, console_line> line;
     for (;;) {
         line.fill(charword(' '));
-        if (fread(cmdunit, "(80a1)", {words_in{line.at(1), 80}}, end_branch) == iostat::end) {
-            fwrite(6, "(1x,'couldn''t find a record with that title')");
+        if (fread(cmdunit, "(80a1)", {words_in{line.at(1), console_line}}, end_branch) == iostat::end) {
+            fwrite(console_out, "(1x,'couldn''t find a record with that title')");
             return;
         }
         if (wordstext(line.at(1), 5) != "title") continue;
@@ -40,7 +39,7 @@ void find_title(std::string_view title) {
         if (start == std::string::npos) continue;
         // Columns past 80 read as blanks, and a title ends in a non-blank character.
         if (rest.compare(start, title.size(), title) != 0) continue;
-        fwrite(6, "(1x,72a1)", {words{line.at(1), 72}});
+        fwrite(console_out, "(1x,72a1)", {words{line.at(1), 72}});
         return;
     }
 }
@@ -50,24 +49,24 @@ void find_title(std::string_view title) {
 void command(word& endflag) {
     endflag = 0;
     cmdline.fill(charword(' '));
-    if (inunit == console_input) {
-        char buffer[80];
+    if (inunit == console_in) {
+        char buffer[console_line];
         word status = 0;
-        engine_getline(buffer, status, 80);
+        engine_getline(buffer, status, console_line);
         if (status != 0) return;
-        fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), 80}});
+        fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), console_line}});
         return;
     }
-    if (fread(inunit, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) {
+    if (fread(inunit, "(80a1)", {words_in{cmdline.at(1), console_line}}, end_branch) == iostat::end) {
         cmdline.fill(charword(' '));
         endflag = 1;
-        inunit = console_input;
+        inunit = console_in;
     }
 }
 
 iostat reopen_cmdunit(std::string_view name, fstatus status, unsigned branches) {
     close_unit(cmdunit);
-    inunit = console_input;
+    inunit = console_in;
     return open_unit(cmdunit, name, status, faccess::sequential, fform::formatted, 0, branches);
 }
 
@@ -79,7 +78,7 @@ std::string_view cmdfile_name() {
 
 void set_cmdfile(long from, long length) {
     cmdfile.fill(' ');
-    for (long k = 0; k < length && k < 30 && from + k <= 80; ++k) cmdfile(k + 1) = cmdchar(from + k);
+    for (long k = 0; k < length && k < 30 && from + k <= console_line; ++k) cmdfile(k + 1) = cmdchar(from + k);
 }
 
 void cmd_in() {
@@ -88,7 +87,7 @@ void cmd_in() {
     while (end <= 33 && cmdchar(end) != ' ') ++end;
     set_cmdfile(4, end - 4);
     if (reopen_cmdunit(cmdfile_name(), fstatus::old_file, err_branch) != iostat::ok) {
-        fwrite(6, "(1x,'file does not exist, check name')");
+        fwrite(console_out, "(1x,'file does not exist, check name')");
         return;
     }
     inunit = cmdunit;
@@ -96,6 +95,6 @@ void cmd_in() {
     if (!title.empty()) find_title(title);
 }
 
-void cmd_exit() { inunit = console_input; }
+void cmd_exit() { inunit = console_in; }
 
 }  // namespace dv

@@ -3,11 +3,10 @@
 #include <string_view>
 
 #include "core/areas/array.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 
 namespace dv {
-
-inline constexpr word cmdunit = 11;  // command files, parameter files, the analysis file
 
 // "in x [title]": read the following lines from command file x, from its title record on when
 // a title is given.
@@ -15,7 +14,7 @@ void cmd_in();
 // "exit": input back on the console.
 void cmd_exit();
 
-// Closes unit 11 and opens it on `name`. Whatever command file was being read has ended then:
+// Closes cmdunit and opens it on `name`. Whatever command file was being read has ended then:
 // input is back on the console until the caller switches it to the new file.
 iostat reopen_cmdunit(std::string_view name, fstatus status, unsigned branches);
 // The command-file name buffer, trailing blanks dropped.

@@ -7,7 +7,6 @@
 #include "console/commands/command.h"
 #include "console/commands/scan.h"
 #include "console/game/board_line.h"
-#include "console/game/conlog.h"
 #include "console/game/game_list.h"
 #include "console/game/game_reset.h"
 #include "core/areas/ctlcom.h"
@@ -15,20 +14,15 @@
 #include "core/board/position.h"
 #include "core/console_calls.h"
 #include "core/search/processors.h"
+#include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
-namespace {
-
-constexpr word history_file = 1;
-constexpr word board_file = 12;
-
-}  // namespace
-
 void cmd_ac() {
     if (cmdchar(4) == ' ') {
-        fwrite(console_unit, "(1x,'number of moves missing. (ag ''n'')')");
+        fwrite(console_out, "(1x,'number of moves missing. (ag ''n'')')");
         return;
     }
     word halfmoves = 2 * scan_at(4);
@@ -54,7 +48,7 @@ void cmd_ac() {
     mymoves = 0;
     oppmoves = 0;
     newbrd(0);
-    fwrite(console_unit,
+    fwrite(console_out,
            "(/1x,'Set program options, then type \"in agame\"'/1x,'pondering is now turned off.  DO NOT do'/"
            "1x,'anything that might turn it back on.'/)");
 }
@@ -62,22 +56,22 @@ void cmd_ac() {
 void cmd_lg() {
     rewind_unit(game_log);
     for (;;) {
-        if (fread(game_log, "(80a1)", {words_in{cmdline.at(1), 80}}, end_branch) == iostat::end) break;
-        long last = 80;
+        if (fread(game_log, "(80a1)", {words_in{cmdline.at(1), console_line}}, end_branch) == iostat::end) break;
+        long last = console_line;
         while (last > 0 && cmdchar(last) == ' ') --last;
-        fwrite(console_unit, "(1x,80a1)", {words{cmdline.at(1), static_cast<std::size_t>(last)}});
+        fwrite(console_out, "(1x,80a1)", {words{cmdline.at(1), static_cast<std::size_t>(last)}});
     }
     // Back before the end of the file: the next record written follows the last one.
     backspace_unit(game_log);
 }
 
 void cmd_ms() {
-    fwrite(console_unit, "(1x,'enter message, blank line or <eof> to terminate'/)");
+    fwrite(console_out, "(1x,'enter message, blank line or <eof> to terminate'/)");
     for (;;) {
         word endflag = 0;
         command(endflag);
         if (endflag != 0 || cmdchar(1) == ' ') return;
-        fwrite(game_log, "(80a1)", {words{cmdline.at(1), 80}});
+        fwrite(game_log, "(80a1)", {words{cmdline.at(1), console_line}});
     }
 }
 
@@ -87,7 +81,7 @@ void cmd_sp() {
     set_cmdfile(4, 30);
     if (open_unit(board_file, cmdfile_name(), fstatus::new_file, faccess::sequential, fform::formatted, 0,
                   err_branch) != iostat::ok) {
-        fwrite(console_unit, "(1x,' -- error --  file already exists')");
+        fwrite(console_out, "(1x,' -- error --  file already exists')");
         return;
     }
     fwrite(board_file, "('sb'/80a1)", {words{boardline.at(1), 80}});
@@ -96,8 +90,8 @@ void cmd_sp() {
 
 void cmd_pr() {
     for (;;) {
-        for (word k = 1; k <= 10; ++k) fwrite(console_unit, "(1x,i2,2x,5a1)", {k, words{&progcmd(1, k), 5}});
-        fwrite(console_unit, "(1x,'enter command number; command','[return when done]')");
+        for (word k = 1; k <= 10; ++k) fwrite(console_out, "(1x,i2,2x,5a1)", {k, words{&progcmd(1, k), 5}});
+        fwrite(console_out, "(1x,'enter command number; command','[return when done]')");
         word endflag = 0;
         command(endflag);
         if (endflag != 0) return;

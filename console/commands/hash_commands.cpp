@@ -4,6 +4,7 @@
 #include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/tables/htable.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -19,9 +20,9 @@ bool fits(word t, word p, word k) {
 bool fit_hash_sizes(word t, word p, word k) {
     int tries = 0;
     for (;;) {
-        fwrite(console_unit, "('hs=',i2,',',i2,',',i2)", {t, p, k});
+        fwrite(console_out, "('hs=',i2,',',i2,',',i2)", {t, p, k});
         if (t < 1 || p < 1 || k < 1) {
-            fwrite(console_unit, "(1x,'hash table sizes below 2**1 are not allowed.')");
+            fwrite(console_out, "(1x,'hash table sizes below 2**1 are not allowed.')");
             return false;
         }
         if (fits(t, p, k)) return htgeom(word{1} << t, word{1} << p, word{1} << k);

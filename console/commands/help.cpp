@@ -5,6 +5,7 @@
 #include "console/commands/cmdchar.h"
 #include "core/console_calls.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -83,7 +84,7 @@ constexpr std::string_view more = "(1x,'...press return for more')";
 // Waits for the operator between two pages: a line that is not blank in column 1, or the end of
 // a command file, ends the help (the line is not executed).
 bool next_page() {
-    fwrite(6, more);
+    fwrite(console_out, more);
     word endflag = 0;
     command(endflag);
     return endflag == 0 && cmdchar(1) == ' ';
@@ -92,15 +93,15 @@ bool next_page() {
 }  // namespace
 
 void cmd_he() {
-    fwrite(6, page1a);
-    fwrite(6, page1b);
+    fwrite(console_out, page1a);
+    fwrite(console_out, page1b);
     if (!next_page()) return;
-    fwrite(6, page2a);
-    fwrite(6, page2b);
+    fwrite(console_out, page2a);
+    fwrite(console_out, page2b);
     if (!next_page()) return;
-    fwrite(6, page3a);
-    fwrite(6, page3b);
-    fwrite(6, more);
+    fwrite(console_out, page3a);
+    fwrite(console_out, page3b);
+    fwrite(console_out, more);
     word endflag = 0;
     command(endflag);
 }

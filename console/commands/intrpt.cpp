@@ -3,11 +3,12 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/shared_word.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
 void intrpt() {
-    fwrite(6, "(1x,\"signal fired\")");
+    fwrite(console_out, "(1x,\"signal fired\")");
     post(intflg, -1);
 }
 

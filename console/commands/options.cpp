@@ -14,7 +14,6 @@
 #include "console/commands/processor_commands.h"
 #include "console/commands/scoring_commands.h"
 #include "console/game/clocks.h"
-#include "console/game/conlog.h"
 #include "console/game/forced_move.h"
 #include "console/game/game_list.h"
 #include "console/game/game_reset.h"
@@ -26,6 +25,7 @@
 #include "core/console_calls.h"
 #include "io/clock_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 
@@ -90,7 +90,7 @@ bool numeric_line() {
 void options(word busy) {
     retflag = nocommand;
     if (numeric_line()) return;
-    fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), 80}});
+    fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), console_line}});
     for (const cmdrow& row : cmdtable) {
         if (!columns_hold(row.form) && !columns_hold(row.other)) continue;
         if (row.refused && busy == 1) {
@@ -111,9 +111,9 @@ void cmd_query() {
     const word rec = 2 * mymoves + (mycolor == 2 ? 1 : 0);
     arr<word, 1, 30> text;
     word secs = 0;
-    fread_rec(1, rec, "(30a1,i6)", {words_in{text.at(1), 30}, secs});
-    fwrite(6, "(1x,'my move was ',30a1)", {words{text.at(1), 30}});
-    fwrite(6, "(7x,'clock time was ',a5)", {hms(secs, 5)});
+    fread_rec(history_file, rec, "(30a1,i6)", {words_in{text.at(1), 30}, secs});
+    fwrite(console_out, "(1x,'my move was ',30a1)", {words{text.at(1), 30}});
+    fwrite(console_out, "(7x,'clock time was ',a5)", {hms(secs, 5)});
 }
 
 }  // namespace dv

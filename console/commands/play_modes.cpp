@@ -14,6 +14,7 @@
 #include "core/areas/score.h"
 #include "core/console_calls.h"
 #include "io/clock_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -31,7 +32,7 @@ void set_timeparm(word a, word b, word c, word d, word e) {
 // lines read from it. Returns true when input now comes from it.
 bool offer_mode_file(std::string_view name, fmt_text question) {
     if (reopen_cmdunit(name, fstatus::old_file, err_branch) != iostat::ok) return false;
-    fwrite(console_unit, question);
+    fwrite(console_out, question);
     word endflag = 0;
     command(endflag);
     if (cmdchar(1) == 'y') {
@@ -76,7 +77,7 @@ void cmd_tm() {
     }
     timedmode = 1;
     conlog("(1x,'tournament mode.')");
-    if (offer_mode_file("default.tm", "(1x,'use default.tm file?')")) fwrite(console_unit, "(1x,'using default.tm')");
+    if (offer_mode_file("default.tm", "(1x,'use default.tm file?')")) fwrite(console_out, "(1x,'using default.tm')");
 }
 
 void cmd_sm() {
@@ -122,37 +123,37 @@ void cmd_sv() {
             svbound = mate_in(2 * n);
         }
     }
-    fwrite(console_unit, "(1x,'upper search bound is',f9.3)", {static_cast<float>(svbound) / 1000.0f});
+    fwrite(console_out, "(1x,'upper search bound is',f9.3)", {static_cast<float>(svbound) / 1000.0f});
 }
 
 void cmd_sl() {
     if (value_given()) statlvl = scan_at(4);
-    fwrite(console_unit, "(1x,'status level is',i2,'.')", {statlvl});
+    fwrite(console_out, "(1x,'status level is',i2,'.')", {statlvl});
 }
 
 void cmd_sn() {
     if (value_given()) statnodes = scan_at(4);
-    fwrite(console_unit, "(1x,'minimum nodes before stats display is ',i5,'.')", {statnodes});
+    fwrite(console_out, "(1x,'minimum nodes before stats display is ',i5,'.')", {statnodes});
 }
 
 void cmd_so() {
     if (value_given()) bookmargin = scan_at(4);
-    fwrite(console_unit, "(1x,'book score margin is',i5,'.')", {bookmargin});
-    if (bookmargin < 0) fwrite(console_unit, "(1x,'book is now disabled.')");
+    fwrite(console_out, "(1x,'book score margin is',i5,'.')", {bookmargin});
+    if (bookmargin < 0) fwrite(console_out, "(1x,'book is now disabled.')");
 }
 
 void cmd_nm() {
     if (value_given()) {
         nulldepth = scan_at(4);
         if (nulldepth < 0 || nulldepth > 2) {
-            fwrite(console_unit, "(1x,'legal range is 0-2.')");
+            fwrite(console_out, "(1x,'legal range is 0-2.')");
             nulldepth = 0;
         }
     }
     if (nulldepth > 0) {
-        fwrite(console_unit, "(1x,'null move search is to depth - ',i1,'.')", {nulldepth});
+        fwrite(console_out, "(1x,'null move search is to depth - ',i1,'.')", {nulldepth});
     } else {
-        fwrite(console_unit, "(1x,'null move search is disabled.')");
+        fwrite(console_out, "(1x,'null move search is disabled.')");
     }
 }
 
@@ -173,7 +174,7 @@ void cmd_db() {
     };
     if (value_given()) dbgbits = scan_at(4);
     for (std::size_t bit = 0; bit < std::size(bitlines); ++bit) {
-        if ((static_cast<std::uint64_t>(dbgbits) >> bit) & 1) fwrite(console_unit, bitlines[bit]);
+        if ((static_cast<std::uint64_t>(dbgbits) >> bit) & 1) fwrite(console_out, bitlines[bit]);
     }
 }
 
@@ -184,9 +185,9 @@ void cmd_vt() { vtype = video_type(scan_at(4)); }
 void cmd_tv() {
     truevalue = 1 - truevalue;
     if (truevalue == 0) {
-        fwrite(console_unit, "(1x,'perform normal alpha/beta search')");
+        fwrite(console_out, "(1x,'perform normal alpha/beta search')");
     } else {
-        fwrite(console_unit, "(1x,'perform true valued search')");
+        fwrite(console_out, "(1x,'perform true valued search')");
     }
 }
 
@@ -194,9 +195,9 @@ void cmd_bp() {
     const word bell = charword('\a');
     if (beepch != bell) {
         beepch = bell;
-        fwrite(console_unit, "(1x,'beep on.')");
+        fwrite(console_out, "(1x,'beep on.')");
     } else {
-        fwrite(console_unit, "(1x,'beep off.')");
+        fwrite(console_out, "(1x,'beep off.')");
         beepch = 0;
     }
 }
@@ -204,21 +205,21 @@ void cmd_bp() {
 void cmd_dr() {
     // The program accepts exactly when its last score lies below the draw band.
     if (prevval < drawscore + draw_band) {
-        fwrite(console_unit, "(/1x,'draw accepted, ',a20)", {oppname_text()});
+        fwrite(console_out, "(/1x,'draw accepted, ',a20)", {oppname_text()});
     } else {
-        fwrite(console_unit, "(/1x,'draw refused, ',a20/)", {oppname_text()});
+        fwrite(console_out, "(/1x,'draw refused, ',a20/)", {oppname_text()});
     }
 }
 
 bool search_depth_allowed(word depth) {
     if (depth >= 0) return true;
-    fwrite(console_unit, "(1x,'legal range is 0-45.')");
+    fwrite(console_out, "(1x,'legal range is 0-45.')");
     return false;
 }
 
 bool time_limit_allowed(word seconds) {
     if (seconds >= 1) return true;
-    fwrite(console_unit, "(1x,'time limit may not be zero/negative.')");
+    fwrite(console_out, "(1x,'time limit may not be zero/negative.')");
     return false;
 }
 

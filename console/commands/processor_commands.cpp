@@ -5,11 +5,12 @@
 
 #include "console/commands/cmdchar.h"
 #include "console/commands/scan.h"
-#include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/search/processors.h"
+#include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -27,13 +28,13 @@ word sum(const arr<word, 1, N>& a) {
 bool processor_count_allowed(word n) {
     // The processor words have room for 16.
     if (n >= 1 && n <= maxproc) return true;
-    fwrite(console_unit, "(1x,'legal range is 1-16.')");
+    fwrite(console_out, "(1x,'legal range is 1-16.')");
     return false;
 }
 
 void raise_split_ply() {
     minsplit = std::max<word>(minsplit, 2);
-    fwrite(console_unit, "(1x,'parallel division not below ply ',i2)", {minsplit});
+    fwrite(console_out, "(1x,'parallel division not below ply ',i2)", {minsplit});
 }
 
 void cmd_mp() {
@@ -47,12 +48,12 @@ void cmd_mp() {
         if (nproc > 1 && usecpu != 0) usecpu = 0;
         statnodes = (statnodes / old) * nproc;
     }
-    fwrite(console_unit, "(1x,'multiprocessing using',i3,' processors.')", {nproc});
+    fwrite(console_out, "(1x,'multiprocessing using',i3,' processors.')", {nproc});
     if (nproc > old) {
-        fwrite(console_unit, "(1x,'creating ',i2,' new tasks.')", {nproc - old});
+        fwrite(console_out, "(1x,'creating ',i2,' new tasks.')", {nproc - old});
         start_processors(nproc);
     } else if (nproc < old) {
-        fwrite(console_unit, "(1x,'terminating ',i2,' old tasks.')", {old - nproc});
+        fwrite(console_out, "(1x,'terminating ',i2,' old tasks.')", {old - nproc});
         end_processors(nproc);
     }
 }
@@ -64,14 +65,14 @@ void cmd_dp() {
 
 void cmd_tn() {
     if (value_given()) splnodes = scan_at(4);
-    fwrite(console_unit, "(1x,'minimum nodes between splits is ',i5,'.')", {splnodes});
+    fwrite(console_out, "(1x,'minimum nodes between splits is ',i5,'.')", {splnodes});
 }
 
 void cmd_dm() {
     // '*' in column 3: the game log only.
     const bool log_only = cmdchar(3) == '*';
     const auto out = [log_only](fmt_text tmpl, out_list items) {
-        if (!log_only) fwrite(console_unit, tmpl, items);
+        if (!log_only) fwrite(console_out, tmpl, items);
         fwrite(game_log, tmpl, items);
     };
     word top = 1;

@@ -5,17 +5,18 @@
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
 word scan(word& col) {
-    if (col >= 81) return 0;
+    if (col > console_line) return 0;
     // Unsigned, so that a run of digits too long for a word wraps instead of overflowing.
     std::uint64_t groups = 0;
     std::uint64_t v = 0;
     std::uint64_t s = 1;
     const auto result = [&] { return static_cast<word>(s * (60 * groups + v)); };
-    for (; col <= 80; ++col) {
+    for (; col <= console_line; ++col) {
         const char c = cmdchar(col);
         if (c == ' ' || c == ',') return result();
         if (c >= '0' && c <= '9') {
@@ -28,7 +29,7 @@ word scan(word& col) {
             groups = 60 * groups + v;
             v = 0;
         } else {
-            fwrite(6, "(1x,'illegal numeric input - (',a1,') try again')", {cmdline(col)});
+            fwrite(console_out, "(1x,'illegal numeric input - (',a1,') try again')", {cmdline(col)});
             return result();
         }
     }

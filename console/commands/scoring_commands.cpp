@@ -7,7 +7,6 @@
 #include "console/commands/cmdchar.h"
 #include "console/commands/command.h"
 #include "console/commands/scan.h"
-#include "console/game/conlog.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/board/position.h"
@@ -18,6 +17,8 @@
 #include "core/eval/king_safety.h"
 #include "core/eval/pawns.h"
 #include "core/eval/scoreprm.h"
+#include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 
 namespace dv {
@@ -78,20 +79,20 @@ float pawns_of(word score) {
 void score_display() {
     pscore = 0;
     pawns();
-    fwrite(console_unit, "(1x,'pawn score.....................',f7.3)", {pawns_of(pscore)});
+    fwrite(console_out, "(1x,'pawn score.....................',f7.3)", {pawns_of(pscore)});
     pscore = 0;
     kingn();
-    fwrite(console_unit, "(1x,'opponent king safety score.....',f7.3)", {pawns_of(pscore)});
+    fwrite(console_out, "(1x,'opponent king safety score.....',f7.3)", {pawns_of(pscore)});
     pscore = 0;
     kingp();
-    fwrite(console_unit, "(1x,'program king safety score......',f7.3)", {pawns_of(pscore)});
+    fwrite(console_out, "(1x,'program king safety score......',f7.3)", {pawns_of(pscore)});
     pscore = 0;
     develop();
-    fwrite(console_unit, "(1x,'development score..............',f7.3)", {pawns_of(pscore)});
+    fwrite(console_out, "(1x,'development score..............',f7.3)", {pawns_of(pscore)});
     evaluate();
-    fwrite(console_unit, "(1x,'material score.................',f7.3)", {pawns_of(mscore)});
-    fwrite(console_unit, "(1x,'total score...................',f8.3)", {pawns_of(mscore + pscore)});
-    fwrite(console_unit, "(1x,\"pscore=\",i8,2x,\"mscore=\",i8)", {pscore, mscore});
+    fwrite(console_out, "(1x,'material score.................',f7.3)", {pawns_of(mscore)});
+    fwrite(console_out, "(1x,'total score...................',f8.3)", {pawns_of(mscore + pscore)});
+    fwrite(console_out, "(1x,\"pscore=\",i8,2x,\"mscore=\",i8)", {pscore, mscore});
 }
 
 // "scm i v" and the number pair after a piece letter of "scd": i from column 5, v from the
@@ -103,17 +104,17 @@ void parameter_change() {
     ++col;
     const word v = scan(col);
     if (i < 1 || i > 200) {
-        fwrite(console_unit, "(1x,'no such scoring parameter.')");
+        fwrite(console_out, "(1x,'no such scoring parameter.')");
         return;
     }
-    fwrite(console_unit, "(1x,'was ',i4)", {scoreprm(i)});
+    fwrite(console_out, "(1x,'was ',i4)", {scoreprm(i)});
     scoreprm(i) = v;
 }
 
 void parameter_listing() {
     for (int page = 1; page <= listing_pages; ++page) {
-        write_page(console_unit, page);
-        fwrite(console_unit, "(1x,'press return for more....')");
+        write_page(console_out, page);
+        fwrite(console_out, "(1x,'press return for more....')");
         word endflag = 0;
         command(endflag);
     }
@@ -164,7 +165,7 @@ void piece_tables(const piece_board& b) {
         for (long c = 9; c >= 2; --c) items[n++] = weak1(c);
         for (long c = 9; c >= 2; --c) items[n++] = weak2(c);
     }
-    fwrite(console_unit, b.tmpl, {words{items.data(), n}});
+    fwrite(console_out, b.tmpl, {words{items.data(), n}});
 }
 
 void listings() {
@@ -198,7 +199,7 @@ void cmd_sc() {
 void cmd_ws() {
     set_cmdfile(4, 30);
     if (reopen_cmdunit(cmdfile_name(), fstatus::unknown, err_branch) != iostat::ok) {
-        fwrite(console_unit, "(1x,'file cannot be written, check name')");
+        fwrite(console_out, "(1x,'file cannot be written, check name')");
         return;
     }
     for (int page = 1; page <= listing_pages; ++page) write_page(cmdunit, page);
@@ -208,7 +209,7 @@ void cmd_ws() {
 void cmd_rs() {
     set_cmdfile(4, 30);
     if (reopen_cmdunit(cmdfile_name(), fstatus::old_file, err_branch) != iostat::ok) {
-        fwrite(console_unit, "(1x,'file does not exist, check name')");
+        fwrite(console_out, "(1x,'file does not exist, check name')");
         return;
     }
     for (long i = 1; i <= 200; ++i) {

@@ -1,6 +1,7 @@
 #include "console/game/board_view.h"
 
 #include "core/areas/ctlcom.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -9,8 +10,8 @@ namespace dv {
 view view_for(bool program_side) { return program_side ? view{3 - mycolor, true} : view{mycolor, false}; }
 
 void print(fmt_text tmpl, out_list items, bool logged) {
-    fwrite(6, tmpl, items);
-    if (logged) fwrite(3, tmpl, items);
+    fwrite(console_out, tmpl, items);
+    if (logged) fwrite(game_log, tmpl, items);
 }
 
 void upper_files(const view& v, bool logged) {

@@ -4,6 +4,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -14,16 +15,16 @@ void announce_phase() {
     const word p1 = timeparm(1), l1 = timeparm(2), p2 = timeparm(3), l2 = timeparm(4), p3 = timeparm(5);
     if (myclock < l1 - 3 * p1) {
         if (tcphase != 0) return;
-        fwrite(6, "(1x,'\atime control phase one reached (',a5,' per move).')", {clock_text(p1, 5)});
+        fwrite(console_out, "(1x,'\atime control phase one reached (',a5,' per move).')", {clock_text(p1, 5)});
         tcphase = 1;
     } else if (myclock < l1 + l2 - 5 * p2) {
         if (tcphase != 1) return;
         tcphase = 2;
-        fwrite(6, "(1x,'\atime control phase two reached (',a5,' per move).')", {clock_text(p2, 5)});
+        fwrite(console_out, "(1x,'\atime control phase two reached (',a5,' per move).')", {clock_text(p2, 5)});
     } else {
         if (tcphase != 2) return;
         tcphase = 3;
-        fwrite(6, "(1x,'\atime control phase three reached (',a5,' per move).')", {clock_text(p3, 5)});
+        fwrite(console_out, "(1x,'\atime control phase three reached (',a5,' per move).')", {clock_text(p3, 5)});
     }
 }
 
@@ -58,7 +59,7 @@ void query() {
         due = d > 10 ? mymoves % 10 == 0 : d != 0 && d != 10 && (10 - d) % 3 == 0;
     }
     if (!due) return;
-    fwrite(6, "(1x,'chess clock time:',a8//1x,'if wrong, correct with cc command.'/)",
+    fwrite(console_out, "(1x,'chess clock time:',a8//1x,'if wrong, correct with cc command.'/)",
            {clock_text(60 * begtime + myclock, 8)});
 }
 

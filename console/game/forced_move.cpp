@@ -13,6 +13,7 @@
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -20,9 +21,9 @@ namespace {
 // The forced move, already played, goes into the game log and the history file.
 void record() {
     const word t = oppmoves + mymoves;
-    if (mycolor == 1) fwrite(3, "(1x,'my move  ',i3,'. ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
-    else fwrite(3, "(1x,'my move  ',i3,'. ...  ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
-    fwrite_rec(1, t + 1, "(30a1,4i6)", {words{movetext.at(1), 30}, 0, 0, 0, 0});
+    if (mycolor == 1) fwrite(game_log, "(1x,'my move  ',i3,'. ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    else fwrite(game_log, "(1x,'my move  ',i3,'. ...  ',10a1)", {(t - 1) / 2 + 1, words{movetext.at(1), 10}});
+    fwrite_rec(history_file, t + 1, "(30a1,4i6)", {words{movetext.at(1), 30}, 0, 0, 0, 0});
 }
 
 }  // namespace
@@ -35,11 +36,11 @@ void fcmnd() {
     // rebuilt as the history file holds it.
     bool changed = false;
     for (;;) {
-        fwrite(6, "(1x,'enter my move.')");
-        fwrite(3, "(1x,'enter my move.')");
+        fwrite(console_out, "(1x,'enter my move.')");
+        fwrite(game_log, "(1x,'enter my move.')");
         word ended = 0;
         command(ended);
-        if (ended == 0) fwrite(3, "(1x,80a1)", {words{cmdline.at(1), 80}});
+        if (ended == 0) fwrite(game_log, "(1x,80a1)", {words{cmdline.at(1), console_line}});
         if (ended != 0 || cmdchar(1) == ' ') {
             if (changed) replay_to_opponent_move();
             return;
@@ -67,7 +68,7 @@ void fcmnd() {
         ply = 0;
         if (hlen == 0 || hlen == 1) hlen = fiftysv;
         if (attack(-1, ksq(1)) != 0) {
-            fwrite(6, "(1x,'my king is in check.')");
+            fwrite(console_out, "(1x,'my king is in check.')");
             continue;
         }
         record();

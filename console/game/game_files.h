@@ -1,6 +1,6 @@
 #pragma once
-// The game files, named after the opponent: the history file "a" + name (unit 1), the settings
-// file "b" + name (unit 2) and the game log, the name itself (unit 3).
+// The game files, named after the opponent: the history file "a" + name (unit history_file), the
+// settings file "b" + name (settings_file) and the game log, the name itself (game_log).
 #include "core/areas/array.h"
 
 namespace dv {

@@ -8,6 +8,7 @@
 #include "core/areas/namcom.h"
 #include "io/clock_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -24,12 +25,12 @@ struct move_record {
     static move_record full(word rec) {
         move_record m;
         word clocks[3];
-        fread_rec(1, rec, "(30a1,4i6)", {words_in{m.text, 30}, m.seconds, clocks[0], clocks[1], clocks[2]});
+        fread_rec(history_file, rec, "(30a1,4i6)", {words_in{m.text, 30}, m.seconds, clocks[0], clocks[1], clocks[2]});
         return m;
     }
     static move_record brief(word rec) {
         move_record m;
-        fread_rec(1, rec, "(30a1,i6)", {words_in{m.text, 30}, m.seconds});
+        fread_rec(history_file, rec, "(30a1,i6)", {words_in{m.text, 30}, m.seconds});
         return m;
     }
     // A half-move not made yet.
@@ -54,7 +55,7 @@ struct move_record {
 }  // namespace
 
 void hcmnd(word dest) {
-    const word unit = dest == 0 ? 6 : 3;
+    const word unit = dest == 0 ? console_out : game_log;
     word limit = oppmoves + mymoves - (pondering != 0 ? 1 : 0);
     // The listing ends with the record of the move the program is about to make.
     if (program_to_move(limit)) limit += 1;
@@ -76,11 +77,11 @@ void pgcmnd() {
     if (width < 11) width = 30;
     // A line can run 14 columns past the width; wider lines would not fit the 80 columns.
     if (width > 66) width = 66;
-    if (mycolor == 2) fwrite(6, "(1x,a20,' - dorn vimbo')", {oppname_text()});
-    else fwrite(6, "(1x,'dorn vimbo - ',a20)", {oppname_text()});
-    word line[80];
+    if (mycolor == 2) fwrite(console_out, "(1x,a20,' - dorn vimbo')", {oppname_text()});
+    else fwrite(console_out, "(1x,'dorn vimbo - ',a20)", {oppname_text()});
+    word line[console_line];
     word p = 1;
-    textwords("", line, 80);
+    textwords("", line, console_line);
     auto put = [&](char c) { line[p++ - 1] = charword(c); };
     for (word k = 1; k <= oppmoves + mymoves; ++k) {
         const move_record move = move_record::brief(k + 1);
@@ -91,12 +92,12 @@ void pgcmnd() {
         for (word i = 0; i < 10 && wordchar(move.text[i]) != ' '; ++i) put(wordchar(move.text[i]));
         put(' ');
         if (p >= width) {
-            fwrite(6, "(1x,80a1)", {words{line, static_cast<std::size_t>(p)}});
-            textwords("", line, 80);
+            fwrite(console_out, "(1x,80a1)", {words{line, static_cast<std::size_t>(p)}});
+            textwords("", line, console_line);
             p = 1;
         }
     }
-    if (p > 1) fwrite(6, "(1x,80a1)", {words{line, static_cast<std::size_t>(p)}});
+    if (p > 1) fwrite(console_out, "(1x,80a1)", {words{line, static_cast<std::size_t>(p)}});
 }
 
 }  // namespace dv

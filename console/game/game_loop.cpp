@@ -17,6 +17,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/root_record.h"
 #include "core/areas/score.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -27,12 +28,11 @@
 #include "core/game/move_text.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
-
-constexpr word console = 6, history_unit = 1, log_unit = 3;
 
 // The steps of the loop: turn start, wait, read a line, handle the line, the opponent's move,
 // the program's move, the predicted reply (and the rest of the program's move), game end.
@@ -71,11 +71,11 @@ word history_record(bool white_moved) {
     return r;
 }
 
-void prompt() { fwrite(console, "(1x,'your move, ',a20)", {oppname_text()}); }
+void prompt() { fwrite(console_out, "(1x,'your move, ',a20)", {oppname_text()}); }
 
 void record_move(const loop_state& s) {
-    fwrite_rec(history_unit, s.rec, "(30a1,4i6)", {words{movetext.at(1), 30}, s.secs, myclock, oppclock, bookleft});
-    fwrite(console, "(17x,'clock time was ',a5)", {clock_text(s.secs, 5)});
+    fwrite_rec(history_file, s.rec, "(30a1,4i6)", {words{movetext.at(1), 30}, s.secs, myclock, oppclock, bookleft});
+    fwrite(console_out, "(17x,'clock time was ',a5)", {clock_text(s.secs, 5)});
 }
 
 // The draw claims after a game move whose count hlen already includes it.
@@ -121,9 +121,9 @@ label read_line(loop_state&) {
     if (statlvl != 0 || timedmode == 0) prompt();
     word ended = 0;
     command(ended);
-    if (statlvl == 0) fwrite(console, "(1x,'ok.')");
+    if (statlvl == 0) fwrite(console_out, "(1x,'ok.')");
     if (ended != 0) return label::R;
-    if (inunit != 5) fwrite(console, "(1x,30a1)", {words{cmdline.at(1), 30}});
+    if (inunit != console_in) fwrite(console_out, "(1x,30a1)", {words{cmdline.at(1), 30}});
     if (cmdchar(1) == ' ') return label::R;
     return label::L;
 }
@@ -171,12 +171,12 @@ label opponent_move(loop_state& s) {
 void take_best_root_record() {
     long best = 1;
     for (long k = 2; k <= std::min<word>(lend(1), 200); ++k)
-        if (rootrec(5, k) > rootrec(5, best)) best = k;
-    pv(1, 1) = rootrec(1, best);
-    pv(2, 1) = rootrec(2, best);
-    pv(51, 1) = rootrec(3, best);
-    pv(52, 1) = rootrec(4, best);
-    eval = rootrec(5, best);
+        if (rootrec(root::dynamic_score, k) > rootrec(root::dynamic_score, best)) best = k;
+    pv(1, 1) = rootrec(root::move, best);
+    pv(2, 1) = rootrec(root::reply, best);
+    pv(51, 1) = rootrec(root::length_word, best);
+    pv(52, 1) = rootrec(root::depth_word, best);
+    eval = rootrec(root::dynamic_score, best);
 }
 
 label program_move(loop_state& s) {
@@ -210,19 +210,19 @@ label program_move(loop_state& s) {
         kcount2(k) = kcount2(k + 2);
     }
     if (eval > mate_min && eval != mate_in(3) && eval != mate_in(2)) {
-        fwrite(console, "(1x,a1)", {beepch});
+        fwrite(console_out, "(1x,a1)", {beepch});
         conlog("(/'     Dorn Vimbo will mate in 'i2,' moves.'/)", {(mate_score - eval) / 2});
     }
     announce(1, eval == mate_in(2));
-    fwrite(console, "(1x,a1)", {beepch});
+    fwrite(console_out, "(1x,a1)", {beepch});
     move_line("my move  ", mycolor == 1 ? ". " : ". ...  ");
     if (eval < mate_min && nodecnt > 0) {
         const float now_value = static_cast<float>(eval), before = static_cast<float>(prevval);
-        if (now_value - before > 1750.0f) fwrite(console, "(/1x,'be careful.'/)");
-        if (before - now_value > 1750.0f) fwrite(console, "(/1x,'I didn''t see that.'/)");
+        if (now_value - before > 1750.0f) fwrite(console_out, "(/1x,'be careful.'/)");
+        if (before - now_value > 1750.0f) fwrite(console_out, "(/1x,'I didn''t see that.'/)");
     }
     prevval = eval;
-    if (statlvl == 0) fwrite(console, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
+    if (statlvl == 0) fwrite(console_out, "(/1x,'eval',f8.1)", {static_cast<float>(eval) / 1000.0f});
     playmv();
     fifty();
     forcemv = pv(1, 1);
@@ -253,7 +253,7 @@ bool legal_reply(word mv) {
 // if legal, else the first legal reply among the first 20 root records.
 void predict_from_root_records() {
     for (long k = 1; k <= 200; ++k)
-        if (rootrec(1, k) == pv(1, 1)) predpk = rootrec(2, k);
+        if (rootrec(root::move, k) == pv(1, 1)) predpk = rootrec(root::reply, k);
     ply = side = 2;
     sign = -1;
     lstart(2) = 1000;
@@ -261,8 +261,8 @@ void predict_from_root_records() {
     movgen();
     if (legal_reply(predpk)) return;
     for (long k = 1; k <= 20; ++k) {
-        if (legal_reply(rootrec(2, k))) {
-            predpk = rootrec(2, k);
+        if (legal_reply(rootrec(root::reply, k))) {
+            predpk = rootrec(root::reply, k);
             return;
         }
     }
@@ -312,8 +312,8 @@ label game_end(loop_state& s) {
             constexpr std::string_view tmpl =
                 "(/1x,'the game is a draw due to insufficient material'/1x,'by either side to force checkmate',"
                 "3(a1,15(' '))/)";
-            fwrite(console, tmpl, {beepch, beepch, beepch});
-            fwrite(log_unit, tmpl);
+            fwrite(console_out, tmpl, {beepch, beepch, beepch});
+            fwrite(game_log, tmpl);
             break;
         }
         case ending::repetition: {

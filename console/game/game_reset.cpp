@@ -14,6 +14,7 @@
 #include "core/search/repeat.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -33,12 +34,12 @@ void replay(word last, bool keyed) {
     for (word k = 1; k <= last;) {
         word seconds = 0;
         if (keyed) {
-            if (k % 2 == 1) fwrite(6, "(1x,'move',i3,'  (d to display)')", {k / 2 + 1});
+            if (k % 2 == 1) fwrite(console_out, "(1x,'move',i3,'  (d to display)')", {k / 2 + 1});
             word ended = 0;
             command(ended);
             if (ended != 0) return;
         } else {
-            fread_rec(1, k + 1, "(30a1,i6)", {words_in{cmdline.data(), 30}, seconds});
+            fread_rec(history_file, k + 1, "(30a1,i6)", {words_in{cmdline.data(), 30}, seconds});
         }
         if (sign == 1) myclock += seconds;
         else oppclock += seconds;
@@ -58,7 +59,7 @@ void replay(word last, bool keyed) {
             rootpos(3 * side + 3) = mtype;
             const word played = packcur();
             playmv();
-            if (keyed) fwrite_rec(1, k + 1, "(30a1,4i6)", {words{cmdline.at(1), 30}, 0, 0, 0, 0});
+            if (keyed) fwrite_rec(history_file, k + 1, "(30a1,4i6)", {words{cmdline.at(1), 30}, 0, 0, 0, 0});
             ply = 0;
             hlen += 1;
             repeat(iwork);
@@ -100,7 +101,7 @@ void rcmnd() {
     inbook = 1;
     word start = 0;
     newbrd(start);
-    fread_rec(1, 1, "(80a1)", {words_in{cmdline.data(), 80}});
+    fread_rec(history_file, 1, "(80a1)", {words_in{cmdline.data(), console_line}});
     sbcmnd(start);
     // A start record that is no board line leaves nothing to replay the moves on.
     if (retflag == board_set) replay(last, keyed);
@@ -108,7 +109,7 @@ void rcmnd() {
     if (!quiet) {
         word ended = 0;
         do {
-            fwrite(6, "(1x,'first move out of book was ...')");
+            fwrite(console_out, "(1x,'first move out of book was ...')");
             command(ended);
         } while (ended != 0);
         bookleft = scan_at(1);

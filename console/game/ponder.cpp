@@ -11,6 +11,7 @@
 #include "core/search/repeat.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -79,8 +80,8 @@ void ponder() {
     const auto text = words{movetext.at(1), 10};
     const fmt_text tmpl =
         mycolor == 1 ? fmt_text("(1x,'pondering',i3,'.',' ...  ',10a1)") : fmt_text("(1x,'pondering',i3,'.',' ',10a1)");
-    if (statlvl >= 2) fwrite(6, tmpl, {number, text});
-    fwrite(3, tmpl, {number, text});
+    if (statlvl >= 2) fwrite(console_out, tmpl, {number, text});
+    fwrite(game_log, tmpl, {number, text});
     for (long k = 1; k <= 30; ++k) savline(k) = movetext(k);
 
     castsv();

@@ -18,13 +18,12 @@
 #include "core/search/processors.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
-
-constexpr word settings_unit = 2, log_unit = 3;
 
 // The words the hash tables need, as the settings report them.
 word memory_need() { return 3 * htsize + 2 * ksize + (3 * psize) / 2 + 21504; }
@@ -57,8 +56,8 @@ void install_read_sizes(word e, word f, word g) {
 }  // namespace
 
 void saveset() {
-    rewind_unit(settings_unit);
-    fwrite(settings_unit,
+    rewind_unit(settings_file);
+    fwrite(settings_file,
            "(1x,'automatic stats',t30,i10/1x,'first move out of book',t30,i10/1x,'book scoring margin',t30,i10/"
            "1x,'program color',t30,i10/1x,'draw score',t30,i10/1x,'absolute search depth',t30,i10/"
            "1x,'absolute search time',t30,i10/1x,'nodes before stat display',t30,i10/"
@@ -67,7 +66,7 @@ void saveset() {
            "1x,'opponents rating',t30,i10)",
            {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves, oppmoves,
             oppname_text(), predpk, myrate, opprate});
-    fwrite(settings_unit,
+    fwrite(settings_file,
            "(1x,'first timing parameter',t30,i10/1x,'second timing parameter',t30,i10/"
            "1x,'third timing parameter',t30,i10/1x,'fourth timing parameter',t30,i10/"
            "1x,'fifth timing parameter',t30,i10/1x,'clock surplus',t30,i10/1x,'time controls reached',t30,i10/"
@@ -78,22 +77,22 @@ void saveset() {
            "1x,'video device type',t30,i10/)",
            {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry, begtime,
             myclock, oppclock, nproc, log2up(htsize), log2up(psize), log2up(ksize), minsplit, vtype});
-    fwrite(settings_unit, "(1x,'programmed commands follow'/10(5a1/))", {words{progcmd.data(), progcmd.size}});
-    rewind_unit(settings_unit);
+    fwrite(settings_file, "(1x,'programmed commands follow'/10(5a1/))", {words{progcmd.data(), progcmd.size}});
+    rewind_unit(settings_file);
     retflag = 0;
 }
 
 void loadset() {
     const word old_need = memory_need();
-    rewind_unit(settings_unit);
-    fread(settings_unit, "(11(t30,i10/),t30,a20,3(/t30,i10))",
+    rewind_unit(settings_file);
+    fread(settings_file, "(11(t30,i10/),t30,a20,3(/t30,i10))",
           {statlvl, bookleft, bookmargin, mycolor, drawscore, sdepth, stime, statnodes, timedmode, mymoves, oppmoves,
            in_item(oppname.data(), oppname.size), predpk, myrate, opprate});
     word processors = 0, e = 0, f = 0, g = 0;  // the hash lines hold base-2 logarithms
-    fread(settings_unit, "(30(t30,i10/))",
+    fread(settings_file, "(30(t30,i10/))",
           {timeparm(1), timeparm(2), timeparm(3), timeparm(4), timeparm(5), surplus, ctlreach, usecpu, clkqry, begtime,
            myclock, oppclock, processors, e, f, g, minsplit, vtype});
-    fread(settings_unit, "(/10(5a1/))", {words_in{progcmd.data(), progcmd.size}});
+    fread(settings_file, "(/10(5a1/))", {words_in{progcmd.data(), progcmd.size}});
     check_read_settings(processors);
 
     replay_to_opponent_move();
@@ -101,7 +100,7 @@ void loadset() {
     install_read_sizes(e, f, g);
     memreq(wordpk("UC"), memory_need() - old_need);
     // The next line written to the log replaces the old log's last line.
-    backspace_unit(log_unit);
+    backspace_unit(game_log);
     retflag = 1;
 }
 

@@ -10,6 +10,7 @@
 #include "core/board/position.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -54,10 +55,10 @@ void switchsides() {
 
 void flip() {
     long k = 1;
-    while (k <= 80 && cmdchar(k) != ' ') ++k;
-    if (k > 80) return;
-    while (k <= 80 && cmdchar(k) == ' ') ++k;
-    const char wanted = k <= 80 ? cmdchar(k) : ' ';
+    while (k <= console_line && cmdchar(k) != ' ') ++k;
+    if (k > console_line) return;
+    while (k <= console_line && cmdchar(k) == ' ') ++k;
+    const char wanted = k <= console_line ? cmdchar(k) : ' ';
     if ((wanted == 'w' && mycolor == 1) || (wanted == 'b' && mycolor == 2)) return;
     switchsides();
 }

@@ -18,13 +18,12 @@
 #include "core/hooks.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
-
-constexpr word console = 6, history_unit = 1, log_unit = 3, param_unit = 11;
 
 void open_book(word unit, std::string_view name) {
     open_unit(unit, name, fstatus::old_file, faccess::direct, fform::unformatted, 800);
@@ -32,39 +31,39 @@ void open_book(word unit, std::string_view name) {
 
 // One value per line in columns 45-48; a shorter file leaves the later parameters as they are.
 void read_default_scores() {
-    if (open_unit(param_unit, "default.scores", fstatus::old_file, faccess::sequential, fform::formatted, 0,
-                  err_branch) != iostat::ok)
+    if (open_unit(cmdunit, "default.scores", fstatus::old_file, faccess::sequential, fform::formatted, 0, err_branch) !=
+        iostat::ok)
         return;
     for (long i = 1; i <= 200; ++i)
-        if (fread(param_unit, "(t45,i4)", {scoreprm(i)}, end_branch) != iostat::ok) break;
-    fwrite(console, "(1x,'using default.scores')");
-    close_unit(param_unit);
+        if (fread(cmdunit, "(t45,i4)", {scoreprm(i)}, end_branch) != iostat::ok) break;
+    fwrite(console_out, "(1x,'using default.scores')");
+    close_unit(cmdunit);
 }
 
 }  // namespace
 
 void startup() {
     cominit();
-    open_book(8, "bookw");
-    open_book(9, "bookb");
-    open_book(10, "book");
+    open_book(book_white, "bookw");
+    open_book(book_black, "bookb");
+    open_book(book_main, "book");
     machtype = machine();
-    word unit = console;
+    word unit = console_out;
     banner(machtype, unit);
     htgeom(htdefault, pdefault, kdefault);
-    fwrite(console, "(1x,'Dorn Vimbo version ',a4/1x,'what is your name?')", {vertext_text()});
+    fwrite(console_out, "(1x,'Dorn Vimbo version ',a4/1x,'what is your name?')", {vertext_text()});
 
-    char line[80];
+    char line[console_line];
     word status = 0;
-    engine_getline(line, status, 80);
+    engine_getline(line, status, console_line);
     fread_buf(line, sizeof line, "(a20)", {in_item(oppname.data(), oppname.size)});
     enter_scratch_dir();
 
     word ended = 0;
-    fwrite(console, "(1x,'are you continuing your last game?')");
+    fwrite(console_out, "(1x,'are you continuing your last game?')");
     command(ended);
     word answer = cmdline(1);
-    fwrite(console, "(1x,'should I play white?')");
+    fwrite(console_out, "(1x,'should I play white?')");
     command(ended);
     if (cmdchar(1) == 'y') mycolor = 1;
 
@@ -76,17 +75,17 @@ void startup() {
         loadset();
     } else if (mymoves + oppmoves == 0) {
         genfen(movetext);
-        fwrite_rec(history_unit, 1, "(80a1)", {words{movetext.at(1), 80}});
+        fwrite_rec(history_file, 1, "(80a1)", {words{movetext.at(1), 80}});
     }
     read_default_scores();
 
-    unit = log_unit;
+    unit = game_log;
     banner(machtype, unit);
-    fwrite(log_unit, "(1x,'Ostra Vimbo version ',a4/)", {vertext_text()});
-    fwrite(log_unit, "(1x,a20)", {oppname_text()});
+    fwrite(game_log, "(1x,'Ostra Vimbo version ',a4/)", {vertext_text()});
+    fwrite(game_log, "(1x,a20)", {oppname_text()});
 
     // "ai" is no command: running it leaves no trace.
-    textwords("ai", cmdline.at(1), 80);
+    textwords("ai", cmdline.at(1), console_line);
     if (oppname_text() != "batch               ") {
         options(0);
     }
@@ -95,12 +94,12 @@ void startup() {
 word machine() { return 8; }
 
 void banner(word code, word unit) {
-    if (code == 1 || (code == 90 && unit == 6)) fwrite(unit, "(1x,'running on a dorn-1'/)");
+    if (code == 1 || (code == 90 && unit == console_out)) fwrite(unit, "(1x,'running on a dorn-1'/)");
     else if (code >= 2 && code <= 4) fwrite(unit, "(1x,'running on a dorn rvk ',i1,/)", {code});
     else if (code == 5 || code == 6) fwrite(unit, "(1x,'running on a dorn rvk-ea '/)");
     else if (code >= 7) fwrite(unit, "(1x,'running on a dorn rvw '/)");
 }
 
-void memreq(word, word n) { fwrite(6, "(1x,'memory request for ',i8,' words.')", {n}); }
+void memreq(word, word n) { fwrite(console_out, "(1x,'memory request for ',i8,' words.')", {n}); }
 
 }  // namespace dv

@@ -12,6 +12,7 @@
 #include "core/time/timetarget.h"
 #include "io/clock_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -40,8 +41,8 @@ void predicted() {
     mvstart = srchstart;
     timetarget();
     const word left = hms(remaining_seconds(), 5);
-    fwrite(6, "(1x,'ok.  (done in ',a5,')')", {left});
-    fwrite(3, "(1x,'ok.  (done in ',a5,')')", {left});
+    fwrite(console_out, "(1x,'ok.  (done in ',a5,')')", {left});
+    fwrite(game_log, "(1x,'ok.  (done in ',a5,')')", {left});
 }
 
 // A line typed while the program ponders and the predicted move has not been played yet.
@@ -61,17 +62,17 @@ void while_pondering() {
     inpars({ponlist.moves, ponlist.count, ponlist.checks});
     side = saved_side;
     sign = saved_sign;
-    if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move',a1)", {beepch});
-    if (retflag == move_illegal) fwrite(6, "(1x,'illegal move',a1)", {beepch});
-    if (retflag == move_ambiguous) fwrite(6, "(1x,'that''s ambiguous',a1)", {beepch});
+    if (retflag == move_unrecognizable) fwrite(console_out, "(1x,'unrecognizable move',a1)", {beepch});
+    if (retflag == move_illegal) fwrite(console_out, "(1x,'illegal move',a1)", {beepch});
+    if (retflag == move_ambiguous) fwrite(console_out, "(1x,'that''s ambiguous',a1)", {beepch});
     if (retflag != move_found) return;
     const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
         predicted();
         return;
     }
-    fwrite(6, "(1x,'ok.  (not predicted)')");
-    fwrite(3, "(1x,'ok.  (not predicted)')");
+    fwrite(console_out, "(1x,'ok.  (not predicted)')");
+    fwrite(game_log, "(1x,'ok.  (not predicted)')");
     post(stopflg, 1);
 }
 
@@ -83,7 +84,7 @@ void while_searching() {
         return;
     }
     options(1);
-    if (retflag != cmddone) fwrite(6, "(1x,'command not legal now.')");
+    if (retflag != cmddone) fwrite(console_out, "(1x,'command not legal now.')");
 }
 
 }  // namespace

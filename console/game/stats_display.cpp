@@ -11,6 +11,7 @@
 #include "core/time/cptime.h"
 #include "io/clock_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -52,7 +53,7 @@ void show_row(long p, long from, long last) {
             entries[n++] = ply_at;
             entries[n++] = wordpk(wordstext(movetext.data(), 4));
         }
-        fwrite(6, tmpl, {words{entries, n}});
+        fwrite(console_out, tmpl, {words{entries, n}});
     }
 }
 
@@ -87,29 +88,31 @@ bool split_ply(long m) {
 
 void showstats(bool path) {
     clocknow = readclock();
-    fwrite(6, "(/1x,'depth:',i3,'/',i2,1x,'time:',a5)", {depth, plylim, hms((clocknow - srchstart) / 100, 5)});
+    fwrite(console_out, "(/1x,'depth:',i3,'/',i2,1x,'time:',a5)",
+           {depth, plylim, hms((clocknow - srchstart) / 100, 5)});
     if (listix(1) < lstart(1)) return;
     if (listix(1) <= lend(1)) {
         mfrom = extrct(pv(1, 1));
         outmove(0, 2);
         word v = value(1);
         if (v >= draw_band && v < mate_min) v -= draw_band;
-        fwrite(6, "(1x,'best:',f9.3,2x,30a1)", {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
+        fwrite(console_out, "(1x,'best:',f9.3,2x,30a1)", {static_cast<float>(v) / 1000.0f, words{movetext.at(1), 30}});
     }
     if (path) show_paths();
     word waiting = 0;
     for (long k = 1; k <= lend(1); ++k) waiting += rootnod(k) == 0;
-    fwrite(6, "(1x,'remaining - ',i2,' :(',i2,' of ',i2,')  ',$)", {1, waiting, lend(1)});
+    fwrite(console_out, "(1x,'remaining - ',i2,' :(',i2,' of ',i2,')  ',$)", {1, waiting, lend(1)});
     for (long m = 2; m <= ply; ++m) {
         word left = 0;
         for (long k = lstart(m); k <= lend(m); ++k) left += mvlist(k) != 0;
-        fwrite(6, "(1x,i2,a1,':(',i2,' of ',i2,')  ',$)", {m, split_ply(m) ? "*" : " ", left, lend(m) - lstart(m) + 1});
+        fwrite(console_out, "(1x,i2,a1,':(',i2,' of ',i2,')  ',$)",
+               {m, split_ply(m) ? "*" : " ", left, lend(m) - lstart(m) + 1});
         if (m % 4 == 0) {
-            fwrite(6, "(1x)");
-            fwrite(6, "(1x,'           ',$)");
+            fwrite(console_out, "(1x)");
+            fwrite(console_out, "(1x,'           ',$)");
         }
     }
-    fwrite(6, "(1x)");
+    fwrite(console_out, "(1x)");
 }
 
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include "console/game/board_view.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -46,15 +47,15 @@ void vtdcmnd() {
     if (vtype == 2) {
         for (long r = 1; r <= 8; ++r) {
             const vt_items row(v, r, "[0m");
-            fwrite(6, "(15x,8(a1,a1,i1,a1,a3),a1,a3,i3)", {words{row.w, 42}, v.rank(r)});
+            fwrite(console_out, "(15x,8(a1,a1,i1,a1,a3),a1,a3,i3)", {words{row.w, 42}, v.rank(r)});
         }
     } else if (vtype == 3) {
-        fwrite(6, "(14x,a1,a2,'lqqqqqqqqqqqqqqqqqqqqqqqqk')", {e, "(0"});
+        fwrite(console_out, "(14x,a1,a2,'lqqqqqqqqqqqqqqqqqqqqqqqqk')", {e, "(0"});
         for (long r = 1; r <= 8; ++r) {
             const vt_items row(v, r, "[0mx");
-            fwrite(6, "(14x,a1,8(a1,a1,i1,a1,a3),a1,a4,i3)", {"x", words{row.w, 42}, v.rank(r)});
+            fwrite(console_out, "(14x,a1,8(a1,a1,i1,a1,a3),a1,a4,i3)", {"x", words{row.w, 42}, v.rank(r)});
         }
-        fwrite(6, "(14x,'mqqqqqqqqqqqqqqqqqqqqqqqqj',a1,'(B')", {e});
+        fwrite(console_out, "(14x,'mqqqqqqqqqqqqqqqqqqqqqqqqj',a1,'(B')", {e});
     }
     lower_files(v, false);
 }

@@ -4,6 +4,7 @@
 
 #include "core/areas/score.h"
 #include "core/eval/square_tables.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -37,7 +38,7 @@ void make_ctlini(ctlcom_t& c) {
     // Search settings.
     c.svbound = no_bound;
     c.dlimit = 49;
-    c.inunit = 5;
+    c.inunit = console_in;
     c.cmdfile.fill(' ');
     c.asybuf.fill(charword(' '));
     c.usecpu = 1;

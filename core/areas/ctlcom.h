@@ -1,6 +1,7 @@
 #pragma once
 // The control block: settings, flags and tables of the search and the console.
 #include "core/areas/array.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -26,8 +27,8 @@ struct ctlcom_t {
     word eopen;                // king's-pawn opening counter
     word devdone;              // development counter; 0 while development is incomplete
     // Operator input: the console line and the beep that follows a refused move.
-    arr<word, 1, 80> cmdline;  // one character word per column
-    word beepch;               // the bell character word, or 0 when the beep is off
+    arr<word, 1, console_line> cmdline;  // one character word per column
+    word beepch;                         // the bell character word, or 0 when the beep is off
     // Pondering, set-ups and game corrections.
     word ponhit;   // a pondering search ended without being abandoned
     word lastmv;   // the opponent's last game move, packed
@@ -61,10 +62,10 @@ struct ctlcom_t {
     word inbook;      // the move came from the book
     word begtime;     // clock-face minutes at the start of the game
     // Console input: where the lines come from, the command-file name, the interrupt words.
-    word inunit;               // 5 the console, 11 a command file
-    arr<char, 1, 30> cmdfile;  // name of the file the file commands open on unit 11
-    word asyrun;               // run word of the asynchronous reader
-    arr<word, 1, 80> asybuf;   // line buffer of the asynchronous reader
+    word inunit;                        // console_in, or cmdunit while a command file is read
+    arr<char, 1, 30> cmdfile;           // name of the file the file commands open on cmdunit
+    word asyrun;                        // run word of the asynchronous reader
+    arr<word, 1, console_line> asybuf;  // line buffer of the asynchronous reader
     // Clock setting that the play modes switch.
     word clkqry;  // clock query on
     // Main program: the machine type code of the banner.

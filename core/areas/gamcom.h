@@ -1,6 +1,7 @@
 #pragma once
 // The game block: game state, clocks, counters and tables.
 #include "core/areas/array.h"
+#include "core/areas/root_record.h"
 
 namespace dv {
 
@@ -69,12 +70,13 @@ struct gamcom_t {
     word raised, lowered;              // fail-high and fail-low widening steps
     arr<word, 1, 200> rootnod;         // root move searched in this iteration
     arr<word, 1, 200> roothis;         // word moved along with each root move
-    arr2<word, 1, 7, 1, 200> rootrec;  // root records: move, reply, length, depth, scores
+    arr2<word, 1, 7, 1, 200> rootrec;  // root records, their fields named in root_record.h
     // Search totals of the move, summed after each search.
     word hhitstot, khitstot, nodestot, pprobestot, phitstot;
     // The programmed commands of the console.
     arr2<word, 1, 5, 1, 10> progcmd;  // programmed commands: 5 characters, 10 slots
 };
+static_assert(decltype(gamcom_t::rootrec)::n1 == root::fields, "a root record holds the fields root_record.h names");
 
 inline gamcom_t gamcom;
 // Fills g with the initial image of the block; gamreset() restores the global block to it.

@@ -6,6 +6,7 @@
 #include "core/areas/square.h"
 #include "core/board/keys.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -37,7 +38,7 @@ std::uint64_t enpassant_word() {
 
 void packer(word id) {
     if (id < 1 || id > packer_slots) {
-        fwrite(6, "(///1x,'--------------bad id to packer = ',i9)", {id});
+        fwrite(console_out, "(///1x,'--------------bad id to packer = ',i9)", {id});
         return;
     }
     for (word k = 1; k <= 4; ++k) pstore(id, k) = rows_word(2 * k);
@@ -50,11 +51,11 @@ void packer(word id) {
     for (word s = first_square; s <= last_square; ++s)
         if (board(s) != piece::offboard) key ^= keytab(s, board(s));
     if (key != hash)
-        fwrite(6, "(////'can''t match hash (good, bad - 1) =',2x,z16,2x,z16)",
+        fwrite(console_out, "(////'can''t match hash (good, bad - 1) =',2x,z16,2x,z16)",
                {static_cast<word>(hash), static_cast<word>(key)});
     const std::uint64_t bd = pstore(id, 5) ^ pstore(id, 6) ^ key;
     if (bd != hashbd)
-        fwrite(6, "(////'can''t match hashbd (good, bad - 2) =',2x,z16,2x,z16)",
+        fwrite(console_out, "(////'can''t match hashbd (good, bad - 2) =',2x,z16,2x,z16)",
                {static_cast<word>(hashbd), static_cast<word>(bd)});
 }
 

@@ -11,6 +11,7 @@
 #include "core/eval/develop.h"
 #include "core/eval/scoreprm.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -129,9 +130,9 @@ void occupancy() {
 
 // To the game log, and to the console at status level 4 and above.
 void tell(fmt_text tmpl, bool console_first) {
-    if (console_first && statlvl >= 4) fwrite(6, tmpl);
-    fwrite(3, tmpl);
-    if (!console_first && statlvl >= 4) fwrite(6, tmpl);
+    if (console_first && statlvl >= 4) fwrite(console_out, tmpl);
+    fwrite(game_log, tmpl);
+    if (!console_first && statlvl >= 4) fwrite(console_out, tmpl);
 }
 
 // The double steps of the program's queen's and king's pawns. A king's-pawn opening takes over

@@ -11,13 +11,12 @@
 #include "core/search/setply.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 
 namespace dv {
 namespace {
 
-constexpr word colourunit = 7;  // + mycolor: "bookw" 8, "bookb" 9
-constexpr word mainunit = 10;   // "book"
 constexpr word keymask = 0xFFFFFFFFFF;
 constexpr long maxcand = 50;  // candidates are kept in pv rows 1..50
 
@@ -58,7 +57,7 @@ word candidates() {
         pv(2, count) = bookrec(2 * j);
         if (trdepth > 0) {
             outmove(0, 0);
-            fwrite(6, "(1x,i8,2x,30a1)", {pv(2, count), words{movetext.at(1), 30}});
+            fwrite(console_out, "(1x,i8,2x,30a1)", {pv(2, count), words{movetext.at(1), 30}});
         }
     }
     return count;
@@ -122,7 +121,7 @@ void predict() {
 }  // namespace
 
 void book() {
-    unit = bookmargin <= 500 ? colourunit + mycolor : mainunit;
+    unit = bookmargin <= 500 ? (mycolor == 1 ? book_white : book_black) : book_main;
     if (bookmargin < 0) {
         inbook = 0;
         return;
@@ -143,8 +142,8 @@ void book() {
         const bool gated = tlimit <= 1000 && bookleft != mymoves;
         if (!gated || findpair(bookkey(), 2 - mycolor) != 0) count = candidates();
         inbook = count > 0 ? 1 : 0;
-        if (count > 0 || unit == mainunit) break;
-        unit = mainunit;
+        if (count > 0 || unit == book_main) break;
+        unit = book_main;
     }
     if (count == 0) return;
     choose(count);

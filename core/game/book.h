@@ -4,7 +4,7 @@
 
 namespace dv {
 
-// Book files on units 8 ("bookw"), 9 ("bookb") and 10 ("book"), opened by the caller.
+// The book files on book_white, book_black and book_main, opened by the caller.
 // inbook 1 when a move was chosen: pv(1,1) the move, pv(2,1) the predicted reply (pv(51,1) 2)
 // or none (pv(51,1) 1), pv(52,1) 0, value(1) = evscore its value, eval the best value, depth 0.
 void book();

@@ -14,6 +14,7 @@
 #include "core/game/progress_lines.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
@@ -42,9 +43,9 @@ struct linebuf {
     }
     void write() const {
         const words w{text.at(1), static_cast<std::size_t>(fill)};
-        if (printed != 0) fwrite(6, "(40x,72a1)", {w});
-        else if (depth <= 0) fwrite(6, "(17x,'book ',2x,a5,t30,f9.3,2x,72a1)", {hms5(secs), score, w});
-        else fwrite(6, "(17x,i3,a2,2x,a5,t30,f9.3,2x,72a1)", {depth, marker, hms5(secs), score, w});
+        if (printed != 0) fwrite(console_out, "(40x,72a1)", {w});
+        else if (depth <= 0) fwrite(console_out, "(17x,'book ',2x,a5,t30,f9.3,2x,72a1)", {hms5(secs), score, w});
+        else fwrite(console_out, "(17x,i3,a2,2x,a5,t30,f9.3,2x,72a1)", {depth, marker, hms5(secs), score, w});
     }
     void flush_if_full() {
         if (fill >= linefull) print();

@@ -11,17 +11,17 @@
 #include "core/console_calls.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
 
-constexpr long linelen = 80;
 constexpr long listmax = 199;
 constexpr word inputbase = 1000;  // input lists its moves from mvlist(1001), clear of the search
 constexpr word nosquare = 100;    // a rank digit 0 or 9: matches no row
 
-char chr(long k) { return k <= linelen ? wordchar(cmdline(k)) : ' '; }
+char chr(long k) { return k <= console_line ? wordchar(cmdline(k)) : ' '; }
 
 // Piece type of a piece letter in either case; 0 for any other character.
 word piecetype(char c) {
@@ -58,10 +58,10 @@ struct wanted {
 wanted read_text() {
     wanted w;
     long sep = 1;
-    while (sep <= linelen && chr(sep) != ' ' && chr(sep) != 'x' && chr(sep) != '-') ++sep;
+    while (sep <= console_line && chr(sep) != ' ' && chr(sep) != 'x' && chr(sep) != '-') ++sep;
     w.capture = chr(sep) == 'x';
     // The separator position is passed over once, so e2 e4 reads like e2e4.
-    for (long k = 1; k <= linelen; ++k) {
+    for (long k = 1; k <= console_line; ++k) {
         if (k == sep) continue;
         const char c = chr(k);
         if (c == ' ' || c == '=' || c == '+') break;
@@ -76,7 +76,7 @@ wanted read_text() {
             w.piecechar = c;
         }
     }
-    for (long k = 1; k <= linelen; ++k) {
+    for (long k = 1; k <= console_line; ++k) {
         if (chr(k) == '+') w.check_given = true;
         if (chr(k) == '=') {
             w.promo_given = true;
@@ -128,7 +128,7 @@ bool matches(const candidate& m, const wanted& w, word checks) {
 // Asks until one of the five letters is typed.
 word promotion_asked() {
     for (;;) {
-        fwrite(6, "(1x,'promote to which piece? (q/r/b/n)',3(a1,15(' ')))",
+        fwrite(console_out, "(1x,'promote to which piece? (q/r/b/n)',3(a1,15(' ')))",
                {words{&beepch, 1}, words{&beepch, 1}, words{&beepch, 1}});
         word endflag = 0;
         command(endflag);
@@ -247,9 +247,9 @@ void input(word printflag) {
     if (retflag == move_found) return;
     if (printflag != 0) {
         const words beep{&beepch, 1};
-        if (retflag == move_unrecognizable) fwrite(6, "(1x,'unrecognizable move.',a1)", {beep});
-        else if (retflag == move_illegal) fwrite(6, "(1x,'illegal move.',a1)", {beep});
-        else fwrite(6, "(1x,'that''s ambiguous.',a1)", {beep});
+        if (retflag == move_unrecognizable) fwrite(console_out, "(1x,'unrecognizable move.',a1)", {beep});
+        else if (retflag == move_illegal) fwrite(console_out, "(1x,'illegal move.',a1)", {beep});
+        else fwrite(console_out, "(1x,'that''s ambiguous.',a1)", {beep});
     }
     retflag = input_no_move;
 }

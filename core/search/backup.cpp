@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
@@ -98,16 +99,16 @@ void to_front() {
 void record_root_move() {
     word j = 1;
     if (lend(1) > 0) {
-        while (j <= lend(1) && rootrec(1, j) != pv(1, 1)) ++j;
+        while (j <= lend(1) && rootrec(root::move, j) != pv(1, 1)) ++j;
     }
     if (j > rootrec.n2) return;  // no record left for a move outside the root list
-    if (pv(52, 2) >= rootrec(4, j) && pv(51, 2) >= 2) {
-        rootrec(1, j) = pv(1, 1);
-        rootrec(2, j) = pv(2, 1);
-        rootrec(3, j) = pv(51, 1);
-        rootrec(4, j) = pv(52, 1);
+    if (pv(52, 2) >= rootrec(root::depth_word, j) && pv(51, 2) >= 2) {
+        rootrec(root::move, j) = pv(1, 1);
+        rootrec(root::reply, j) = pv(2, 1);
+        rootrec(root::length_word, j) = pv(51, 1);
+        rootrec(root::depth_word, j) = pv(52, 1);
     }
-    rootrec(5, j) = value(1);
+    rootrec(root::dynamic_score, j) = value(1);
 }
 
 // The parent ply is a split ply: its block and the other processors hear of the better bound.

@@ -10,6 +10,7 @@
 #include "core/board/swapoff.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -87,7 +88,7 @@ void phcapt() {
     hexact(p) = 0;
     if (check && replies == 1) {
         hexact(p) = 1;
-        if (p <= trdepth) fwrite(6, "(1x,'one legal response to check at ply',i3)", {p});
+        if (p <= trdepth) fwrite(console_out, "(1x,'one legal response to check at ply',i3)", {p});
     }
     if (iwork > 0) {
         sort_kept(lstart(p), iwork);

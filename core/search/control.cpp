@@ -15,6 +15,7 @@
 #include "core/time/cptime.h"
 #include "core/time/timechk.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "platform/thread.h"
 
 namespace dv {
@@ -67,7 +68,8 @@ void save_root_result() {
             if (value(1) > splitblk(b).plystack2.value(1)) {
                 copyto(b);
                 if (tracing())
-                    fwrite(6, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')", {pid, b});
+                    fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')",
+                           {pid, b});
             }
             return;
         }
@@ -76,10 +78,11 @@ void save_root_result() {
             blkuse(b) = -1;
             copyto(b);
             if (tracing())
-                fwrite(6, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')", {pid, b});
+                fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')",
+                       {pid, b});
             return;
         }
-        fwrite(6, "(1x,'pid ',i2,'waiting for block in control')", {pid});
+        fwrite(console_out, "(1x,'pid ',i2,'waiting for block in control')", {pid});
         if (aborted()) return;
         splitlock.unlock();
         platform::cpu_relax();
@@ -111,7 +114,7 @@ bool join_split() {
     for (word p = maxproc; p >= 1 && owner == 0; --p)
         if (p != pid && seen(plyblk(s, p)) == b) owner = p;
     if (owner == 0) {
-        fwrite(6, "(1x,'****error, pid',i2,' cant find cpu using block ',i2)", {pid, b});
+        fwrite(console_out, "(1x,'****error, pid',i2,' cant find cpu using block ',i2)", {pid, b});
         return false;
     }
     for (word k = 1; k <= s; ++k) {
@@ -124,7 +127,7 @@ bool join_split() {
     for (word k = s + 1; k <= maxply; ++k) post(plyblk(k, pid), 0);
     post(pidblk(pid), b);
     post(splitply(pid), s);
-    if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' joining split in progress, block ',i2)", {pid, b});
+    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' joining split in progress, block ',i2)", {pid, b});
     return true;
 }
 
@@ -176,7 +179,7 @@ void forward_request() {
     if (to == 0) to = pid % seen(ntasks) + 1;
     post(helpreq(pid), 0);
     post(helpreq(to), request);
-    if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
+    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
 }
 
 // The parent alone polls the hook: "stop" and quit arrive while it waits for the others.
@@ -197,7 +200,7 @@ bool idle() {
         word q = next_busy(pid);
         if (q == 0) q = pid;
         post(helpreq(q), fresh_request);
-        if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' sending help to pid',i3)", {pid, q});
+        if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' sending help to pid',i3)", {pid, q});
         post(pidbusy(pid), 0);
         start = readclock();
     }
@@ -254,10 +257,10 @@ void parent_returns() {
         // Handed back: the block is free for the next search.
         blkuse(b) = 0;
         loaded = true;
-        if (tracing()) fwrite(6, "(1x,'control  -  copying block ',i2,' to parent task for return')", {b});
+        if (tracing()) fwrite(console_out, "(1x,'control  -  copying block ',i2,' to parent task for return')", {b});
     }
     if (!loaded && nproc >= 2 && (aborted() || ply > 1)) abandon_splits();
-    if (tracing()) fwrite(6, "(1x,'control  -  parent returning. ',i2,'.')", {pid});
+    if (tracing()) fwrite(console_out, "(1x,'control  -  parent returning. ',i2,'.')", {pid});
     for (word p = 1; p <= maxproc; ++p) post(pidblk(p), -1);
 }
 
@@ -281,7 +284,8 @@ void control(word arg) {
         if (!joined) {
             if (!idle()) return;
             if (arg == 1 && seen(pidblk(pid)) <= 0) return parent_returns();
-            if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' working on block ',i2,'.')", {pid, pidblk(pid)});
+            if (tracing())
+                fwrite(console_out, "(1x,'control  -  pid ',i2,' working on block ',i2,'.')", {pid, pidblk(pid)});
         }
         load_block();
         joined = search_and_report();

@@ -22,6 +22,7 @@
 #include "core/tables/tree_store.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -214,8 +215,8 @@ void iterate() {
         depth += 1;
         if (depth > dlimit - 2) return;
         if (trdepth > 0) {
-            if (truevalue != 0) fwrite(6, "(1x,'*'/1x,'* true value search depth ',i2/1x,'*')", {depth});
-            else fwrite(6, "(1x,'*'/1x,'* search depth ',i2/1x,'*')", {depth});
+            if (truevalue != 0) fwrite(console_out, "(1x,'*'/1x,'* true value search depth ',i2/1x,'*')", {depth});
+            else fwrite(console_out, "(1x,'*'/1x,'* search depth ',i2/1x,'*')", {depth});
         }
         if (depth != 1 && truevalue == 0) setwindow();
         legal(1) = 1;

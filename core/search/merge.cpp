@@ -5,6 +5,7 @@
 #include "core/search/splitlock.h"
 #include "core/search/unsplit.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -29,7 +30,7 @@ void combine(word b, word p) {
     const word l2 = legal(p) * block.plystack.legal(p);
     if (replaces(b, p)) {
         copyto(b);
-        if (tracing()) fwrite(6, "(1x,'merge    -  pid',i3,' new value = ',i9)", {pid, value(p)});
+        if (tracing()) fwrite(console_out, "(1x,'merge    -  pid',i3,' new value = ',i9)", {pid, value(p)});
     }
     if (p >= 2) block.plystack.legal(p - 1) = l1;
     block.plystack.legal(p) = l2;
@@ -43,7 +44,7 @@ void send_stops(word b, word p) {
         if (pidstat(q) != 0 && pidstat(q) < p) continue;
         post(pidstat(q), p);
         if (tracing())
-            fwrite(6, "(1x,'merge    -  ','pid ',i2,' sending stop',' to pid ',i2,' ply=',i2,' block ',i2)",
+            fwrite(console_out, "(1x,'merge    -  ','pid ',i2,' sending stop',' to pid ',i2,' ply=',i2,' block ',i2)",
                    {pid, q, p, b});
     }
 }
@@ -61,7 +62,8 @@ void leave_blocks(word p) {
             if (plyblk(k, q) != c) continue;
             post(unsplreq(q), 1);
             if (tracing())
-                fwrite(6, "(1x,'merge    -  pid ',i2,' sending unsplit',' to pid ',i2,' block',i3)", {pid, q, c});
+                fwrite(console_out, "(1x,'merge    -  pid ',i2,' sending unsplit',' to pid ',i2,' block',i3)",
+                       {pid, q, c});
         }
     }
 }
@@ -76,7 +78,7 @@ void merge() {
     const word start = readclock();
     engcom_t& block = splitblk(b);
     if (tracing())
-        fwrite(6, "(1x,'merge    -  pid',i3,' block',i3,' result=',i1,' busy=',i2,' mf=',2i1,'  ply=',i2)",
+        fwrite(console_out, "(1x,'merge    -  pid',i3,' block',i3,' result=',i1,' busy=',i2,' mf=',2i1,'  ply=',i2)",
                {pid, b, mrgflg, blkproc(b), legal(p), block.plystack.legal(p), p});
     if (mrgflg == 1) {
         spflag(p) = pathmv(p, pid);

@@ -9,6 +9,7 @@
 #include "core/search/split.h"
 #include "core/search/splitlock.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "platform/platform.h"
 #include "platform/thread.h"
 
@@ -42,7 +43,7 @@ void start_processors(word n) {
     // One at a time, so that the thread of processor p is workers[p].
     for (word p = started() + 1; p <= n; ++p) {
         if (!workers[p].start(processor_entry)) {
-            fwrite(6, "(1x,'processor ',i2,' could not be started.')", {p});
+            fwrite(console_out, "(1x,'processor ',i2,' could not be started.')", {p});
             nproc = started();
             return;
         }

@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -17,6 +18,7 @@
 #include "core/search/iterate.h"
 #include "core/search/setply.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -51,7 +53,7 @@ void shorttarget() {
     tlimit = x < 20 ? x : 200;
 }
 
-// Depths 1 and 2 in true-value mode give every root move its exact value in rootrec(5, k).
+// Depths 1 and 2 in true-value mode give every root move its exact value in rootrec(root::dynamic_score, k).
 void reducedsearch() {
     const word keptnodes = statnodes;
     const word kepttrue = truevalue;
@@ -74,13 +76,13 @@ void reducedsearch() {
 void staticscores() {
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
-        mfrom = extrct(rootrec(1, k));
+        mfrom = extrct(rootrec(root::move, k));
         makemv();
         evaluate();
         // A castling word carries no squares: nothing stands on a square to be won back.
         const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(mto);
-        rootrec(6, k) = evscore - back;
-        rootrec(7, k) = pcval(mcapt) - back;
+        rootrec(root::static_score, k) = evscore - back;
+        rootrec(root::exchange_score, k) = pcval(mcapt) - back;
         unmakemv();
     }
 }
@@ -91,34 +93,37 @@ void sortrecords() {
     while (swapped) {
         swapped = false;
         for (word k = 1; k < lend(1); ++k) {
-            const bool lower = rootrec(5, k) < rootrec(5, k + 1) ||
-                               (rootrec(5, k) == rootrec(5, k + 1) && rootrec(6, k) < rootrec(6, k + 1));
+            const bool lower = rootrec(root::dynamic_score, k) < rootrec(root::dynamic_score, k + 1) ||
+                               (rootrec(root::dynamic_score, k) == rootrec(root::dynamic_score, k + 1) &&
+                                rootrec(root::static_score, k) < rootrec(root::static_score, k + 1));
             if (!lower) continue;
-            for (long w = 1; w <= 7; ++w) std::swap(rootrec(w, k), rootrec(w, k + 1));
+            for (long w = root::move; w <= root::fields; ++w) std::swap(rootrec(w, k), rootrec(w, k + 1));
             swapped = true;
         }
     }
 }
 
 void listing() {
-    fwrite(6,
+    fwrite(console_out,
            "(/'                  --------score--------'/1x,'order move     dynamic static ripoff ',' depth   vlen')");
     setply(1);
     for (word k = 1; k <= lend(1); ++k) {
-        mfrom = extrct(rootrec(1, k));
+        mfrom = extrct(rootrec(root::move, k));
         outmove(0, 1);
-        fwrite(6, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
-               {k, words{movetext.at(1), 7}, shownscore(rootrec(5, k)), static_cast<float>(rootrec(6, k)) / 1000.0f,
-                static_cast<float>(rootrec(7, k)) / 1000.0f, rootrec(4, k), rootrec(3, k) & 65535});
+        fwrite(console_out, "(2x,i3,2x,7a1,2x,3f7.3,2i7)",
+               {k, words{movetext.at(1), 7}, shownscore(rootrec(root::dynamic_score, k)),
+                static_cast<float>(rootrec(root::static_score, k)) / 1000.0f,
+                static_cast<float>(rootrec(root::exchange_score, k)) / 1000.0f, rootrec(root::depth_word, k),
+                rootrec(root::length_word, k) & 65535});
     }
 }
 
 // One clearly better capture that keeps the score of the previous move.
 void easymove() {
     easy = 0;
-    mfrom = extrct(rootrec(1, 1));
-    const word v = rootrec(5, 1);
-    if (v > rootrec(5, 2) + 750 && mcapt != 0 && prevval - 500 < v && v < prevval + 500) easy = 1;
+    mfrom = extrct(rootrec(root::move, 1));
+    const word v = rootrec(root::dynamic_score, 1);
+    if (v > rootrec(root::dynamic_score, 2) + 750 && mcapt != 0 && prevval - 500 < v && v < prevval + 500) easy = 1;
 }
 
 }  // namespace
@@ -137,8 +142,8 @@ void rootmoves() {
     // the later ones in generation order go unsearched.
     lend(1) = std::min<word>(lend(1), maxroot);
     for (long k = 1; k <= maxroot; ++k) {
-        rootrec(1, k) = k <= lend(1) ? mvlist(k) : 0;
-        for (long w = 2; w <= 7; ++w) rootrec(w, k) = 0;
+        rootrec(root::move, k) = k <= lend(1) ? mvlist(k) : 0;
+        for (long w = root::move + 1; w <= root::fields; ++w) rootrec(w, k) = 0;
     }
 }
 
@@ -149,7 +154,7 @@ void sortply1() {
     reducedsearch();
     staticscores();
     sortrecords();
-    for (word k = 1; k <= lend(1); ++k) mvlist(k) = rootrec(1, k);
+    for (word k = 1; k <= lend(1); ++k) mvlist(k) = rootrec(root::move, k);
     if ((dbgbits & 1) != 0) listing();
     easymove();
 }

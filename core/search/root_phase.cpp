@@ -13,6 +13,7 @@
 #include "core/search/select.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -68,7 +69,7 @@ void root_progress_line(word k) {
     clocknow = readclock();
     outmove(givchk(side) != 0 ? 1 : 0, 1);
     const char up[3] = {'\x1b', '[', 'A'};
-    fwrite(6, "(17x,i3,4x,a5,4x,i2,'/',i2,t41,10a1,a3)",
+    fwrite(console_out, "(17x,i3,4x,a5,4x,i2,'/',i2,t41,10a1,a3)",
            {depth, hms5((clocknow - mvstart) / 100), k, lend(1), words{movetext.at(1), 10}, std::string_view(up, 3)});
 }
 

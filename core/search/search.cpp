@@ -29,6 +29,7 @@
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -66,7 +67,7 @@ void path_row(word p) {
 }
 
 void traceline(fmt_text tmpl, word p) {
-    if (p <= trdepth) fwrite(6, tmpl, {pid, p});
+    if (p <= trdepth) fwrite(console_out, tmpl, {pid, p});
 }
 
 bool cut_off(word q) { return sign * value(q) >= sign * value(q - 1); }
@@ -115,11 +116,11 @@ struct walker {
         if (p > 1) {
             lookup();
             if (retflag == lookup_cutoff) {
-                if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
+                if (p <= trdepth) fwrite(console_out, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
                 return exit_at(step::cutoff_exit, entry::leave_only);
             }
             if (retflag == lookup_value) {
-                if (p <= trdepth) fwrite(6, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
+                if (p <= trdepth) fwrite(console_out, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
                 return exit_at(step::normal_exit, entry::leave_only);
             }
         }

@@ -19,6 +19,7 @@
 #include "core/tables/tree_probe.h"
 #include "core/time/timechk.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -214,11 +215,11 @@ void phhash() {
     const word count = seen(badmoves) + 1;
     post(badmoves, count);
     if (count <= 24) {
-        fwrite(6, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
+        fwrite(console_out, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
         if ((dbgbits & 2) != 0) {
             dcmnd();
             outmove(0, 0);
-            fwrite(6, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
+            fwrite(console_out, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
         }
     }
     htable(hslot) = 0;

@@ -3,6 +3,7 @@
 #include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -12,7 +13,8 @@ void sharev() {
     split_guard g;
     const word k = ply - 1;
     const word b = plyblk(k, pid);
-    if (split_tracing(share_bit)) fwrite(6, "(1x,'sharev   -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, k});
+    if (split_tracing(share_bit))
+        fwrite(console_out, "(1x,'sharev   -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, k});
     engcom_t& block = splitblk(b);
     if (!better_at(k, value(k), block.plystack2.value(k))) return;
     block.plystack2.value(k) = value(k);
@@ -40,7 +42,8 @@ void share() {
             value(j) = bound;
             copy_pv_row(block.pvtab, engcom.pvtab, i, j);
         }
-        if (split_tracing(share_bit)) fwrite(6, "(1x,'share    -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, i});
+        if (split_tracing(share_bit))
+            fwrite(console_out, "(1x,'share    -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, i});
     }
 }
 

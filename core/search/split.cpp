@@ -13,6 +13,7 @@
 #include "core/search/splitlock.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -36,7 +37,7 @@ void nodetype_line(const plytables& t) {
         pairs[n++] = t.nt(k);
         pairs[n++] = t.rem(k);
     }
-    fwrite(6, "(1x,'split    -  pid',i3,' node types = ',6(i2,'(',i3,')'),5(/10x,6(i2,'(',i3,')')))",
+    fwrite(console_out, "(1x,'split    -  pid',i3,' node types = ',6(i2,'(',i3,')'),5(/10x,6(i2,'(',i3,')')))",
            {pid, words{pairs, n}});
 }
 
@@ -101,7 +102,7 @@ void pass_request_on(const plytables& t) {
     post(helpreq(to), request);
     if (tracing()) {
         nodetype_line(t);
-        fwrite(6, "(1x,'split    -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
+        fwrite(console_out, "(1x,'split    -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
     }
     nsplits += 1;
 }
@@ -148,7 +149,8 @@ void attach(word p, word b, word s) {
     }
     // The filled block and the column go with the assignment.
     post_release(pidblk(p), b);
-    if (tracing()) fwrite(6, "(1x,'split    -  pid ',i2,' attaching ','processor ',i2,' block ',i2)", {pid, p, b});
+    if (tracing())
+        fwrite(console_out, "(1x,'split    -  pid ',i2,' attaching ','processor ',i2,' block ',i2)", {pid, p, b});
 }
 
 enum class outcome { done, withdrawn };
@@ -160,7 +162,7 @@ outcome hand_out_work(plytables& t) {
         word b = 1;
         while (b <= maxproc && blkuse(b) != 0) ++b;
         if (b > maxproc) {
-            fwrite(6, "(1x,'split block allocate failed, taskid=',i2)", {pid});
+            fwrite(console_out, "(1x,'split block allocate failed, taskid=',i2)", {pid});
             return outcome::withdrawn;
         }
         bool any_idle = false;
@@ -175,12 +177,12 @@ outcome hand_out_work(plytables& t) {
             return outcome::done;
         }
         if (tracing()) {
-            fwrite(6, "(1x,'split    -  pid ',i2,' block ',i2,' ply ',i2)", {pid, b, s});
+            fwrite(console_out, "(1x,'split    -  pid ',i2,' block ',i2,' ply ',i2)", {pid, b, s});
             if ((dbgbits & 1024) != 0) nodetype_line(t);
         }
         plysplt(s) += 1;
         if (t.rem(s) < 1) {
-            fwrite(6, "(1x,'warning! split failed, pid',i3,'  ply',i2)", {pid, s});
+            fwrite(console_out, "(1x,'warning! split failed, pid',i3,'  ply',i2)", {pid, s});
             nodetype_line(t);
             continue;
         }
@@ -203,7 +205,7 @@ outcome hand_out_work(plytables& t) {
 void split() {
     const word request = seen(helpreq(pid));
     if (nodecnt < thrash && (dbgbits & 2048) != 0 && request == fresh_request) {
-        fwrite(6, "(1x,'split    -  pid ',i2,' split request ''ignored -- thrashing control')", {pid});
+        fwrite(console_out, "(1x,'split    -  pid ',i2,' split request ''ignored -- thrashing control')", {pid});
         post(helpreq(pid), refused_request);
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/search/splitlock.h"
 #include "core/search/takeback.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -33,7 +34,8 @@ void stopsrch() {
         plystop(s) += 1;
         plyxtra(s) += nodecnt;
     }
-    if (split_tracing(stop_bit)) fwrite(6, "(1x,'search   -  pid ',i2,'  stop=',i2,'  ply=',i2)", {pid, stop, ply});
+    if (split_tracing(stop_bit))
+        fwrite(console_out, "(1x,'search   -  pid ',i2,'  stop=',i2,'  ply=',i2)", {pid, stop, ply});
     post(splitply(pid), 0);
     post(pidblk(pid), 0);
     if (stop == 1) rootnod(listix(1)) = 0;

@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 
@@ -20,7 +21,7 @@ void trace() {
     std::memcpy(text + 8, tab, 8);
     outmove(0, 0);
     const word shown = phasect(ply) < 100 ? phasect(ply) : phasect(ply) / 65536;
-    fwrite(6, runtime_template(std::string_view(text, 96)),
+    fwrite(console_out, runtime_template(std::string_view(text, 96)),
            {ply, words{movetext.at(1), 8}, phase(ply), shown, value(ply), nodecnt, pid, plylim, hexact(ply)});
 }
 

@@ -6,6 +6,7 @@
 #include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -24,7 +25,8 @@ void dissolve(word d, word k) {
     const engcom_t& block = splitblk(d);
     const word mine = legal(k), theirs = block.plystack.legal(k);
     if (split_tracing(unsplit_bit))
-        fwrite(6, "(1x,'unsplit  -  pid ',i2,' is unsplitting ','block ',i2,'  result=',i1,' mf=',2i1,'  ply=',i2)",
+        fwrite(console_out,
+               "(1x,'unsplit  -  pid ',i2,' is unsplitting ','block ',i2,'  result=',i1,' mf=',2i1,'  ply=',i2)",
                {pid, d, blkstate(d), mine, theirs, k});
     const word l1 = k >= 2 ? legal(k - 1) * block.plystack.legal(k - 1) : 0;
     const word l2 = mine * theirs;

@@ -10,6 +10,7 @@
 #include "core/time/cptime.h"
 #include "core/time/timechk.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -39,7 +40,7 @@ void liveclock(word elapsed) {
     if (clktick + 15 > es) return;
     clktick = es;
     const char up[4] = {'\x1b', '[', 'A', '\0'};
-    fwrite(6, "(17x,i3,4x,a5,a4)", {depth, hms5(es), std::string_view(up, 4)});
+    fwrite(console_out, "(17x,i3,4x,a5,a4)", {depth, hms5(es), std::string_view(up, 4)});
 }
 
 enum class verdict { go_on, stop, stop_silently };
@@ -83,7 +84,7 @@ void timechk() {
     const verdict what = judge(e, now - srchstart, hardlimit());
     if (what == verdict::go_on) return;
     if (what == verdict::stop)
-        fwrite(3, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
+        fwrite(game_log, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
                {value(1), window(1), eval, lowered, raised, easy});
     post(abortflg, 1);
     retflag = timechk_stop;

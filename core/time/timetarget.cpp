@@ -7,6 +7,7 @@
 #include "core/game/progress_lines.h"
 #include "core/hooks.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
@@ -32,7 +33,7 @@ word movecount_target() {
     if (target <= 0) target = (t - u - 60) / left;
     target = std::max<word>(target, 1);
     if (statlvl >= 4)
-        fwrite(6, "(17x,'ahead=',a5,' lowlim=',a5,' midlim=',a5,' hilim=',a5)",
+        fwrite(console_out, "(17x,'ahead=',a5,' lowlim=',a5,' midlim=',a5,' hilim=',a5)",
                {hms5(ahead), hms5(lowlim), hms5(midlim), hms5(hilim)});
     // The first moves after the book get half as much again, then a third and a sixth more.
     const word sincebook = m - bookleft;

@@ -10,6 +10,7 @@
 #include "core/areas/gamcom.h"
 #include "core/board/move_gen.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "lab/fen.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         testhooks::reset();
         place("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 2);
-        for (word r = 1; r <= 4; ++r) fwrite_rec(1, r, "('...',77x)");
+        for (word r = 1; r <= 4; ++r) fwrite_rec(history_file, r, "('...',77x)");
         gameover = 1;
         inbook = 1;
         lastmv = forcemv = predpk = 77;
@@ -49,9 +50,9 @@ protected:
     // The position on fresh areas, which close every unit: the two files are opened again.
     static void place(const char* fen, word colour) {
         lab::place_fen(fen, colour);
-        close_unit(3);
-        open_unit(3, "log");
-        open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+        close_unit(game_log);
+        open_unit(game_log, "log");
+        open_unit(history_file, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
     }
 
     // Runs "sb" on the queued lines; the console text.
@@ -64,7 +65,7 @@ protected:
     }
     static std::string record1() {
         word w[80];
-        fread_rec(1, 1, "(80a1)", {words_in{w, 80}});
+        fread_rec(history_file, 1, "(80a1)", {words_in{w, 80}});
         std::string s = wordstext(w, 80);
         return s.substr(0, s.find_last_not_of(' ') + 1);
     }
@@ -98,7 +99,7 @@ TEST_F(BoardSetup, StartPositionWithTheProgramWhite) {
     EXPECT_EQ(oppclock, 40);
     EXPECT_EQ(record1(), "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ w KQ kq");
     EXPECT_EQ(testsupport::derivation_faults(), "");
-    close_unit(3);
+    close_unit(game_log);
     EXPECT_EQ(text_lines(testsupport::file_text("log")).at(0), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq");
     const posblk_t set_up = engcom.posblk;
     lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);

@@ -11,6 +11,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
@@ -26,13 +27,13 @@ protected:
     void SetUp() override {
         initareas();
         testhooks::reset();
-        open_unit(3, "log");
+        open_unit(game_log, "log");
     }
     void TearDown() override { reset_units(); }
 
     // Runs a clock command line; returns what the console showed.
     std::string command_line(std::string_view line) {
-        textwords(line, cmdline.at(1), 80);
+        textwords(line, cmdline.at(1), console_line);
         return console_of(ccmnd);
     }
     static std::string console_of(void (*routine)()) {

@@ -7,6 +7,7 @@
 #include "console/commands/intrpt.h"
 #include "core/areas/ctlcom.h"
 #include "core/console_calls.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "tests/console_support/console_command.h"
 #include "tests/support/capture_stdout.h"
@@ -35,7 +36,7 @@ TEST_F(Command, ConsoleLineIsSpreadOverEightyColumns) {
     word flag = -1;
     EXPECT_EQ(next(&flag), "ten chars!");
     EXPECT_EQ(flag, 0);
-    for (long k = 11; k <= 80; ++k) EXPECT_EQ(cmdline(k), charword(' ')) << k;
+    for (long k = 11; k <= console_line; ++k) EXPECT_EQ(cmdline(k), charword(' ')) << k;
 }
 
 TEST_F(Command, LongLineIsCutAtEighty) {
@@ -56,12 +57,12 @@ TEST_F(Command, EarlierLineLeavesNothingBehind) {
 TEST_F(Command, InWithoutNameIsAMissingFile) {
     const std::string out = run("in", cmd_in);
     EXPECT_EQ(out, " file does not exist, check name\n");
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(Command, InOnMissingFileKeepsTheConsole) {
     EXPECT_EQ(run("in nothere", cmd_in), " file does not exist, check name\n");
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
     testhooks::queue_line("from console");
     EXPECT_EQ(next(), "from console");
 }
@@ -69,7 +70,7 @@ TEST_F(Command, InOnMissingFileKeepsTheConsole) {
 TEST_F(Command, FileLinesRunInOrderThenConsoleWithEndFlagOnce) {
     write_file("cmds", "sl=5\nsd=3\n" + std::string(85, 'z') + "\n");
     EXPECT_EQ(run("in cmds", cmd_in), "");
-    EXPECT_EQ(inunit, 11);
+    EXPECT_EQ(inunit, cmdunit);
     word flag = -1;
     EXPECT_EQ(next(&flag), "sl=5");
     EXPECT_EQ(flag, 0);
@@ -78,7 +79,7 @@ TEST_F(Command, FileLinesRunInOrderThenConsoleWithEndFlagOnce) {
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(next(&flag), "");
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
     testhooks::queue_line("console again");
     EXPECT_EQ(next(&flag), "console again");
     EXPECT_EQ(flag, 0);
@@ -109,11 +110,11 @@ TEST_F(Command, TitleComparisonCoversOnlyTheTitleGiven) {
 TEST_F(Command, TitleComparisonIsExactCase) {
     write_file("t", "title Opening\nsl=1\n");
     EXPECT_EQ(run("in t opening", cmd_in), " couldn't find a record with that title\n");
-    EXPECT_EQ(inunit, 11);
+    EXPECT_EQ(inunit, cmdunit);
     word flag = 0;
     EXPECT_EQ(next(&flag), "");
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(Command, NameOfThirtyCharactersLeavesTheTitleInColumn34) {
@@ -125,7 +126,7 @@ TEST_F(Command, NameOfThirtyCharactersLeavesTheTitleInColumn34) {
 
 TEST_F(Command, ExitAtTheConsoleChangesNothing) {
     EXPECT_EQ(run("exit", cmd_exit), "");
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(Command, ExitLeavesTheFileForTheConsole) {
@@ -156,7 +157,7 @@ TEST_F(Command, ReopeningUnit11EndsTheCommandFile) {
     write_file("other", "x\n");
     run("in f", cmd_in);
     ASSERT_EQ(reopen_cmdunit("other", fstatus::old_file, err_branch), iostat::ok);
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(Command, InterruptHandlerSetsTheFlag) {

@@ -10,6 +10,7 @@
 
 #include "core/hooks.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/support/test_hooks.h"
 
@@ -21,17 +22,17 @@ using testsupport::console_run;
 // A small console program: echoes each line with the clock, keeps a log in its working
 // directory, and ends with exit code 0 on "quit".
 void echo_program() {
-    open_unit(3, "log");
+    open_unit(game_log, "log");
     for (;;) {
-        char buf[80];
+        char buf[console_line];
         word status = 1;
-        engine_getline(buf, status, 80);
-        const std::string_view line(buf, 80);
+        engine_getline(buf, status, console_line);
+        const std::string_view line(buf, sizeof buf);
         if (line.starts_with("quit")) std::exit(0);
         if (line.starts_with("spin"))
             for (;;) pause();
-        fwrite(6, "(1x,i5,1x,a20)", {engine_clock(), line});
-        fwrite(3, "(a20)", {line});
+        fwrite(console_out, "(1x,i5,1x,a20)", {engine_clock(), line});
+        fwrite(game_log, "(a20)", {line});
     }
 }
 
@@ -78,7 +79,7 @@ TEST(ConsoleRun, ARunThatHangsIsKilled) {
 
 TEST(ConsoleRun, AnOpenPromptIsTheLastLine) {
     console_run run([] {
-        fwrite(6, "(1x,'name?',$)");
+        fwrite(console_out, "(1x,'name?',$)");
         std::exit(0);
     });
     const auto t = run.run({});

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/console_calls.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "lab/fen.h"
@@ -83,10 +84,10 @@ TEST(Display, TheOtherFormShowsTheOpponentsSide) {
 TEST(Display, StarAlsoWritesTheGameLog) {
     testsupport::temp_dir dir;
     lab::place_fen(middlegame, 1);
-    close_unit(3);
-    open_unit(3, "log");
+    close_unit(game_log);
+    open_unit(game_log, "log");
     EXPECT_EQ(shown("d*"), view_w_program_white);
-    close_unit(3);
+    close_unit(game_log);
     EXPECT_EQ(text_lines(testsupport::file_text("log")), view_w_program_white);
     reset_units();
 }
@@ -94,10 +95,10 @@ TEST(Display, StarAlsoWritesTheGameLog) {
 TEST(Display, PlainDisplayWritesNoLog) {
     testsupport::temp_dir dir;
     lab::place_fen(middlegame, 1);
-    close_unit(3);
-    open_unit(3, "log");
+    close_unit(game_log);
+    open_unit(game_log, "log");
     shown("d");
-    close_unit(3);
+    close_unit(game_log);
     EXPECT_EQ(testsupport::file_text("log"), "");
     reset_units();
 }

@@ -21,6 +21,7 @@
 #include "core/board/position.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
@@ -84,7 +85,7 @@ protected:
         word start = 1;
         newbrd(start);
         genfen(movetext);
-        fwrite_rec(1, 1, "(80a1)", {words{movetext.at(1), 80}});
+        fwrite_rec(history_file, 1, "(80a1)", {words{movetext.at(1), 80}});
     }
 
     testsupport::temp_dir dir_;
@@ -127,7 +128,7 @@ TEST_F(GameFiles, AnExistingGameOfTheSameNameIsStartedAfresh) {
     new_game();
     EXPECT_EQ(lines_of("bdv").size(), 46u);
     // The log is written again from its first line.
-    fwrite(3, "(1x,'new')");
+    fwrite(game_log, "(1x,'new')");
     EXPECT_EQ(lines_of("dv"), std::vector<std::string>{" new"});
 }
 
@@ -301,22 +302,22 @@ TEST_F(GameFiles, OutOfRangeSettingsAreRefusedWithTheCommandsMessage) {
 
 TEST_F(GameFiles, AContinuedGameWritesOnAfterTheLastLogLine) {
     new_game();
-    fwrite(3, "(1x,'first')");
-    fwrite(3, "(1x,'last')");
+    fwrite(game_log, "(1x,'first')");
+    fwrite(game_log, "(1x,'last')");
     reset_units();
     for (char answer : {'y', 'Y'}) {
         word yes = charword(answer);
         setio(yes);
         EXPECT_EQ(retflag, 0);
-        fwrite(3, "(1x,'more')");
+        fwrite(game_log, "(1x,'more')");
         reset_units();
     }
     EXPECT_EQ(lines_of("dv"), (std::vector<std::string>{" first", " last", " more", " more"}));
     // loadset's backspace: the next line takes the place of the last one.
     word yes = charword('y');
     setio(yes);
-    backspace_unit(3);
-    fwrite(3, "(1x,'instead')");
+    backspace_unit(game_log);
+    fwrite(game_log, "(1x,'instead')");
     EXPECT_EQ(lines_of("dv"), (std::vector<std::string>{" first", " last", " more", " instead"}));
 }
 

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
@@ -79,7 +80,7 @@ TEST_F(Listings, HistoryIntoTheGameLog) {
     start(1, 2);
     word log = 1;
     EXPECT_EQ(listing(log), lines{});
-    close_unit(3);
+    close_unit(game_log);
     EXPECT_EQ(text_lines(testsupport::file_text("log")),
               (lines{"     white+             black", "   1 e4  0:05           e5  0:07",
                      "   2 ...  0:00          ....  0:00"}));

@@ -7,7 +7,6 @@
 #include "console/commands/game_log_commands.h"
 #include "console/commands/options.h"
 #include "console/game/board_line.h"
-#include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
@@ -15,6 +14,8 @@
 #include "core/board/keys.h"
 #include "core/board/position.h"
 #include "core/console_calls.h"
+#include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/console_support/console_command.h"
@@ -38,12 +39,13 @@ protected:
     // A history file with the moves given, white's first; records 1 and those after the moves
     // as a new game leaves them.
     void history(const std::vector<std::string>& moves) {
-        ASSERT_EQ(open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80), iostat::ok);
-        for (word r = 1; r <= 20; ++r) fwrite_rec(1, r, "('...',77x)");
+        ASSERT_EQ(open_unit(history_file, "history", fstatus::unknown, faccess::direct, fform::formatted, 80),
+                  iostat::ok);
+        for (word r = 1; r <= 20; ++r) fwrite_rec(history_file, r, "('...',77x)");
         for (std::size_t k = 0; k < moves.size(); ++k) {
             std::string text = moves[k];
             text.resize(30, ' ');
-            fwrite_rec(1, static_cast<word>(k) + 2, "(a30,4i6)", {std::string_view(text), 3, 10, 12, 0});
+            fwrite_rec(history_file, static_cast<word>(k) + 2, "(a30,4i6)", {std::string_view(text), 3, 10, 12, 0});
         }
     }
 };
@@ -124,7 +126,7 @@ TEST_F(GameLogCommands, MessagesEndWithTheCommandFile) {
     interpret("in msgs");
     run("ms", cmd_ms);
     EXPECT_EQ(log(), (lines{" in msgs", "one"}));
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(GameLogCommands, ProgrammedCommandEditor) {

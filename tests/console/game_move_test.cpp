@@ -10,6 +10,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "lab/fen.h"
@@ -213,12 +214,12 @@ protected:
     void SetUp() override {
         reset_units();
         place_fen("8/8/4k3/8/8/3K4/8/8 w - -", 1);
-        open_unit(3, "log");
+        open_unit(game_log, "log");
     }
     void TearDown() override { reset_units(); }
 
     std::string run(std::string_view line) {
-        textwords(line, cmdline.at(1), 80);
+        textwords(line, cmdline.at(1), console_line);
         testsupport::capture_stdout out;
         srcmnd();
         return out.text();

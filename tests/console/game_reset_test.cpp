@@ -9,6 +9,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "lab/fen.h"
@@ -74,7 +75,7 @@ void expect_position(const char* fen, word colour) {
 
 // The game log without the opening and development messages of the position derivation.
 lines log_lines() {
-    close_unit(3);
+    close_unit(game_log);
     lines kept;
     for (const auto& l : text_lines(testsupport::file_text("log")))
         if (l.find("recognized.") == std::string::npos && l.find("development") == std::string::npos && !l.empty())
@@ -168,7 +169,7 @@ TEST_F(Resets, ResetEndsAtAHistoryRecordThatIsNoMove) {
     start(1, 12);
     word text[30];
     textwords("Ke3", text, 30);
-    fwrite_rec(1, 4, "(30a1,4i6)", {words{text, 30}, 0, 0, 0, 0});  // white's second move
+    fwrite_rec(history_file, 4, "(30a1,4i6)", {words{text, 30}, 0, 0, 0, 0});  // white's second move
     beepch = charword(' ');
     EXPECT_EQ(reset("  004 ", {}), lines{" illegal move."});
     expect_position(after[2], 1);

@@ -7,6 +7,7 @@
 #include "core/areas/engcom.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "lab/fen.h"
 #include "tests/support/capture_stdout.h"
@@ -36,7 +37,7 @@ struct outcome {
 outcome read(const char* text, std::vector<const char*> answers = {}) {
     testhooks::reset();
     for (const char* a : answers) testhooks::queue_line(a);
-    textwords(text, cmdline.at(1), 80);
+    textwords(text, cmdline.at(1), console_line);
     outcome o;
     {
         testsupport::capture_stdout out;
@@ -160,7 +161,7 @@ TEST(Input, ExamplesWithEitherColourAndEitherSide) {
 TEST(Input, SilentWhenAsked) {
     place_fen(start, 1);
     for (const char* text : {"e5", "Zf3", "Nd7"}) {
-        textwords(text, cmdline.at(1), 80);
+        textwords(text, cmdline.at(1), console_line);
         testsupport::capture_stdout out;
         word print = 0;
         input(print);
@@ -178,7 +179,7 @@ TEST(Input, ListsTheLegalMovesAndRestoresThePly) {
     lstart(1) = 5;
     lend(1) = 9;
     plylim = 7;
-    textwords("Qd8+", cmdline.at(1), 80);
+    textwords("Qd8+", cmdline.at(1), console_line);
     word print = 0;
     input(print);
     EXPECT_EQ(retflag, 0);

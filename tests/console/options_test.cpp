@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "console/commands/options.h"
-#include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
@@ -81,7 +82,7 @@ TEST_F(Options, RefusedWhileBusyBeforeAnythingChanges) {
     EXPECT_EQ(timedmode, 0);
     EXPECT_EQ(simulmode, 0);
     EXPECT_EQ(nproc, 1);
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
 }
 
 TEST_F(Options, AllowedWhileBusy) {
@@ -146,14 +147,14 @@ TEST_F(Options, HelpPagesThroughToTheEnd) {
 }
 
 TEST_F(Options, RepeatTheProgramsLastMove) {
-    ASSERT_EQ(open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80), iostat::ok);
-    fwrite_rec(1, 3, "(a30,4i6)", {std::string_view(move_text("e5")), 42, 42, 10, 0});
+    ASSERT_EQ(open_unit(history_file, "history", fstatus::unknown, faccess::direct, fform::formatted, 80), iostat::ok);
+    fwrite_rec(history_file, 3, "(a30,4i6)", {std::string_view(move_text("e5")), 42, 42, 10, 0});
     mymoves = 1;
     std::string out;
     EXPECT_EQ(result("?", 0, &out), cmddone);
     EXPECT_EQ(testsupport::trimmed(out), " my move was e5\n       clock time was  0:42\n");
     mycolor = 1;
-    fwrite_rec(1, 2, "(a30,4i6)", {std::string_view(move_text("Nf3")), 75, 75, 0, 0});
+    fwrite_rec(history_file, 2, "(a30,4i6)", {std::string_view(move_text("Nf3")), 75, 75, 0, 0});
     EXPECT_EQ(result("?", 0, &out), cmddone);
     EXPECT_EQ(testsupport::trimmed(out), " my move was Nf3\n       clock time was  1:15\n");
 }

@@ -10,6 +10,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/console_calls.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "tests/console_support/console_command.h"
 #include "tests/support/test_hooks.h"
@@ -79,7 +80,7 @@ TEST_F(PlayModes, DefaultFileAcceptedFeedsTheFollowingLines) {
     testsupport::write_file("default.tm", "sl=4\n");
     testhooks::queue_line("yes");
     EXPECT_EQ(run("tm", cmd_tm), " tournament mode.\n use default.tm file?\n using default.tm\n");
-    EXPECT_EQ(inunit, 11);
+    EXPECT_EQ(inunit, cmdunit);
     word flag = 0;
     command(flag);
     EXPECT_EQ(testsupport::cmdline_text(), "sl=4");
@@ -89,7 +90,7 @@ TEST_F(PlayModes, DefaultFileDeclined) {
     testsupport::write_file("default.bm", "sl=4\n");
     testhooks::queue_line("no");
     EXPECT_EQ(run("bm", cmd_bm), " vimbo mode.\n use default.bm file?\n");
-    EXPECT_EQ(inunit, 5);
+    EXPECT_EQ(inunit, console_in);
     EXPECT_EQ(timedmode, 1);
 }
 

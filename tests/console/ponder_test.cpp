@@ -12,6 +12,7 @@
 #include "core/areas/splitcom.h"
 #include "core/game/driver.h"
 #include "core/tables/htable.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "lab/fen.h"
 #include "tests/console_support/console_text.h"
@@ -46,8 +47,8 @@ protected:
     void SetUp() override {
         testhooks::reset();
         lab::place_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1);
-        close_unit(3);
-        open_unit(3, "log");
+        close_unit(game_log);
+        open_unit(game_log, "log");
         evalreset();
         splitreset();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
@@ -87,7 +88,7 @@ protected:
         EXPECT_EQ(testsupport::derivation_faults(), "");
     }
     static lines log_lines() {
-        close_unit(3);
+        close_unit(game_log);
         return text_lines(testsupport::file_text("log"));
     }
 
@@ -207,10 +208,10 @@ protected:
     void SetUp() override {
         testhooks::reset();
         lab::place_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 1);
-        close_unit(3);
-        open_unit(3, "log");
-        open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
-        for (word r = 1; r <= 4; ++r) fwrite_rec(1, r, "('...',77x)");
+        close_unit(game_log);
+        open_unit(game_log, "log");
+        open_unit(history_file, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+        for (word r = 1; r <= 4; ++r) fwrite_rec(history_file, r, "('...',77x)");
         evalreset();
         splitreset();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));

@@ -7,6 +7,7 @@
 
 #include "console/game/main_program.h"
 #include "console/game/startup.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/support/capture_stdout.h"
 #include "tests/support/console_run.h"
@@ -92,10 +93,10 @@ TEST(Machine, BannerByMachineCode) {
 
 TEST(Machine, TheLogShowsCode90AsTheRvw) {
     temp_dir dir;
-    open_unit(3, "log");
-    word code = 90, unit = 3;
+    open_unit(game_log, "log");
+    word code = 90, unit = game_log;
     banner(code, unit);
-    close_unit(3);
+    close_unit(game_log);
     std::ifstream in("log");
     std::ostringstream text;
     text << in.rdbuf();

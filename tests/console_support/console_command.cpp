@@ -13,6 +13,7 @@
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/tables/htable.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "tests/support/capture_stdout.h"
@@ -20,10 +21,10 @@
 
 namespace dv::testsupport {
 
-void set_cmdline(std::string_view text) { textwords(text, cmdline.at(1), 80); }
+void set_cmdline(std::string_view text) { textwords(text, cmdline.at(1), console_line); }
 
 std::string cmdline_text() {
-    std::string s = wordstext(cmdline.at(1), 80);
+    std::string s = wordstext(cmdline.at(1), console_line);
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
 }
@@ -60,7 +61,7 @@ void console_command::SetUp() {
     // The default geometry that the start-up sets, with empty tables.
     ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
     htclear();
-    ASSERT_EQ(open_unit(3, "log"), iostat::ok);
+    ASSERT_EQ(open_unit(game_log, "log"), iostat::ok);
 }
 
 void console_command::TearDown() { reset_units(); }

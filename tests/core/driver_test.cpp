@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/board/make_move.h"
 #include "core/game/driver.h"
 #include "core/game/move_text.h"
@@ -158,7 +159,7 @@ TEST(Driver, EasyMoveShowsInTheTimeLimitLine) {
     auto out = testsupport::lines_of(think());
     EXPECT_EQ(easy, 0);  // far from the previous move's value
     EXPECT_EQ(out[0], std::string(17, ' ') + "time limit 0:30.");
-    const word best = rootrec(5, 1);
+    const word best = rootrec(root::dynamic_score, 1);
     ready(fen, 1);
     statlvl = 2;
     sdepth = 1;

@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/game/move_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "lab/fen.h"
 
@@ -103,11 +104,11 @@ TEST(Outmove, LongAndShortForms) {
             place_fen(c.fen, colour);
             set_move(c.from, c.to, c.type, colour);
             const curmove_t before = curmove;
-            textwords("cmdline kept", cmdline.at(1), 80);
+            textwords("cmdline kept", cmdline.at(1), console_line);
             EXPECT_EQ(written(c.mark, 0), c.longform);
             EXPECT_EQ(written(c.mark, 1), c.tested);
             EXPECT_EQ(written(c.mark, 2), c.plain);
-            EXPECT_EQ(text(cmdline, 80), "cmdline kept");
+            EXPECT_EQ(text(cmdline, console_line), "cmdline kept");
             EXPECT_EQ(curmove.ref().mfrom, before.mfrom);
             EXPECT_EQ(curmove.ref().mto, before.mto);
             EXPECT_EQ(curmove.ref().mtype, before.mtype);
@@ -132,7 +133,7 @@ TEST(Outmove, CastlingAndNullCarryNoMarks) {
 
 TEST(Compact, SqueezesBlanksAndReadsOnlyWhenAsked) {
     place_fen(start, 1);
-    textwords(" N  f 3   +", cmdline.at(1), 80);
+    textwords(" N  f 3   +", cmdline.at(1), console_line);
     cmdline(31) = charword('z');  // beyond the squeezed words
     retflag = 7;
     word test = 2;
@@ -141,12 +142,12 @@ TEST(Compact, SqueezesBlanksAndReadsOnlyWhenAsked) {
     EXPECT_EQ(wordchar(cmdline(31)), 'z');
     EXPECT_EQ(iwork, 4);
     EXPECT_EQ(retflag, 0);
-    textwords("Nf3", cmdline.at(1), 80);
+    textwords("Nf3", cmdline.at(1), console_line);
     test = 1;
     compact(test);
     EXPECT_EQ(retflag, 0);
     EXPECT_EQ(mfrom, square("g1", 1));
-    textwords("Nf4", cmdline.at(1), 80);
+    textwords("Nf4", cmdline.at(1), console_line);
     compact(test);
     EXPECT_EQ(retflag, 1);
 }

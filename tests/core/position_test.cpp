@@ -17,6 +17,7 @@
 #include "core/board/position.h"
 #include "core/eval/develop.h"
 #include "core/eval/scoreprm.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "lab/fen.h"
 #include "lab/play.h"
@@ -41,7 +42,7 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 class Position : public ::testing::Test {
 protected:
     void SetUp() override { log_to_file(); }
-    void TearDown() override { close_unit(3); }
+    void TearDown() override { close_unit(game_log); }
 
     // What the game log holds so far (each statement reaches the file when it ends).
     static std::string log() {
@@ -51,9 +52,9 @@ protected:
 
     // The reset closes every unit: the game log starts again on an empty file.
     static void log_to_file() {
-        close_unit(3);
+        close_unit(game_log);
         std::filesystem::remove("log");
-        open_unit(3, "log");
+        open_unit(game_log, "log");
     }
 
     static void place_fen(std::string_view fen, word colour) {

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
 #include "core/game/move_text.h"
 #include "core/search/root_list.h"
@@ -66,14 +67,15 @@ TEST_F(RootList, RecordsFollowTheListSortedByDynamicThenStaticScore) {
     legal_at_root("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 1);
     sortply1();
     ASSERT_GT(lend(1), 20);
-    for (word k = 1; k <= lend(1); ++k) EXPECT_EQ(rootrec(1, k), mvlist(k));
+    for (word k = 1; k <= lend(1); ++k) EXPECT_EQ(rootrec(root::move, k), mvlist(k));
     for (word k = 1; k < lend(1); ++k) {
-        const bool ordered = rootrec(5, k) > rootrec(5, k + 1) ||
-                             (rootrec(5, k) == rootrec(5, k + 1) && rootrec(6, k) >= rootrec(6, k + 1));
+        const bool ordered = rootrec(root::dynamic_score, k) > rootrec(root::dynamic_score, k + 1) ||
+                             (rootrec(root::dynamic_score, k) == rootrec(root::dynamic_score, k + 1) &&
+                              rootrec(root::static_score, k) >= rootrec(root::static_score, k + 1));
         EXPECT_TRUE(ordered) << "records " << k << " and " << k + 1;
     }
     for (word k = lend(1) + 1; k <= 200; ++k)
-        for (long w = 1; w <= 7; ++w) EXPECT_EQ(rootrec(w, k), 0);
+        for (long w = root::move; w <= root::fields; ++w) EXPECT_EQ(rootrec(w, k), 0);
     // The exchange score of a quiet move is what the opponent wins back on its square.
     EXPECT_EQ(splitply(0), 0);
     EXPECT_EQ(truevalue, 0);
@@ -124,8 +126,8 @@ TEST_F(RootList, EasyMoveNeedsAClearCaptureThatKeepsTheScore) {
     const char* fen = "3q2k1/5pp1/7p/8/8/8/5PPP/3R2K1 w - - 0 1";
     legal_at_root(fen, 1);
     sortply1();
-    const word best = rootrec(5, 1);
-    ASSERT_GT(best, rootrec(5, 2) + 750);
+    const word best = rootrec(root::dynamic_score, 1);
+    ASSERT_GT(best, rootrec(root::dynamic_score, 2) + 750);
     mfrom = extrct(mvlist(1));
     ASSERT_NE(mcapt, 0);
     struct {
@@ -146,21 +148,21 @@ TEST_F(RootList, NoEasyMoveWithoutACaptureOrWithoutTheMargin) {
     // Ra8 mates, but quietly.
     legal_at_root("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1);
     sortply1();
-    word best = rootrec(5, 1);
+    word best = rootrec(root::dynamic_score, 1);
     legal_at_root("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1);
     prevval = best;
     sortply1();
-    ASSERT_GT(rootrec(5, 1), rootrec(5, 2) + 750);
+    ASSERT_GT(rootrec(root::dynamic_score, 1), rootrec(root::dynamic_score, 2) + 750);
     EXPECT_EQ(easy, 0);
     // Either pawn takes the knight: two captures of nearly the same value.
     const char* fen = "6k1/5ppp/8/4n3/3P1P2/8/6PP/6K1 w - - 0 1";
     legal_at_root(fen, 1);
     sortply1();
-    best = rootrec(5, 1);
+    best = rootrec(root::dynamic_score, 1);
     legal_at_root(fen, 1);
     prevval = best;
     sortply1();
-    ASSERT_LE(rootrec(5, 1), rootrec(5, 2) + 750);
+    ASSERT_LE(rootrec(root::dynamic_score, 1), rootrec(root::dynamic_score, 2) + 750);
     EXPECT_EQ(easy, 0);
 }
 
@@ -170,9 +172,9 @@ TEST_F(RootList, WithOneLegalMoveTheMarginIsMeasuredAgainstZero) {
     legal_at_root(fen, 1);
     sortply1();
     ASSERT_EQ(lend(1), 1);
-    ASSERT_GT(rootrec(5, 1), 750);
-    EXPECT_EQ(rootrec(5, 2), 0);
-    const word best = rootrec(5, 1);
+    ASSERT_GT(rootrec(root::dynamic_score, 1), 750);
+    EXPECT_EQ(rootrec(root::dynamic_score, 2), 0);
+    const word best = rootrec(root::dynamic_score, 1);
     legal_at_root(fen, 1);
     prevval = best;
     sortply1();
@@ -182,19 +184,19 @@ TEST_F(RootList, WithOneLegalMoveTheMarginIsMeasuredAgainstZero) {
 TEST_F(RootList, AnIllegalPositionLeavesTheRecordsAlone) {
     // The program to move can take the opponent's king.
     legal_at_root("4k3/8/8/8/8/8/8/4RK2 w - - 0 1", 1);
-    rootrec(1, 1) = 12345;
-    rootrec(5, 1) = 678;
+    rootrec(root::move, 1) = 12345;
+    rootrec(root::dynamic_score, 1) = 678;
     sortply1();
-    EXPECT_EQ(rootrec(1, 1), 12345);
-    EXPECT_EQ(rootrec(5, 1), 678);
+    EXPECT_EQ(rootrec(root::move, 1), 12345);
+    EXPECT_EQ(rootrec(root::dynamic_score, 1), 678);
 }
 
 TEST_F(RootList, NoLegalMoveLeavesAnEmptyListAndZeroRecords) {
     legal_at_root("k7/8/1Q6/8/8/8/8/7K b - - 0 1", 2);  // stalemate
-    rootrec(1, 1) = 12345;
+    rootrec(root::move, 1) = 12345;
     sortply1();
     EXPECT_EQ(lend(1), 0);
-    EXPECT_EQ(rootrec(1, 1), 0);
+    EXPECT_EQ(rootrec(root::move, 1), 0);
     EXPECT_EQ(easy, 0);
 }
 
@@ -213,13 +215,13 @@ TEST_F(RootList, ListingShowsEveryRecord) {
         EXPECT_EQ(std::stol(r.substr(2, 3)), k);
         EXPECT_EQ(r[7], 'K');  // king moves only
         const double dynamic = std::stod(r.substr(16, 7));
-        const word s = rootrec(5, k);
+        const word s = rootrec(root::dynamic_score, k);
         const double shown = (100 <= s && s <= 900000 ? s - 100 : s) / 1000.0;
         EXPECT_NEAR(dynamic, shown, 0.0005);
-        EXPECT_NEAR(std::stod(r.substr(23, 7)), rootrec(6, k) / 1000.0, 0.0005);
-        EXPECT_NEAR(std::stod(r.substr(30, 7)), rootrec(7, k) / 1000.0, 0.0005);
-        EXPECT_EQ(std::stol(r.substr(37, 7)), rootrec(4, k));
-        EXPECT_EQ(std::stol(r.substr(44, 7)), rootrec(3, k) & 65535);
+        EXPECT_NEAR(std::stod(r.substr(23, 7)), rootrec(root::static_score, k) / 1000.0, 0.0005);
+        EXPECT_NEAR(std::stod(r.substr(30, 7)), rootrec(root::exchange_score, k) / 1000.0, 0.0005);
+        EXPECT_EQ(std::stol(r.substr(37, 7)), rootrec(root::depth_word, k));
+        EXPECT_EQ(std::stol(r.substr(44, 7)), rootrec(root::length_word, k) & 65535);
     }
 }
 

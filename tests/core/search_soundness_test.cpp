@@ -10,6 +10,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -279,8 +280,8 @@ TEST_P(Soundness, EveryRootMoveMatchesTheMinimax) {
     lab::search_pass(c.depth, -1999999, 1999999);
     for (word k = 1; k <= lend(1); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(rootrec(1, k), mvlist(k));
-        EXPECT_EQ(rootrec(5, k), expected[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(rootrec(root::move, k), mvlist(k));
+        EXPECT_EQ(rootrec(root::dynamic_score, k), expected[static_cast<std::size_t>(k - 1)]);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/time/cptime.h"
 #include "core/time/timechk.h"
 #include "core/time/timetarget.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/support/printed.h"
 #include "tests/support/temp_dir.h"
@@ -27,13 +28,13 @@ protected:
         engreset();
         reset_io();
         testhooks::reset();
-        open_unit(3, "log");
+        open_unit(game_log, "log");
         statlvl = 0;
     }
     void TearDown() override { reset_units(); }
 
     static std::string log() {
-        close_unit(3);
+        close_unit(game_log);
         std::ifstream in("log");
         std::stringstream s;
         s << in.rdbuf();

@@ -13,15 +13,16 @@
 #include <system_error>
 
 #include "core/hooks.h"
+#include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
 
 std::string read_console_line() {
-    char buffer[80];
+    char buffer[console_line];
     word status = 0;
-    engine_getline(buffer, status, 80);
-    std::string line(buffer, 80);
+    engine_getline(buffer, status, console_line);
+    std::string line(buffer, sizeof buffer);
     return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 

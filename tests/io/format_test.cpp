@@ -11,6 +11,7 @@
 
 #include "io/format.h"
 #include "io/format_parse.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "tests/support/buffer_write.h"
 #include "tests/support/capture_stdout.h"
@@ -69,7 +70,7 @@ TEST(FormatParse, WellFormedTemplatesParseAtRunTimeToo) {
 // What one statement prints on the console.
 std::string printed(fmt_text tmpl, out_list items = {}) {
     capture_stdout cap;
-    fwrite(6, tmpl, items);
+    fwrite(console_out, tmpl, items);
     return cap.text();
 }
 
@@ -156,7 +157,7 @@ TEST(FormatParse, TheFaultNamesItsColumnInTheTextAsWritten) {
 
 TEST(FormatParseDeath, MalformedTemplateBuiltAtRunTimeEndsTheProcess) {
     const std::string built = std::string("(1x,") + "i2";
-    EXPECT_DEATH(fwrite(6, runtime_template(built)),
+    EXPECT_DEATH(fwrite(console_out, runtime_template(built)),
                  "malformed format template \"\\(1x,i2\": '\\)' expected at the end");
 }
 
@@ -257,12 +258,12 @@ TEST(FormatWrite, ItemsRemainingRestartTheTemplate) {
 
 TEST(FormatWrite, OpenPromptContinuesOnTheNextStatement) {
     capture_stdout cap;
-    fwrite(6, "(1x,'remaining - ',i2,' :(',i2,' of ',i2,')  ',$)", {1, 2, 3});
+    fwrite(console_out, "(1x,'remaining - ',i2,' :(',i2,' of ',i2,')  ',$)", {1, 2, 3});
     EXPECT_EQ(cap.text(), " remaining -  1 :( 2 of  3)  ");  // sent at once, nothing held back
-    fwrite(6, "(1x,'ok.')");
+    fwrite(console_out, "(1x,'ok.')");
     EXPECT_EQ(cap.text(), " remaining -  1 :( 2 of  3)   ok.\n");
     // Stopped at a data descriptor before the '$': the record ends as usual.
-    fwrite(6, "(1x,i2,a1,$)", {4});
+    fwrite(console_out, "(1x,i2,a1,$)", {4});
     EXPECT_EQ(cap.text(), " remaining -  1 :( 2 of  3)   ok.\n  4\n");
 }
 

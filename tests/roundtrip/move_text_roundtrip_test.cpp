@@ -11,6 +11,7 @@
 #include "core/board/attack.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
+#include "io/unit_numbers.h"
 #include "io/word.h"
 #include "lab/fen.h"
 #include "protocol/board.h"
@@ -36,7 +37,7 @@ bool same_move(const uci_board& b, const uci_move& m, word colour) {
 
 // The legal moves as the console program's move reader lists them at the current ply.
 std::vector<word> console_legal_moves() {
-    textwords("none", cmdline.at(1), 80);
+    textwords("none", cmdline.at(1), console_line);
     word quiet = 0;
     input(quiet);
     std::vector<word> moves;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "io/unit_numbers.h"
 #include "io/units.h"
 
 namespace dv::testsupport {
@@ -33,9 +34,9 @@ void open_book_files(const std::vector<word>& book, const std::vector<word>& whi
 }
 
 void open_book_units() {
-    open_unit(8, "bookw", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-    open_unit(9, "bookb", fstatus::old_file, faccess::direct, fform::unformatted, 800);
-    open_unit(10, "book", fstatus::old_file, faccess::direct, fform::unformatted, 800);
+    open_unit(book_white, "bookw", fstatus::old_file, faccess::direct, fform::unformatted, 800);
+    open_unit(book_black, "bookb", fstatus::old_file, faccess::direct, fform::unformatted, 800);
+    open_unit(book_main, "book", fstatus::old_file, faccess::direct, fform::unformatted, 800);
 }
 
 }  // namespace dv::testsupport

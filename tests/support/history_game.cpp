@@ -3,6 +3,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "io/format.h"
+#include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
 #include "lab/fen.h"
@@ -24,22 +25,23 @@ const char* const ruy_lopez_after[7] = {
 
 void write_history(word colour, word halfmoves) {
     lab::place_fen(ruy_lopez_after[0], colour);
-    close_unit(3);  // the nameless scratch log of place_fen
-    open_unit(3, "log");
-    open_unit(1, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
-    for (word r = 1; r <= 40; ++r) fwrite_rec(1, r, "('...',77x)");
+    close_unit(game_log);  // the nameless scratch log of place_fen
+    open_unit(game_log, "log");
+    open_unit(history_file, "history", fstatus::unknown, faccess::direct, fform::formatted, 80);
+    for (word r = 1; r <= 40; ++r) fwrite_rec(history_file, r, "('...',77x)");
     word line[80];
     textwords(colour == 1 ? "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ w KQ kq"
                           : "rnbqkbnr/pppppppp/////PPPPPPPP/RNBQKBNR/ b kq KQ",
               line, 80);
-    fwrite_rec(1, 1, "(80a1)", {words{line, 80}});
+    fwrite_rec(history_file, 1, "(80a1)", {words{line, 80}});
     word clocks[2] = {0, 0};
     for (word k = 1; k <= halfmoves; ++k) {
         word text[30];
         textwords(ruy_lopez[k - 1].text, text, 30);
         const bool program = (k % 2 == 1) == (colour == 1);
         clocks[program ? 0 : 1] += ruy_lopez[k - 1].seconds;
-        fwrite_rec(1, k + 1, "(30a1,4i6)", {words{text, 30}, ruy_lopez[k - 1].seconds, clocks[0], clocks[1], 0});
+        fwrite_rec(history_file, k + 1, "(30a1,4i6)",
+                   {words{text, 30}, ruy_lopez[k - 1].seconds, clocks[0], clocks[1], 0});
     }
     mymoves = colour == 1 ? (halfmoves + 1) / 2 : halfmoves / 2;
     oppmoves = halfmoves - mymoves;
@@ -50,7 +52,7 @@ void write_history(word colour, word halfmoves) {
 
 std::string history_record(word r) {
     word w[80];
-    fread_rec(1, r, "(80a1)", {words_in{w, 80}});
+    fread_rec(history_file, r, "(80a1)", {words_in{w, 80}});
     std::string s = wordstext(w, 80);
     return s.substr(0, s.find_last_not_of(' ') + 1);
 }
