@@ -20,6 +20,9 @@ struct evalcom_t {
     arr<word, 1, 100> kbnkb;     // the same, bishop on the other colour
 };
 
+// The pcsq table of piece code c, -6..6 but not 0.
+constexpr long pcsq_table(word c) { return c < 0 ? 7 + c : 13 - c; }
+
 inline evalcom_t evalcom;
 // Fills e with the initial image of the block; evalreset() restores the global block to it.
 void make_evalini(evalcom_t& e);

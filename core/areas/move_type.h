@@ -17,4 +17,7 @@ constexpr word promote_rook = 6;
 constexpr word promote_queen = 7;
 constexpr word null_move = 8;
 
+// The type of the piece that a promotion of move type t makes.
+constexpr word promoted_type(word t) { return t - 2; }
+
 }  // namespace dv::movetype

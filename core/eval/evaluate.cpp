@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
 #include "core/areas/score.h"
 #include "core/eval/develop.h"
 #include "core/eval/drawend.h"
@@ -117,13 +118,13 @@ void trade() {
     word trades = 0;
     if (t > 0) {
         for (long i = 1; i < ply; i += 2) {
-            if (capt(i) <= -2) ++trades;
-            else if (capt(i) == -1) --trades;
+            if (capt(i) <= -piece::knight) ++trades;
+            else if (capt(i) == -piece::pawn) --trades;
         }
     } else if (t < 0) {
         for (long i = 2; i < ply; i += 2) {
-            if (capt(i) >= 2) ++trades;
-            else if (capt(i) == 1) --trades;
+            if (capt(i) >= piece::knight) ++trades;
+            else if (capt(i) == piece::pawn) --trades;
         }
     }
     pscore += trades * t;

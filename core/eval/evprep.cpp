@@ -4,6 +4,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/eval/scoreprm.h"
 
 namespace dv {
@@ -18,23 +20,25 @@ void pawn_row_weights() {
 }
 
 void pawn_tables() {
-    for (long sq = 22; sq <= 99; ++sq) {
+    constexpr long own = pcsq_table(piece::pawn), opp = pcsq_table(-piece::pawn);
+    for (long sq = first_square; sq <= last_square; ++sq) {
         const word r = rankof(sq), c = fileof(sq);
-        pcsq(sq, 12) = scoreprm(program_pawn_row(r)) * scoreprm(pawn_column(c));
-        pcsq(sq, 6) = scoreprm(opponent_pawn_row(r)) * scoreprm(pawn_column(c));
+        pcsq(sq, own) = scoreprm(program_pawn_row(r)) * scoreprm(pawn_column(c));
+        pcsq(sq, opp) = scoreprm(opponent_pawn_row(r)) * scoreprm(pawn_column(c));
     }
     if (devdone == 0) {
         // Central pawns two steps ahead while the pieces are still coming out.
-        pcsq(55, 12) = 50;
-        pcsq(56, 12) = 50;
-        pcsq(65, 6) = 25;
-        pcsq(66, 6) = 25;
+        pcsq(55, own) = 50;
+        pcsq(56, own) = 50;
+        pcsq(65, opp) = 25;
+        pcsq(66, opp) = 25;
     }
 }
 
-// Tables of a piece drawn to the centre (weight wc) and to the enemy king (weight wk).
-void centre_and_king(long own, long opp, const arr<word, 1, 100>& centre, word wc, word wk) {
-    for (long sq = 22; sq <= 99; ++sq) {
+// Tables of a piece of type t drawn to the centre (weight wc) and to the enemy king (weight wk).
+void centre_and_king(word t, const arr<word, 1, 100>& centre, word wc, word wk) {
+    const long own = pcsq_table(t), opp = pcsq_table(-t);
+    for (long sq = first_square; sq <= last_square; ++sq) {
         pcsq(sq, own) = kdist1(sq) * wk + centre(sq) * wc;
         pcsq(sq, opp) = kdist2(sq) * wk + centre(sq) * wc;
     }
@@ -44,11 +48,11 @@ void centre_and_king(long own, long opp, const arr<word, 1, 100>& centre, word w
 // column free of those pawns: each direction is scanned until it meets a pawn of the side
 // (code pawn) on row r or the edge.
 bool shut_in(word r, word c, const arr<word, 1, 10>& pfcnt, word pawn) {
-    for (word k = c - 1; k >= 2; --k) {
+    for (word k = c - 1; k >= first_column; --k) {
         if (pfcnt(k) == 0) return false;
         if (board(10 * r + k) == pawn) break;
     }
-    for (word k = c + 1; k <= 9; ++k) {
+    for (word k = c + 1; k <= last_column; ++k) {
         if (pfcnt(k) == 0) return false;
         if (board(10 * r + k) == pawn) break;
     }
@@ -57,28 +61,29 @@ bool shut_in(word r, word c, const arr<word, 1, 10>& pfcnt, word pawn) {
 
 void rook_bad_squares(long table, const arr<word, 1, 10>& pfcnt, word pawn) {
     for (word r = 3; r <= 8; ++r)
-        for (word c = 2; c <= 9; ++c)
+        for (word c = first_column; c <= last_column; ++c)
             if (pfcnt(c) > 0 && shut_in(r, c, pfcnt, pawn)) pcsq(10 * r + c, table) -= scoreprm(rook_bad_square);
 }
 
 word pawns_on_row(word r, word pawn) {
     word n = 0;
-    for (word c = 2; c <= 9; ++c) n += board(10 * r + c) == pawn;
+    for (word c = first_column; c <= last_column; ++c) n += board(10 * r + c) == pawn;
     return n;
 }
 
 void rook_tables() {
-    for (long sq = 22; sq <= 99; ++sq) pcsq(sq, 9) = pcsq(sq, 3) = 0;
-    rook_bad_squares(9, pfcnt1, 1);
-    rook_bad_squares(3, pfcnt2, -1);
+    constexpr long own = pcsq_table(piece::rook), opp = pcsq_table(-piece::rook);
+    for (long sq = first_square; sq <= last_square; ++sq) pcsq(sq, own) = pcsq(sq, opp) = 0;
+    rook_bad_squares(own, pfcnt1, piece::pawn);
+    rook_bad_squares(opp, pfcnt2, -piece::pawn);
     // The seventh rank pays when there are pawns to eat there or the king is cut off behind it.
-    if (pawns_on_row(8, -1) > 1 || krank(2) == 9)
-        for (long sq = 82; sq <= 89; ++sq) pcsq(sq, 9) += scoreprm(rook_seventh_rank);
-    if (pawns_on_row(3, 1) > 1 || krank(1) == 2)
-        for (long sq = 32; sq <= 39; ++sq) pcsq(sq, 3) += scoreprm(rook_seventh_rank);
-    for (long sq = 22; sq <= 99; ++sq) {
-        pcsq(sq, 9) += kdist1(sq) * scoreprm(rook_king_tropism);
-        pcsq(sq, 3) += kdist2(sq) * scoreprm(rook_king_tropism);
+    if (pawns_on_row(8, -piece::pawn) > 1 || krank(2) == last_row)
+        for (long sq = 82; sq <= 89; ++sq) pcsq(sq, own) += scoreprm(rook_seventh_rank);
+    if (pawns_on_row(3, piece::pawn) > 1 || krank(1) == first_row)
+        for (long sq = 32; sq <= 39; ++sq) pcsq(sq, opp) += scoreprm(rook_seventh_rank);
+    for (long sq = first_square; sq <= last_square; ++sq) {
+        pcsq(sq, own) += kdist1(sq) * scoreprm(rook_king_tropism);
+        pcsq(sq, opp) += kdist2(sq) * scoreprm(rook_king_tropism);
     }
 }
 
@@ -87,10 +92,10 @@ void rook_tables() {
 void evprep() {
     pawn_row_weights();
     pawn_tables();
-    centre_and_king(11, 5, ncentr, scoreprm(knight_centre_tropism), scoreprm(knight_king_tropism));
-    centre_and_king(10, 4, bcentr, scoreprm(bishop_centre_tropism), scoreprm(bishop_king_tropism));
+    centre_and_king(piece::knight, ncentr, scoreprm(knight_centre_tropism), scoreprm(knight_king_tropism));
+    centre_and_king(piece::bishop, bcentr, scoreprm(bishop_centre_tropism), scoreprm(bishop_king_tropism));
     rook_tables();
-    centre_and_king(8, 2, bcentr, scoreprm(queen_centre_tropism), scoreprm(queen_king_tropism));
+    centre_and_king(piece::queen, bcentr, scoreprm(queen_centre_tropism), scoreprm(queen_king_tropism));
 }
 
 }  // namespace dv

@@ -6,6 +6,8 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
 
@@ -55,13 +57,13 @@ bool kinghit(word m, word& k, word& contribution) {
 // Shield value of the king of side s on its column col and its distance d from the home row,
 // with the enemy holding more than 15 in piece material.
 word shield(long s, word col, word d) {
-    const word code = s == 1 ? 1 : -1;  // own pawns
+    const word code = s == 1 ? piece::pawn : -piece::pawn;  // own pawns
     const word start = s == 1 ? 3 : 8;  // their start row
     const auto own = [&](word c) { return board(10 * start + c) == code; };
     const word v = scoreprm(king_safety_column(col));
     word k = d <= 1 ? 2 * v : -(d - 2) * v;
-    const word lo = std::min<word>(std::max<word>(col - 1, 2), 7);
-    const word hi = std::max<word>(std::min<word>(col + 1, 9), 4);
+    const word lo = std::min<word>(std::max<word>(col - 1, first_column), last_column - 2);
+    const word hi = std::max<word>(std::min<word>(col + 1, last_column), first_column + 2);
     const word cols[3] = {lo, lo + 1, hi};
     for (const word c : cols) {
         if (!own(c - 1) && !own(c + 1)) k -= scoreprm(king_holes);
@@ -87,7 +89,7 @@ word kingx(long s, word m) {
         k = bcentr(ksq(s)) * scoreprm(king_centre_ending);
         contribution = k;
     } else {
-        const word d = s == 1 ? krank(1) - 2 : 9 - krank(2);
+        const word d = s == 1 ? krank(1) - first_row : last_row - krank(2);
         k = shield(s, kfile(s), d);
         contribution = (m / 2) * k;
     }

@@ -4,6 +4,8 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/eval/scoreprm.h"
 
 namespace dv {
@@ -14,8 +16,8 @@ namespace {
 // a pawn of its own side on an adjacent column.
 word blockade(word x, bool neighbours) { return scoreprm(neighbours ? blockade_connected(x) : blockade_isolated(x)); }
 
-// A pawn on its last row has the board's edge (code 99) in front of it, which blocks nothing.
-bool blocker(word x) { return x != 0 && x >= -6 && x <= 6; }
+// A pawn on its last row has the off-board code in front of it, which blocks nothing.
+bool blocker(word x) { return x != piece::empty && x >= -piece::king && x <= piece::king; }
 
 // The passed pawns' terms from the program's view: those that count now, and those deferred
 // into passdef.
@@ -56,7 +58,7 @@ void opponent_passer(long c, passer_terms& sum) {
 // would wait for the store of the one before.
 void passers() {
     passer_terms sum;
-    for (long c = 2; c <= 9; ++c) {
+    for (long c = first_column; c <= last_column; ++c) {
         if (passer1(c) != 0) program_passer(c, sum);
         if (passer2(c) != 0) opponent_passer(c, sum);
     }

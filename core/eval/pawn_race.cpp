@@ -5,6 +5,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/swapoff.h"
 #include "core/eval/scoreprm.h"
 
@@ -15,7 +17,7 @@ constexpr word norace = 100;
 
 word dist(word a, word b) { return a > b ? a - b : b - a; }
 word yes(bool x) { return x ? 1 : 0; }
-bool rookfile(word c) { return c == 2 || c == 9; }
+bool rookfile(word c) { return c == first_column || c == last_column; }
 
 // Moves to promotion of the program's most advanced passed pawn on column c, when it cannot be
 // caught (square rule or escort); norace otherwise.
@@ -71,14 +73,14 @@ tie queenrace(word first, word second, word code) {
     const word q1 = promosq(first, code), q2 = promosq(second, -code);
     const word pawn1 = board(first), old1 = board(q1);
     const std::uint64_t occ = occupy;  // the exchange finds the new queens by the occupancy word
-    board(first) = 0;
-    board(q1) = 5 * code;
+    board(first) = piece::empty;
+    board(q1) = piece::queen * code;
     occupy |= bitsq(q1);
     tie result = swapoff(ksq(code > 0 ? 2 : 1)) != 0 ? tie::check : tie::open;
     if (result == tie::open) {
         const word pawn2 = board(second), old2 = board(q2);
-        board(second) = 0;
-        board(q2) = -5 * code;
+        board(second) = piece::empty;
+        board(q2) = -piece::queen * code;
         occupy |= bitsq(q2);
         if (swapoff(q2) != 0) result = tie::queenwon;
         board(q2) = old2;
@@ -103,7 +105,7 @@ bool opposition(word attacker, word s) {
     for (long i = 17; i <= 24; ++i) {
         const word to = ksq(attacker) + dirs(i);
         const word code = board(to);
-        const bool free = attacker == 1 ? code <= 0 : code >= 0 && code != 99;
+        const bool free = attacker == 1 ? code <= 0 : code >= 0 && code != piece::offboard;
         if (free && to % 10 == kfile(defender) && dist(to / 10, krank(defender)) % 2 == 0) return true;
     }
     return false;
@@ -143,7 +145,7 @@ void pawnrace() {
     const word s = side;
     word n1 = norace, n2 = norace;
     word racesq1 = 0, racesq2 = 0;
-    for (word c = 2; c <= 9; ++c) {
+    for (word c = first_column; c <= last_column; ++c) {
         if (passer1(c) == 1 && pcmat2 == 0) {
             const word n = programrun(c, s);
             if (n < 10 && n < n1) {

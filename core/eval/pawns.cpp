@@ -7,6 +7,8 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/eval/passers.h"
 #include "core/eval/pawn_race.h"
 #include "core/eval/scoreprm.h"
@@ -21,7 +23,7 @@ constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bit
 // The pawn entry's B half: passed and weak flags of both sides, one byte each, bit c - 2.
 std::uint64_t flagbits() {
     std::uint64_t half = 0;
-    for (long c = 2; c <= 9; ++c) {
+    for (long c = first_column; c <= last_column; ++c) {
         const unsigned b = static_cast<unsigned>(c - 2);
         half |= static_cast<std::uint64_t>(passer1(c) != 0) << b;
         half |= static_cast<std::uint64_t>(passer2(c) != 0) << (b + 8);
@@ -83,7 +85,7 @@ struct weakcount {
 
 void program_column(long c, weakcount& n, word& rams) {
     const word t = pflast1(c);
-    pscore += pcsq(10 * t + c, 12);
+    pscore += pcsq(10 * t + c, pcsq_table(piece::pawn));
     if (t == pffirst2(c) - 1) ++rams;
     if (pfcnt1(c) == 2) pscore -= scoreprm(doubled_pawns);
     else if (pfcnt1(c) >= 3) pscore -= scoreprm(tripled_pawns);
@@ -96,8 +98,8 @@ void program_column(long c, weakcount& n, word& rams) {
         const word d1 = t - pflast1(c - 1);
         const word d2 = t - pflast1(c + 1);
         // A neighbour two rows behind cannot step up when an enemy pawn beyond it guards the square.
-        const bool lowguard = c > 2 && pffirst2(c - 2) == t && d1 == 2;
-        const bool highguard = c < 9 && pffirst2(c + 2) == t && d2 == 2;
+        const bool lowguard = c > first_column && pffirst2(c - 2) == t && d1 == 2;
+        const bool highguard = c < last_column && pffirst2(c + 2) == t && d2 == 2;
         if ((d1 >= 3 && d2 >= 3) || lowguard || highguard) {
             n.weak += 1;
             weak1(c) = 1;
@@ -105,7 +107,8 @@ void program_column(long c, weakcount& n, word& rams) {
             else if (t > pflast2(c)) n.open += 3;
         }
         const word front = 10 * (t + 2) + c;
-        if (pffirst1(c - 1) > t && pffirst1(c + 1) > t && (pawnon(front - 1, -1) || pawnon(front + 1, -1))) {
+        if (pffirst1(c - 1) > t && pffirst1(c + 1) > t &&
+            (pawnon(front - 1, -piece::pawn) || pawnon(front + 1, -piece::pawn))) {
             weak1(c) = 1;
             n.weak += 1;
             if (pfcnt2(c) == 0) n.open += 1;
@@ -119,7 +122,7 @@ void program_column(long c, weakcount& n, word& rams) {
 
 void opponent_column(long c, weakcount& n) {
     const word f = pffirst2(c);
-    pscore -= pcsq(10 * f + c, 6);
+    pscore -= pcsq(10 * f + c, pcsq_table(-piece::pawn));
     if (pfcnt2(c) == 2) pscore += scoreprm(doubled_pawns);
     else if (pfcnt2(c) >= 3) pscore += scoreprm(tripled_pawns);
     if (pfcnt2(c - 1) == 0 && pfcnt2(c + 1) == 0) {
@@ -130,8 +133,8 @@ void opponent_column(long c, weakcount& n) {
     } else {
         const word d1 = pffirst2(c - 1) - f;
         const word d2 = pffirst2(c + 1) - f;
-        const bool lowguard = c > 2 && pflast1(c - 2) == f && d1 == 2;
-        const bool highguard = c < 9 && pflast1(c + 2) == f && d2 == 2;
+        const bool lowguard = c > first_column && pflast1(c - 2) == f && d1 == 2;
+        const bool highguard = c < last_column && pflast1(c + 2) == f && d2 == 2;
         if ((d1 >= 3 && d2 >= 3) || lowguard || highguard) {
             n.weak += 1;
             weak2(c) = 1;
@@ -139,7 +142,8 @@ void opponent_column(long c, weakcount& n) {
             else if (f < pffirst1(c)) n.open += 3;
         }
         const word front = 10 * (f - 2) + c;
-        if (pflast2(c - 1) < f && pflast2(c + 1) < f && (pawnon(front - 1, 1) || pawnon(front + 1, 1))) {
+        if (pflast2(c - 1) < f && pflast2(c + 1) < f &&
+            (pawnon(front - 1, piece::pawn) || pawnon(front + 1, piece::pawn))) {
             weak2(c) = 1;
             n.weak += 1;
             if (pfcnt1(c) == 0) n.open += 1;
@@ -153,10 +157,10 @@ void opponent_column(long c, weakcount& n) {
 
 // Central pawns still on their home squares block the bishops.
 void centralpawns() {
-    const bool p35 = pawnon(35, 1), p36 = pawnon(36, 1);
+    const bool p35 = pawnon(35, piece::pawn), p36 = pawnon(36, piece::pawn);
     if (p35 && p36) pscore -= scoreprm(centre_pawns_unmoved) + scoreprm(centre_pawn_unmoved);
     else if (p35 || p36) pscore -= scoreprm(centre_pawn_unmoved);
-    const bool o85 = pawnon(85, -1), o86 = pawnon(86, -1);
+    const bool o85 = pawnon(85, -piece::pawn), o86 = pawnon(86, -piece::pawn);
     if (o85 && o86) pscore += scoreprm(centre_pawns_unmoved) + scoreprm(centre_pawn_unmoved);
     else if (o85 || o86) pscore += scoreprm(centre_pawn_unmoved);
 }
@@ -166,16 +170,16 @@ void outsidepasser() {
     const word z = static_cast<word>((static_cast<float>(pfsum) + 0.5F) / static_cast<float>(npawns));
     word dist1 = -100, dist2 = -100;
     bool prot1 = false, prot2 = false;
-    for (long c = 2; c <= 9; ++c) {
+    for (long c = first_column; c <= last_column; ++c) {
         if (passer1(c) != 0 && std::abs(c - z) >= dist1) {
             dist1 = std::abs(c - z);
             const word behind = 10 * (pflast1(c) - 1) + c;
-            prot1 = pawnon(behind - 1, 1) || pawnon(behind + 1, 1);
+            prot1 = pawnon(behind - 1, piece::pawn) || pawnon(behind + 1, piece::pawn);
         }
         if (passer2(c) != 0 && std::abs(c - z) >= dist2) {
             dist2 = std::abs(c - z);
             const word behind = 10 * (pffirst2(c) + 1) + c;
-            prot2 = pawnon(behind - 1, -1) || pawnon(behind + 1, -1);
+            prot2 = pawnon(behind - 1, -piece::pawn) || pawnon(behind + 1, -piece::pawn);
         }
     }
     if (dist1 > dist2 && dist1 >= 2 && !prot2) pscore += scoreprm(outside_passer);
@@ -186,10 +190,10 @@ void outsidepasser() {
 // 2 column 9, 3 both.
 word rookpawnflags() {
     if ((npawn1 == 0) == (npawn2 == 0)) return 0;
-    for (long c = 3; c <= 8; ++c) {
+    for (long c = first_column + 1; c <= last_column - 1; ++c) {
         if (passer1(c) != 0 || passer2(c) != 0) return 0;
     }
-    return passer1(2) + passer2(2) + 2 * (passer1(9) + passer2(9));
+    return passer1(first_column) + passer2(first_column) + 2 * (passer1(last_column) + passer2(last_column));
 }
 
 }  // namespace
@@ -224,7 +228,7 @@ void pawnsx() {
     weak2.fill(0);
     weakcount own, other;
     word rams = 0;
-    for (long c = 2; c <= 9; ++c) {
+    for (long c = first_column; c <= last_column; ++c) {
         if (pfcnt1(c) > 0) program_column(c, own, rams);
         if (pfcnt2(c) > 0) opponent_column(c, other);
     }

@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
 #include "core/eval/scoreprm.h"
 
 namespace dv {
@@ -51,22 +52,24 @@ struct code_terms {
 constexpr word one_bishop = 1;
 constexpr word one_queen = 0x100;
 constexpr std::array<word, 101> zeros{};
-constexpr const word* table_row(long table) { return evalcom.pcsq.v + (table - 1) * decltype(evalcom.pcsq)::n1; }
+constexpr const word* table_row(word code) {
+    return evalcom.pcsq.v + (pcsq_table(code) - 1) * decltype(evalcom.pcsq)::n1;
+}
 constexpr const word* no_table = zeros.data() + 1;
-constexpr std::array<code_terms, 13> code_table = {{
-    {no_table, 0},                // -6 king
-    {table_row(2), one_queen},    // -5
-    {table_row(3), 0},            // -4 rook
-    {table_row(4), one_bishop},   // -3
-    {table_row(5), 0},            // -2 knight
-    {no_table, 0},                // -1 pawn
-    {no_table, 0},                // 0 captured
-    {no_table, 0},                // 1 pawn
-    {table_row(11), 0},           // 2 knight
-    {table_row(10), one_bishop},  // 3
-    {table_row(9), 0},            // 4 rook
-    {table_row(8), one_queen},    // 5
-    {no_table, 0},                // 6 king
+constexpr std::array<code_terms, 2 * piece::king + 1> code_table = {{
+    {no_table, 0},                            // -6 king
+    {table_row(-piece::queen), one_queen},    // -5
+    {table_row(-piece::rook), 0},             // -4 rook
+    {table_row(-piece::bishop), one_bishop},  // -3
+    {table_row(-piece::knight), 0},           // -2 knight
+    {no_table, 0},                            // -1 pawn
+    {no_table, 0},                            // 0 captured
+    {no_table, 0},                            // 1 pawn
+    {table_row(piece::knight), 0},            // 2 knight
+    {table_row(piece::bishop), one_bishop},   // 3
+    {table_row(piece::rook), 0},              // 4 rook
+    {table_row(piece::queen), one_queen},     // 5
+    {no_table, 0},                            // 6 king
 }};
 
 // A side's square terms summed, its bishops and queens counted.
@@ -76,7 +79,7 @@ struct piece_sums {
     word bishops() const { return counts & 0xFF; }
     word queens() const { return counts >> 8; }
     void add(word code, word sq) {
-        const code_terms& t = code_table[static_cast<std::size_t>(code + 6)];
+        const code_terms& t = code_table[static_cast<std::size_t>(code + piece::king)];
         squares += t.row[sq - 1];
         counts += t.counts;
     }
@@ -91,13 +94,14 @@ word opponent_pieces() {
         const word sq = plsq(i);
         const word code = pltype(i);
         all.add(code, sq);
-        if (code == -4) {
+        if (code == -piece::rook) {
             const word c = fileof(sq);
             sum -= rookcolumn(c, false);
             sum += rookpasser(c, rankof(sq), false);
             const word left = board(sq - 1), right = board(sq + 1);
-            if ((left < 0 || left == 99) && (right < 0 || right == 99)) sum += scoreprm(rook_trapped);
-        } else if (code == -2) {
+            if ((left < 0 || left == piece::offboard) && (right < 0 || right == piece::offboard))
+                sum += scoreprm(rook_trapped);
+        } else if (code == -piece::knight) {
             const word c = fileof(sq), r = rankof(sq);
             if (outpost2(sq) == 1 && r <= pffirst1(c - 1) && r <= pffirst1(c + 1)) sum -= scoreprm(knight_outpost);
         }
@@ -114,12 +118,12 @@ word program_pieces() {
         const word sq = plsq(i);
         const word code = pltype(i);
         all.add(code, sq);
-        if (code == 4) {
+        if (code == piece::rook) {
             const word c = fileof(sq);
             sum += rookcolumn(c, true);
             sum += rookpasser(c, rankof(sq), true);
             if (board(sq - 1) > 0 && board(sq + 1) > 0) sum -= scoreprm(rook_trapped);
-        } else if (code == 2) {
+        } else if (code == piece::knight) {
             const word c = fileof(sq), r = rankof(sq);
             if (outpost1(sq) == 1 && pflast2(c - 1) <= r && pflast2(c + 1) <= r) sum += scoreprm(knight_outpost);
         }
@@ -134,7 +138,7 @@ word program_pieces() {
 void pcscore() { pscore += opponent_pieces() + program_pieces(); }
 
 long bishopsq(long s) {
-    const word code = s == 1 ? 3 : -3;
+    const word code = s == 1 ? piece::bishop : -piece::bishop;
     for (long i = plfirst(s); i <= pllast(s); ++i) {
         if (pltype(i) == code) return plsq(i);
     }

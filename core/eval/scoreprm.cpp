@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
 
 namespace dv {
 namespace {
@@ -35,10 +36,10 @@ static_assert(weak_pawns(8) == weak_pawns_8 && open_weak_pawns(8) == open_weak_p
 static_assert(opponent_pawn_row(9) == opponent_pawn_row_9 && program_pawn_row(9) == program_pawn_row_9);
 static_assert(pawn_column(10) == pawn_column_10);
 static_assert(king_attack_column(10) == king_attack_column_10 && king_safety_column(10) == king_safety_column_10);
-static_assert(blockade_isolated(-6) == blockade_isolated_opponent_king &&
-              blockade_isolated(6) == blockade_isolated_program_king);
-static_assert(blockade_connected(-6) == blockade_connected_opponent_king &&
-              blockade_connected(6) == blockade_connected_program_king);
+static_assert(blockade_isolated(-piece::king) == blockade_isolated_opponent_king &&
+              blockade_isolated(piece::king) == blockade_isolated_program_king);
+static_assert(blockade_connected(-piece::king) == blockade_connected_opponent_king &&
+              blockade_connected(piece::king) == blockade_connected_program_king);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/eval/square_tables.h"
 
+#include "core/areas/square.h"
+
 namespace dv {
 namespace {
 
@@ -9,8 +11,8 @@ using diagram = word[8][8];
 sqtable from_diagram(const diagram& d) {
     sqtable t;
     t.fill(0);
-    for (word r = 9; r >= 2; --r)
-        for (word c = 2; c <= 9; ++c) t(10 * r + c) = d[9 - r][c - 2];
+    for (word r = last_row; r >= first_row; --r)
+        for (word c = first_column; c <= last_column; ++c) t(10 * r + c) = d[last_row - r][c - first_column];
     return t;
 }
 
@@ -18,8 +20,8 @@ template <typename Rule>
 sqtable by_rule(Rule rule) {
     sqtable t;
     t.fill(0);
-    for (word r = 2; r <= 9; ++r)
-        for (word c = 2; c <= 9; ++c) t(10 * r + c) = rule(r, c);
+    for (word r = first_row; r <= last_row; ++r)
+        for (word c = first_column; c <= last_column; ++c) t(10 * r + c) = rule(r, c);
     return t;
 }
 

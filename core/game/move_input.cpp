@@ -6,6 +6,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
 #include "core/console_calls.h"
@@ -27,17 +30,17 @@ char chr(long k) { return k <= console_line ? wordchar(cmdline(k)) : ' '; }
 word piecetype(char c) {
     switch (c) {
         case 'P':
-        case 'p': return 1;
+        case 'p': return piece::pawn;
         case 'N':
-        case 'n': return 2;
+        case 'n': return piece::knight;
         case 'B':
-        case 'b': return 3;
+        case 'b': return piece::bishop;
         case 'R':
-        case 'r': return 4;
+        case 'r': return piece::rook;
         case 'Q':
-        case 'q': return 5;
+        case 'q': return piece::queen;
         case 'K':
-        case 'k': return 6;
+        case 'k': return piece::king;
         default: return 0;
     }
 }
@@ -88,8 +91,8 @@ wanted read_text() {
 
 // Characters to columns and rows; false when a piece letter is none of P N B R Q K.
 bool convert(wanted& w) {
-    auto row = [](word c) { return c == 0 ? 0 : c >= '1' && c <= '8' ? c - '0' + 1 : nosquare; };
-    auto column = [](word c) { return c == 0 ? 0 : 9 - (c - 'a'); };
+    auto row = [](word c) { return c == 0 ? 0 : c >= '1' && c <= '8' ? c - '1' + first_row : nosquare; };
+    auto column = [](word c) { return c == 0 ? 0 : last_column - (c - 'a'); };
     w.fromrank = row(w.fromrank);
     w.torank = row(w.torank);
     w.fromfile = column(w.fromfile);
@@ -99,7 +102,7 @@ bool convert(wanted& w) {
         w.piece = piecetype(w.piecechar);
         if (w.piece == 0) return false;
     } else if (!squares_given) {
-        w.piece = 1;
+        w.piece = piece::pawn;
     }
     if (w.promo_given) {
         w.promo = piecetype(w.promochar);
@@ -114,9 +117,10 @@ bool convert(wanted& w) {
 
 bool matches(const candidate& m, const wanted& w, word checks) {
     if (m.from == 0) return false;  // ruled out already, or castling (whose word has no squares)
-    if (w.promo_given && (m.type < 4 || m.type - 2 != w.promo)) return false;
+    if (w.promo_given && (m.type < movetype::promote_knight || movetype::promoted_type(m.type) != w.promo))
+        return false;
     if (w.piece != 0 && m.piece != w.piece) return false;
-    if (w.capture && m.captured == 0) return false;
+    if (w.capture && m.captured == piece::empty) return false;
     if (w.fromfile != 0 && fileof(m.from) != w.fromfile) return false;
     if (w.tofile != 0 && fileof(m.to) != w.tofile) return false;
     if (w.fromrank != 0 && rankof(m.from) != w.fromrank) return false;
@@ -133,7 +137,7 @@ word promotion_asked() {
         word endflag = 0;
         command(endflag);
         const word type = piecetype(chr(1));
-        if (type != 0 && type != 6) return type;
+        if (type != 0 && type != piece::king) return type;
     }
 }
 
@@ -163,7 +167,7 @@ public:
             if (!alive_[k]) continue;
             ++left;
             last = k;
-            all_promotions = all_promotions && moves_[k].type >= 4;
+            all_promotions = all_promotions && moves_[k].type >= movetype::promote_knight;
         }
         if (left == 1) return choose(last);
         if (left == 0) return move_illegal;
@@ -171,7 +175,7 @@ public:
         const word promo = promotion_asked();
         left = 0;
         for (long k = 1; k <= list_.count; ++k) {
-            if (!alive_[k] || moves_[k].type - 2 != promo) continue;
+            if (!alive_[k] || movetype::promoted_type(moves_[k].type) != promo) continue;
             ++left;
             last = k;
         }

@@ -6,6 +6,9 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/game/move_input.h"
 #include "io/output_lock.h"
 #include "io/word.h"
@@ -24,15 +27,15 @@ void put_text(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) put(static_cast<long>(i) + 1, text[i]);
 }
 
-char letter(word type) { return pieceletters[static_cast<std::size_t>(type - 1)]; }
+char letter(word type) { return pieceletters[static_cast<std::size_t>(type - piece::pawn)]; }
 
 // Files and ranks are always named from White's side; the board is rotated when the program
 // plays black.
 void put_square(long k, word sq) {
     const word c = sq % 10, r = sq / 10;
     const bool white = mycolor == 1;
-    put(k, static_cast<char>('a' + (white ? 9 - c : c - 2)));
-    put(k + 1, static_cast<char>('0' + (white ? r - 1 : 10 - r)));
+    put(k, static_cast<char>('a' + (white ? last_column - c : c - first_column)));
+    put(k + 1, static_cast<char>('0' + (white ? r - first_row + 1 : last_row + 1 - r)));
 }
 
 using text30 = arr<word, 1, textlen>;
@@ -59,17 +62,17 @@ void outmove(word mark, word shorten) {
     output_guard g;
     movetext.fill(blank);
     switch (mtype) {
-        case 8: put_text("null"); return;
-        case 1: put_text("o-o"); return;
-        case 2: put_text("o-o-o"); return;
+        case movetype::null_move: put_text("null"); return;
+        case movetype::castle_king_side: put_text("o-o"); return;
+        case movetype::castle_queen_side: put_text("o-o-o"); return;
         default: break;
     }
     put(1, letter(mpiece));
     put_square(2, mfrom);
-    put(4, mcapt != 0 ? 'x' : '-');
+    put(4, mcapt != piece::empty ? 'x' : '-');
     put_square(5, mto);
     long k = 7;
-    if (mtype >= 4) {
+    if (mtype >= movetype::promote_knight) {
         put(7, '=');
         put(8, letter(mpromo));
         k = 9;
@@ -92,8 +95,9 @@ void shortmv(word shorten) {
     copy_words(cmdline, longform);
 
     using tries_t = std::span<const std::string_view>;
-    const tries_t tries = mcapt != 0 ? (mpiece == 1 ? tries_t(pawn_capture) : tries_t(piece_capture))
-                                     : (mpiece == 1 ? tries_t(pawn_move) : tries_t(piece_move));
+    const tries_t tries = mcapt != piece::empty
+                              ? (mpiece == piece::pawn ? tries_t(pawn_capture) : tries_t(piece_capture))
+                              : (mpiece == piece::pawn ? tries_t(pawn_move) : tries_t(piece_move));
     for (std::string_view blanked : tries) {
         for (char k : blanked) cmdline(k - '0') = blank;
         compact(shorten);

@@ -3,21 +3,22 @@
 
 #include "core/areas/array.h"
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/packed_move.h"
 
 namespace dv {
 
-// Unpacks w into curmove (null move: type 8, other fields 0) and returns its from-square, which
-// the caller stores in mfrom. extrc2 is the same routine under the name the input code uses.
+// Unpacks w into curmove (the null move: its type, other fields 0) and returns its from-square,
+// which the caller stores in mfrom. extrc2 is the same routine under the name the input code uses.
 // Inline: the move selection unpacks every move it hands out or scores.
 inline word extrct(word w) {
     mtype = move_type(w);
     mcapt = move_captured(w);
     mto = move_to(w);
     mpiece = move_piece(w);
-    mpromo = mtype >= 4 ? mtype - 2 : 0;
+    mpromo = mtype >= movetype::promote_knight ? movetype::promoted_type(mtype) : 0;
     if (mto < 100) return move_from(w);
-    mtype = 8;
+    mtype = movetype::null_move;
     mcapt = mpiece = mpromo = mto = 0;
     return 0;
 }
