@@ -213,6 +213,21 @@ TEST_F(Pondering, ACommandNotAllowedDuringASearchEndsThePondering) {
     EXPECT_FALSE(has_line(shown, " command not legal now."));
 }
 
+// The host withdraws the pondering search (its poll answers stop): the board is restored, no line
+// waits to be handled, and no result stands.
+TEST_F(Pondering, AnEndWithoutATypedLineLeavesNothingToActOn) {
+    testhooks::set_poll_answer(2, past_root_list);
+    testsupport::capture_stdout out;
+    ponder();
+    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(ponhit, 0);
+    EXPECT_EQ(ponmatch, 0);
+    EXPECT_EQ(rootpos(7), 0);
+    expect_board_back();
+    keeppv();
+    EXPECT_EQ(retflag, 0);
+}
+
 TEST_F(Pondering, StatusLevelOneLogsThePonderingLineOnly) {
     statlvl = 1;
     const lines shown = ponder_with({"d5"});
