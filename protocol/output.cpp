@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -210,6 +211,8 @@ void move_announced(uci_state& st, std::string_view line) {
     st.node_origin = 0;
     st.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
+    // Its search on the predicted reply, which follows, waits for a go ponder.
+    set_own_ponder(st, st.opt_ponder != 0 ? own_ponder::wait : own_ponder::end);
 }
 
 // The console program could not read the move it was sent.

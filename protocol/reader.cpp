@@ -9,6 +9,7 @@
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
 
@@ -43,6 +44,12 @@ void set_vitesse(uci_state& st, int vitesse) {
     st.opt_vitesse = vitesse;
 }
 
+// The console program hears of the option at the next go; its thinking on the opponent's time ends now.
+void set_ponder(uci_state& st, int ponder) {
+    st.opt_ponder = ponder;
+    if (ponder == 0) set_own_ponder(st, own_ponder::end);
+}
+
 void set_option(uci_state& st, std::string_view line) {
     std::size_t name_at = line.find("name ");
     std::size_t value_at = line.find(" value ");
@@ -52,7 +59,7 @@ void set_option(uci_state& st, std::string_view line) {
         value_at >= name_begin ? line.substr(name_begin, value_at - name_begin) : std::string_view();
     std::string_view value = line.substr(value_at + 7);
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder")) st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+    if (equal_ignoring_case(name, "Ponder")) set_ponder(st, equal_ignoring_case(value, "true") ? 1 : 0);
     else if (equal_ignoring_case(name, "OwnBook")) st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
     else if (equal_ignoring_case(name, "Vitesse")) set_vitesse(st, vitesse_value(value));
 }
@@ -138,8 +145,11 @@ std::string pondering_answer(const uci_state& st) {
 }
 
 // Ends the current go: a search is asked to stop (the engine-output thread sends its bestmove), a
-// held answer is sent, the GUI's pondering is answered without the console program.
+// held answer is sent, the GUI's pondering is answered without the console program. Any other
+// thinking of the console program ends too; a search that answers a go ends through the stop
+// request, after it has read the move of a ponderhit that confirmed it.
 void stop_go(uci_state& st) {
+    if (st.adapter_state != adapter::searching) set_own_ponder(st, own_ponder::end);
     switch (st.adapter_state) {
         case adapter::searching:
             st.stop_requested = true;
@@ -208,6 +218,7 @@ void handle_gui_line(uci_state& st, std::string_view line) {
     } else if (line == "ucinewgame") {
         std::lock_guard lock(st.state_lock);
         st.history_count = -1;
+        set_own_ponder(st, own_ponder::end);
     } else if (line.starts_with("position")) {
         store_position(st, line.substr(8));
     } else if (line.starts_with("go")) {

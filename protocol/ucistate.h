@@ -20,6 +20,15 @@ namespace dv {
 // allows only after the GUI's stop.
 enum class adapter { idle = 0, searching = 1, gui_pondering = 2, answer_held = 3 };
 
+// After each of its moves, while it thinks on the opponent's time, the console program searches its
+// own predicted reply; UCI allows thinking only while a go is being answered. Such a search
+//   wait:  waits, without using the processor, for the go ponder that a GUI sends right after the
+//          bestmove; a console line that comes instead ends it, and is then read as a new line
+//   think: goes on, for the GUI ponders (and the ponderhit's move, if it comes, is read by it)
+//   end:   ends at once: the GUI has stopped its go, started a new game, switched Ponder off, sent
+//          a go with nothing to search or quit
+enum class own_ponder { wait, think, end };
+
 // Where the console program is, as its output shows: waiting for a line (its prompt or its
 // pondering line came last), past the move it announced, or inside the lines of a game end. A game
 // end printed after its own move is the end of that move; the lines of one game end may hold the
@@ -48,7 +57,8 @@ struct uci_state {
     // Lock order: output_lock may be taken while state_lock is held, never the reverse.
     std::mutex state_lock;
     std::mutex output_lock;
-    std::condition_variable input_ready;   // bound to state_lock; signalled for each queued line
+    std::condition_variable input_ready;   // bound to state_lock; signalled for each queued line and
+                                           // for each change of console_ponder
     std::condition_variable search_ended;  // bound to state_lock; signalled when a search is answered
 
     // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
@@ -103,6 +113,7 @@ struct uci_state {
     int tm_sent = 0;      // what the console program was last told of Ponder and OwnBook
     int ownbook_sent = 1;
     coord_text ponder_move;
+    own_ponder console_ponder = own_ponder::end;
 };
 
 // The process's one state. It is never destroyed: the protocol threads may still run while the
