@@ -50,11 +50,17 @@ bool no_pawn_on_end_rank(const uci_board& board) {
            std::none_of(board.squares.end() - 8, board.squares.end(), pawn);
 }
 
-// A go that has no move to search is answered "bestmove 0000" by the layer. Meanwhile nothing is
-// thought on.
-void answer_without_search(uci_state& st) {
+// A go that has no move to search is answered "bestmove 0000" by the layer, an infinite go and a go
+// ponder only when UCI allows, as if searched. Meanwhile nothing is thought on.
+void answer_without_search(uci_state& st, bool ponder) {
     set_own_ponder(st, own_ponder::end);
-    gui_send(st, "bestmove 0000");
+    if (!st.go_infinite && !ponder) {
+        gui_send(st, "bestmove 0000");
+        return;
+    }
+    st.held_bestmove = "bestmove 0000";
+    st.held_for_ponder = ponder && !st.go_infinite;  // a pondered infinite go still waits for its stop
+    st.adapter_state = adapter::answer_held;
 }
 
 const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
@@ -185,11 +191,11 @@ void uci_go_with_stored_limits(uci_state& st, bool ponder) {
     uci_board board;
     if (!rebuild_gui_position(st, board) || !one_king_each(board) || !no_pawn_on_end_rank(board)) {
         gui_send(st, "info string position illisible");
-        answer_without_search(st);
+        answer_without_search(st, ponder);
         return;
     }
     if (board_legal_moves(board).empty()) {
-        answer_without_search(st);
+        answer_without_search(st, ponder);
         return;
     }
     sync_options(st);

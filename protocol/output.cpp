@@ -67,6 +67,7 @@ void send_bestmove(uci_state& st, const std::string& move) {
     // An infinite search is answered only after the GUI's stop, even when it ended by itself.
     if (st.go_infinite && !st.stop_received) {
         st.held_bestmove = reply;
+        st.held_for_ponder = false;
         st.adapter_state = adapter::answer_held;
     } else {
         gui_send(st, "%s", reply.c_str());

@@ -88,6 +88,12 @@ void read_position(uci_state& st, std::string_view rest) {
     }
 }
 
+void send_held_answer(uci_state& st) {
+    gui_send(st, "%s", st.held_bestmove.c_str());
+    st.held_bestmove.clear();
+    st.adapter_state = adapter::idle;
+}
+
 // A ponderhit continues the pondered go, and a stop answers it, in the position of that go, as
 // UCI has it: a position command that arrives while the GUI ponders is kept for the next go.
 void store_position(uci_state& st, std::string_view rest) {
@@ -127,6 +133,7 @@ void confirm_pondered_go(uci_state& st) {
 
 void ponderhit(uci_state& st) {
     std::lock_guard lock(st.state_lock);
+    if (st.adapter_state == adapter::answer_held && st.held_for_ponder) return send_held_answer(st);
     if (st.adapter_state != adapter::gui_pondering) return;
     confirm_pondered_go(st);
     if (st.adapter_state != adapter::gui_pondering) take_held_position(st);
@@ -155,11 +162,7 @@ void stop_go(uci_state& st) {
             st.stop_requested = true;
             st.stop_received = true;
             break;
-        case adapter::answer_held:
-            gui_send(st, "%s", st.held_bestmove.c_str());
-            st.held_bestmove.clear();
-            st.adapter_state = adapter::idle;
-            break;
+        case adapter::answer_held: send_held_answer(st); break;
         case adapter::gui_pondering: {
             std::string answer = pondering_answer(st);
             st.adapter_state = adapter::idle;

@@ -16,8 +16,9 @@
 
 namespace dv {
 
-// answer_held: the console program has played its move for an infinite go, whose bestmove UCI
-// allows only after the GUI's stop.
+// answer_held: the answer of an infinite go or a go ponder is ready, but UCI allows it only after
+// the GUI's stop (or, for a go ponder, its ponderhit): the console program has played its move for
+// an infinite go, or the position of the go had no answer to search.
 enum class adapter { idle = 0, searching = 1, gui_pondering = 2, answer_held = 3 };
 
 // After each of its moves, while it thinks on the opponent's time, the console program searches its
@@ -82,6 +83,8 @@ struct uci_state {
 
     adapter adapter_state = adapter::idle;
     std::string held_bestmove;       // the whole reply, while answer_held
+    bool held_for_ponder = false;    // the held reply answers a go ponder without infinite: a
+                                     // ponderhit sends it too
     bool search_from_setup = false;  // the running search's game was set up afresh for it
     console_turn console_at = console_turn::waiting;
 
