@@ -273,6 +273,7 @@ TEST_F(HooksAfterABestmove, ThePonderingSearchWaitsForAGoPonder) {
 TEST_F(HooksAfterABestmove, StopUcinewgameAndPonderOffEndThePonderingSearch) {
     for (const char* end : {"stop", "ucinewgame", "setoption name Ponder value false"}) {
         SCOPED_TRACE(end);
+        play_a_bestmove();
         EXPECT_EQ(pondering_poll_during(end), 2) << "the waiting search";
         play_a_bestmove();
         gui("position startpos moves e2e4 e7e5");
