@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -47,6 +48,19 @@ bool no_pawn_on_end_rank(const uci_board& board) {
     auto pawn = [](char c) { return c == 'P' || c == 'p'; };
     return std::none_of(board.squares.begin(), board.squares.begin() + 8, pawn) &&
            std::none_of(board.squares.end() - 8, board.squares.end(), pawn);
+}
+
+// A go that has no move to search is answered "bestmove 0000" by the layer, an infinite go and a go
+// ponder only when UCI allows, as if searched. Meanwhile nothing is thought on.
+void answer_without_search(uci_state& st, bool ponder) {
+    set_own_ponder(st, own_ponder::end);
+    if (!st.go_infinite && !ponder) {
+        gui_send(st, "bestmove 0000");
+        return;
+    }
+    st.held_bestmove = "bestmove 0000";
+    st.held_for_ponder = ponder && !st.go_infinite;  // a pondered infinite go still waits for its stop
+    st.adapter_state = adapter::answer_held;
 }
 
 const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
@@ -101,9 +115,11 @@ bool follow_gui_game(uci_state& st, int side, bool ponder) {
     bool prefix = console_game_is_prefix(st);
     bool one_added = prefix && st.gui_move_count == st.history_count + 1;
     if (ponder) {
-        // The console program already thinks on its own prediction; only note the GUI's.
+        // The console program's search on its own prediction, which has waited since its bestmove,
+        // now thinks; only note the GUI's prediction.
         st.ponder_move = one_added ? st.gui_moves[static_cast<std::size_t>(st.history_count)] : coord_text();
         st.adapter_state = adapter::gui_pondering;
+        set_own_ponder(st, own_ponder::think);
         return true;
     }
     if (side != st.engine_side) return false;
@@ -175,15 +191,17 @@ void uci_go_with_stored_limits(uci_state& st, bool ponder) {
     uci_board board;
     if (!rebuild_gui_position(st, board) || !one_king_each(board) || !no_pawn_on_end_rank(board)) {
         gui_send(st, "info string position illisible");
-        gui_send(st, "bestmove 0000");
+        answer_without_search(st, ponder);
         return;
     }
     if (board_legal_moves(board).empty()) {
-        gui_send(st, "bestmove 0000");
+        answer_without_search(st, ponder);
         return;
     }
     sync_options(st);
     start_go(st);
+    // The lines of this go, if they find the console program on its own prediction, end that search.
+    set_own_ponder(st, own_ponder::wait);
     if (!follow_gui_game(st, board.side, ponder)) full_setup(st, board);
 }
 

@@ -10,6 +10,7 @@
 #include "io/write_failure.h"
 #include "platform/platform.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/saturating.h"
 #include "protocol/speed_limit.h"
 #include "protocol/ucistate.h"
@@ -78,20 +79,25 @@ word engine_clock() { return (platform::monotonic_us() - ucistate.start_time_us)
 
 word engine_poll(word& nodes, word& pondering, word& ponderhit) {
     uci_state& st = ucistate;
-    const std::int64_t now = platform::monotonic_us();
+    std::int64_t now = platform::monotonic_us();
     word answer = 0;
     word rate = 0;
     std::int64_t origin = 0;
     std::optional<std::int64_t> left_us;
     {
-        std::lock_guard lock(st.state_lock);
+        std::unique_lock lock(st.state_lock);
+        const bool own_prediction = pondering != 0 && ponderhit == 0;
+        if (own_prediction) {
+            bool waited = false;
+            answer = own_ponder_answer(st, lock, waited);
+            if (waited) now = platform::monotonic_us();  // not the time before the wait, for the speed limit
+        }
         rate = speed_rate(st.opt_vitesse);
         if (nodes < st.last_nodes || st.node_origin == 0) st.node_origin = speed_origin(now, nodes, rate);
         st.last_nodes = nodes;
         st.reported_nodes = nodes;
-        if (pondering != 0 && ponderhit == 0) {
+        if (own_prediction) {
             st.pondering_visible = true;
-            answer = st.engine_queue.empty() ? 0 : 1;
         } else {
             st.pondering_visible = false;
             // The GUI's limit holds for every step of the move, the root list's search too.

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "protocol/go.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/text.h"
 
 namespace dv {
@@ -66,6 +67,7 @@ void send_bestmove(uci_state& st, const std::string& move) {
     // An infinite search is answered only after the GUI's stop, even when it ended by itself.
     if (st.go_infinite && !st.stop_received) {
         st.held_bestmove = reply;
+        st.held_for_ponder = false;
         st.adapter_state = adapter::answer_held;
     } else {
         gui_send(st, "%s", reply.c_str());
@@ -212,6 +214,8 @@ void move_announced(uci_state& st, std::string_view line) {
     st.node_origin = 0;
     st.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
+    // Its search on the predicted reply, which follows, waits for a go ponder.
+    set_own_ponder(st, st.opt_ponder != 0 ? own_ponder::wait : own_ponder::end);
 }
 
 // The console program could not read the move it was sent.

@@ -13,6 +13,7 @@
 #include "protocol/go.h"
 #include "protocol/gui_lines.h"
 #include "protocol/gui_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
 
@@ -51,6 +52,12 @@ void set_vitesse(uci_state& st, int vitesse) {
     st.opt_vitesse = vitesse;
 }
 
+// The console program hears of the option at the next go; its thinking on the opponent's time ends now.
+void set_ponder(uci_state& st, int ponder) {
+    st.opt_ponder = ponder;
+    if (ponder == 0) set_own_ponder(st, own_ponder::end);
+}
+
 // The option's name runs from "name" to "value", its value from there to the end of the line.
 void set_option(uci_state& st, words args) {
     auto name_at = std::find(args.begin(), args.end(), "name");
@@ -61,7 +68,7 @@ void set_option(uci_state& st, words args) {
     std::string value = join_words({value_at + 1, args.end()});
     std::lock_guard lock(st.state_lock);
     if (equal_ignoring_case(name, "Ponder")) {
-        st.opt_ponder = equal_ignoring_case(value, "true") ? 1 : 0;
+        set_ponder(st, equal_ignoring_case(value, "true") ? 1 : 0);
     } else if (equal_ignoring_case(name, "OwnBook")) {
         st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
     } else if (equal_ignoring_case(name, "Vitesse")) {
@@ -88,6 +95,12 @@ void read_position(uci_state& st, std::string_view rest) {
     st.gui_moves.assign(moves_at, all.end());
     for (coord_text& move : st.gui_moves) move.resize(std::min(move.size(), max_gui_move));
     st.gui_move_count = static_cast<int>(st.gui_moves.size());
+}
+
+void send_held_answer(uci_state& st) {
+    gui_send(st, "%s", st.held_bestmove.c_str());
+    st.held_bestmove.clear();
+    st.adapter_state = adapter::idle;
 }
 
 // A ponderhit continues the pondered go, and a stop answers it, in the position of that go, as
@@ -129,6 +142,7 @@ void confirm_pondered_go(uci_state& st) {
 
 void ponderhit(uci_state& st) {
     std::lock_guard lock(st.state_lock);
+    if (st.adapter_state == adapter::answer_held && st.held_for_ponder) return send_held_answer(st);
     if (st.adapter_state != adapter::gui_pondering) return;
     confirm_pondered_go(st);
     if (st.adapter_state != adapter::gui_pondering) take_held_position(st);
@@ -147,18 +161,17 @@ std::string pondering_answer(const uci_state& st) {
 }
 
 // Ends the current go: a search is asked to stop (the engine-output thread sends its bestmove), a
-// held answer is sent, the GUI's pondering is answered without the console program.
+// held answer is sent, the GUI's pondering is answered without the console program. Any other
+// thinking of the console program ends too; a search that answers a go ends through the stop
+// request, after it has read the move of a ponderhit that confirmed it.
 void stop_go(uci_state& st) {
+    if (st.adapter_state != adapter::searching) set_own_ponder(st, own_ponder::end);
     switch (st.adapter_state) {
         case adapter::searching:
             st.stop_requested = true;
             st.stop_received = true;
             break;
-        case adapter::answer_held:
-            gui_send(st, "%s", st.held_bestmove.c_str());
-            st.held_bestmove.clear();
-            st.adapter_state = adapter::idle;
-            break;
+        case adapter::answer_held: send_held_answer(st); break;
         case adapter::gui_pondering: {
             std::string answer = pondering_answer(st);
             st.adapter_state = adapter::idle;
@@ -220,6 +233,7 @@ void handle_gui_line(uci_state& st, std::string_view line) {
     } else if (command == "ucinewgame" && alone) {
         std::lock_guard lock(st.state_lock);
         st.history_count = -1;
+        set_own_ponder(st, own_ponder::end);
     } else if (command == "position") {
         store_position(st, rest);
     } else if (command == "go") {

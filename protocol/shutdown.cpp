@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
+#include "protocol/own_ponder.h"
 #include "protocol/scratch.h"
 
 namespace dv {
@@ -16,6 +17,7 @@ void begin_quit(uci_state& st) {
     }
     st.stop_requested = true;
     if (st.adapter_state == adapter::gui_pondering) st.adapter_state = adapter::idle;
+    set_own_ponder(st, own_ponder::end);
     engine_send(st, "end");  // the console program lists the game and ends the process
 }
 

@@ -19,9 +19,19 @@
 
 namespace dv {
 
-// answer_held: the console program has played its move for an infinite go, whose bestmove UCI
-// allows only after the GUI's stop.
+// answer_held: the answer of an infinite go or a go ponder is ready, but UCI allows it only after
+// the GUI's stop (or, for a go ponder, its ponderhit): the console program has played its move for
+// an infinite go, or the position of the go had no answer to search.
 enum class adapter { idle = 0, searching = 1, gui_pondering = 2, answer_held = 3 };
+
+// After each of its moves, while it thinks on the opponent's time, the console program searches its
+// own predicted reply; UCI allows thinking only while a go is being answered. Such a search
+//   wait:  waits, without using the processor, for the go ponder that a GUI sends right after the
+//          bestmove; a console line that comes instead ends it, and is then read as a new line
+//   think: goes on, for the GUI ponders (and the ponderhit's move, if it comes, is read by it)
+//   end:   ends at once: the GUI has stopped its go, started a new game, switched Ponder off, sent
+//          a go with nothing to search or quit
+enum class own_ponder { wait, think, end };
 
 // Where the console program is, as its output shows: waiting for a line (its prompt or its
 // pondering line came last), past the move it announced, or inside the lines of a game end. A game
@@ -52,7 +62,8 @@ struct uci_state {
     // Lock order: output_lock may be taken while state_lock is held, never the reverse.
     std::mutex state_lock;
     std::mutex output_lock;
-    std::condition_variable input_ready;   // bound to state_lock; signalled for each queued line
+    std::condition_variable input_ready;   // bound to state_lock; signalled for each queued line and
+                                           // for each change of console_ponder
     std::condition_variable search_ended;  // bound to state_lock; signalled when a search is answered
 
     // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
@@ -76,6 +87,8 @@ struct uci_state {
 
     adapter adapter_state = adapter::idle;
     std::string held_bestmove;       // the whole reply, while answer_held
+    bool held_for_ponder = false;    // the held reply answers a go ponder without infinite: a
+                                     // ponderhit sends it too
     bool search_from_setup = false;  // the running search's game was set up afresh for it
     console_turn console_at = console_turn::waiting;
 
@@ -108,6 +121,7 @@ struct uci_state {
     int tm_sent = 0;      // what the console program was last told of Ponder and OwnBook
     int ownbook_sent = 1;
     coord_text ponder_move;
+    own_ponder console_ponder = own_ponder::end;
 };
 
 // The process's one state. It is never destroyed: the protocol threads may still run while the

@@ -100,7 +100,9 @@ void ponder() {
         pondering = 0;
         take_back_prediction();
         put_back_last();
-        retflag = ponder_abandoned;
+        // Only a typed line stops it; an abort without one (the host withdrew the search, or the
+        // time ran out in true-value mode) leaves no line to act on.
+        retflag = stopflg != 0 ? ponder_abandoned : ponder_nothing;
         return;
     }
     clocknow = readclock();

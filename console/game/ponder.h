@@ -8,7 +8,7 @@ namespace dv {
 // Plays the predicted reply and searches the program's answer while the opponent thinks; the
 // board is the same afterwards. The outcome in retflag:
 void ponder();
-inline constexpr word ponder_nothing = 0;    // nothing to act on
+inline constexpr word ponder_nothing = 0;    // nothing to act on (also when ended without a line)
 inline constexpr word ponder_abandoned = 1;  // abandoned for the line now in cmdline
 inline constexpr word ponder_predicted = 2;  // the opponent played the predicted move (in curmove,
                                              // its text in cmdline)

@@ -9,7 +9,6 @@
 #include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/time/cptime.h"
-#include "core/time/timetarget.h"
 #include "io/clock_text.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
@@ -26,10 +25,10 @@ word remaining_seconds() {
     return (remaining < 0 ? 0 : remaining) / 100;
 }
 
-// The ponder hit: the search goes on as the program's own. Its time is counted from now, against a
-// target taken anew: under the GUI the go that brought the move sets its limits, not the go
-// answered before the pondering began.
-void predicted() {
+// The ponder hit: the search goes on as the program's own, on the program's clock from now. The
+// move's time still counts from the start of the pondering, against the same target: the time
+// spent on the predicted move is the move's time too. `left` is the search time that was still to go.
+void predicted(word left) {
     for (long k = 1; k <= 15; ++k) cmdline(k) = savline(k);
     setclk();
     ponmatch = 1;
@@ -38,16 +37,15 @@ void predicted() {
     srchstart = reading;
     stamps(2) = reading;
     if (usecpu != 0) srchstart = highest;
-    mvstart = srchstart;
-    timetarget();
-    const word left = hms(remaining_seconds(), 5);
-    fwrite(console_out, "(1x,'ok.  (done in ',a5,')')", {left});
-    fwrite(game_log, "(1x,'ok.  (done in ',a5,')')", {left});
+    const word shown = hms(left, 5);
+    fwrite(console_out, "(1x,'ok.  (done in ',a5,')')", {shown});
+    fwrite(game_log, "(1x,'ok.  (done in ',a5,')')", {shown});
 }
 
 // A line typed while the program ponders and the predicted move has not been played yet.
 void while_pondering() {
     clocknow = readclock();
+    const word left = remaining_seconds();
     options(1);
     if (retflag == cmddone) return;
     if (retflag == cmdrefused) {
@@ -68,7 +66,7 @@ void while_pondering() {
     if (retflag != move_found) return;
     const bool castling = mtype == castyp(1) || mtype == castyp(2);
     if (mtype == rootpos(9) && (castling || (mfrom == rootpos(7) && mto == rootpos(8)))) {
-        predicted();
+        predicted(left);
         return;
     }
     fwrite(console_out, "(1x,'ok.  (not predicted)')");

@@ -71,10 +71,11 @@ protected:
     }
     void TearDown() override { reset_units(); }
 
-    // Ponders with the lines typed during the pondering search; the console text.
-    lines ponder_with(const std::vector<std::string>& typed) {
+    // Ponders with the lines typed during the pondering search, read from the from_poll-th poll on;
+    // the console text.
+    lines ponder_with(const std::vector<std::string>& typed, word from_poll = 1) {
         for (const auto& t : typed) testhooks::queue_line(t);
-        testhooks::set_poll_answer(1);
+        testhooks::set_poll_answer(1, from_poll);
         testsupport::capture_stdout out;
         ponder();
         return text_lines(out.text());
@@ -135,17 +136,46 @@ TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
     EXPECT_TRUE(has_prefix(log, " ok.  (done in "));
 }
 
-// The move's time counts from the hit, against the target the hooks give then: under the GUI the
-// go that brought the move sets its limits.
-TEST_F(Pondering, ThePonderHitStartsTheMovesTimeAnew) {
-    testhooks::set_time_override(4000, -1);
-    testhooks::set_line_delay(300);  // the predicted move is typed 3 s after the pondering began
-    const lines shown = ponder_with({"e5"});
+// A poll well past the short search that orders the root list, whose time target is its own.
+constexpr word past_root_list = 10;
+
+// At a hit the move's time still counts from the start of the pondering, against the target set
+// then, whether the program keeps its own clock (30 s a move) or the host's limits give it; the
+// program's clock and the search start move to the hit.
+TEST_F(Pondering, ThePonderedTimeCountsAtAPonderHit) {
+    struct {
+        word target_override;
+        word target;
+        const char* shown;
+    } cases[] = {{-1, 3000, " ok.  (done in  0:27)"}, {4000, 4000, " ok.  (done in  0:37)"}};
+    for (const auto& c : cases) {
+        SetUp();
+        testhooks::set_time_override(c.target_override, -1);
+        testhooks::set_line_delay(300);  // the predicted move is typed 3 s after the pondering began
+        const lines shown = ponder_with({"e5"}, past_root_list);
+        EXPECT_EQ(retflag, 2);
+        EXPECT_EQ(mvstart, 5000);
+        EXPECT_EQ(srchstart, 5300);
+        EXPECT_EQ(stamps(2), 5300);
+        EXPECT_EQ(tlimit, c.target);
+        EXPECT_TRUE(has_line(shown, c.shown)) << c.target;
+    }
+}
+
+// The opponent took longer than the program's target: once the hit makes the search the program's
+// own, the time rules end it at their first check instead of granting the move a target anew.
+TEST_F(Pondering, AHitAfterTheTargetHasPassedEndsTheSearchAtTheFirstTimeCheck) {
+    sdepth = 0;
+    testhooks::set_line_delay(4000);  // 40 s of pondering against a target of 30 s
+    testhooks::set_poll_delay(10);
+    const lines shown = ponder_with({"e5"}, past_root_list);
     EXPECT_EQ(retflag, 2);
-    EXPECT_EQ(mvstart, 5300);
-    EXPECT_EQ(srchstart, 5300);
-    EXPECT_EQ(tlimit, 4000);
-    EXPECT_TRUE(has_line(shown, " ok.  (done in  0:40)"));
+    EXPECT_TRUE(has_line(shown, " ok.  (done in  0:00)"));
+    EXPECT_EQ(tlimit, 3000);
+    EXPECT_LT(clocknow - srchstart, tlimit) << "the search went on for a new target after the hit";
+    keeppv();
+    EXPECT_EQ(retflag, 1);
+    EXPECT_NE(pv(51, 1) & 65535, 0);
 }
 
 TEST_F(Pondering, TheMoveTypedInLongFormIsThePredictedMoveToo) {
@@ -182,6 +212,21 @@ TEST_F(Pondering, ACommandNotAllowedDuringASearchEndsThePondering) {
     EXPECT_EQ(testsupport::words_text(cmdline), "sb");
     expect_board_back();
     EXPECT_FALSE(has_line(shown, " command not legal now."));
+}
+
+// The host withdraws the pondering search (its poll answers stop): the board is restored, no line
+// waits to be handled, and no result stands.
+TEST_F(Pondering, AnEndWithoutATypedLineLeavesNothingToActOn) {
+    testhooks::set_poll_answer(2, past_root_list);
+    testsupport::capture_stdout out;
+    ponder();
+    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(ponhit, 0);
+    EXPECT_EQ(ponmatch, 0);
+    EXPECT_EQ(rootpos(7), 0);
+    expect_board_back();
+    keeppv();
+    EXPECT_EQ(retflag, 0);
 }
 
 TEST_F(Pondering, StatusLevelOneLogsThePonderingLineOnly) {

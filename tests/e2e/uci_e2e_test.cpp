@@ -428,8 +428,10 @@ TEST_F(Uci, PonderhitOnTheFirstGoPlaysOnTheGuisClock) {
     }));
 }
 
-// With Ponder on, the console program thinks on its predicted reply after each bestmove; when the
-// GUI plays that reply, the search goes on under the limits of the go that brought it.
+// With Ponder on, the console program starts a search on its predicted reply after each bestmove,
+// which thinks only for a go ponder. When the GUI plays that reply with a plain go, the reply is
+// searched afresh; when it confirms a go ponder with ponderhit, the pondering search goes on. Either
+// way the search runs under the limits of the go that brought the reply.
 TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
     // The first go must reach a variation of two moves to predict a reply. A timed one that falls
     // short (the checked build is several times slower, and the machine may be loaded) is given
@@ -464,7 +466,8 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         std::size_t ponder_at = first->find(" ponder ");
         ASSERT_NE(ponder_at, std::string::npos) << *first;
         std::string moves = "d2d4 " + first_word(first->substr(9)) + " " + first->substr(ponder_at + 8);
-        std::this_thread::sleep_for(500ms);  // the opponent thinks; the console program ponders meanwhile
+        std::this_thread::sleep_for(500ms);  // the opponent thinks
+        const std::size_t before = session.journal_lines().size();
         session.send("position startpos moves " + moves);
         session.send(c.second_go);
         if (c.ponderhit) session.send("ponderhit");
@@ -477,10 +480,53 @@ TEST_F(Uci, ThePonderedReplyIsSearchedUnderTheNewGosLimits) {
         }
         EXPECT_GE(took, c.at_least) << c.second_go;
         text_lines j = session.journal_lines();
-        EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) {
-            return l.starts_with("<dv  ok.  (done in ");
-        })) << "the reply was the predicted one";
+        EXPECT_EQ(std::any_of(j.begin() + static_cast<long>(before), j.end(),
+                              [](const std::string& l) { return l.starts_with("<dv  ok.  (done in "); }),
+                  c.ponderhit)
+            << c.second_go << ": the reply is a ponder hit only after a go ponder";
         session.send("stop");
+    }
+}
+
+// A line at or after line `from` of the session's journal that starts with `prefix`, waited for
+// boundedly: the layer's threads write the journal.
+bool journal_shows_from(const engine_session& session, std::size_t from, std::string_view prefix) {
+    for (int i = 0; i < 3000; ++i) {
+        text_lines j = session.journal_lines();
+        if (std::any_of(j.begin() + static_cast<long>(std::min(from, j.size())), j.end(),
+                        [&](const std::string& l) { return l.starts_with(prefix); }))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+// UCI forbids thinking while no go is being answered. After its bestmove the console program starts
+// a search on its predicted reply, for a go ponder that may follow; a stop, a new game or Ponder off,
+// with or without that go ponder, ends the search: the console program asks for its next line.
+TEST_F(Uci, StopUcinewgameAndPonderOffEndTheThinkingOnThePredictedReply) {
+    engine.send("setoption name OwnBook value false");
+    for (const char* end : {"stop", "ucinewgame", "setoption name Ponder value false"}) {
+        for (bool go_ponder : {false, true}) {
+            SCOPED_TRACE(std::string(end) + (go_ponder ? " during a go ponder" : " after the bestmove"));
+            engine.send("setoption name Ponder value true");
+            engine.send("position startpos");
+            const std::size_t from = engine.journal_lines().size();
+            std::string answer = bestmove("go depth 2");
+            ASSERT_TRUE(journal_shows_from(engine, from, "<dv  pondering ")) << "a predicted reply is searched";
+            const std::size_t pondering = engine.journal_lines().size();
+            if (go_ponder) {
+                std::string m = first_word(answer);
+                engine.send("position startpos moves " + m + " " + first_legal_move(board_of(start_fen, {m})));
+                engine.send("go ponder");
+            }
+            engine.send(end);
+            EXPECT_TRUE(journal_shows_from(engine, pondering, "<dv  your move, ")) << "the search goes on";
+            if (go_ponder) {
+                if (std::string_view(end) != "stop") engine.send("stop");  // the GUI's pondering waits for it
+                EXPECT_TRUE(engine.reply("bestmove", 30s));
+            }
+        }
     }
 }
 

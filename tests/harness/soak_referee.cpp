@@ -13,6 +13,9 @@ constexpr auto readyok_within = 1s;  // whatever the engine is doing
 
 std::string describe(const go_request& go) { return "'" + go.command + "' after '" + go.position_command + "'"; }
 
+// An unreadable position or one without a legal move.
+bool nothing_to_search(const go_request& go) { return !go.position || go.position->legal_moves().empty(); }
+
 }  // namespace
 
 void soak_referee::release(pending_go& p, clock::time_point deadline) {
@@ -24,7 +27,8 @@ void soak_referee::go_sent(go_request go) {
     auto now = clock::now();
     // A go during a search stops it: the earlier go is answered first, at once.
     for (pending_go& p : pending_) release(p, now + margin);
-    bool answered_at_once = !go.position || go.position->legal_moves().empty();
+    // Nothing to search: answered at once, an infinite go or a go ponder when UCI allows.
+    bool answered_at_once = nothing_to_search(go) && !go.ponder && !go.infinite;
     pending_go p{std::move(go), false, clock::time_point::max()};
     if (answered_at_once) release(p, now + margin);
     else if (!p.go.ponder && !p.go.infinite && p.go.limit) p.deadline = now + *p.go.limit + margin;
@@ -40,7 +44,8 @@ void soak_referee::ponderhit_sent() {
     if (!newest_is_unreleased_ponder()) return;
     pending_go& p = pending_.back();
     p.go.ponder = false;  // now an ordinary search with the go's limits
-    if (p.go.limit) release(p, clock::now() + *p.go.limit + margin);
+    if (nothing_to_search(p.go) && !p.go.infinite) release(p, clock::now() + margin);
+    else if (p.go.limit) release(p, clock::now() + *p.go.limit + margin);
 }
 
 bool soak_referee::waits_for_release() const {
@@ -118,6 +123,7 @@ void soak_referee::judge_bestmove(const std::string& line) {
     words >> word >> move >> ponder_word >> ponder;
     std::string about = "'" + line + "' for " + describe(p.go);
 
+    if (!p.released && (p.go.infinite || p.go.ponder)) return fail(about + ": answered before its stop or ponderhit");
     if (!p.go.position) {
         if (move != "0000" || !unreadable_reported) fail(about + ": wanted 'info string position illisible' and 0000");
         return;
@@ -128,7 +134,6 @@ void soak_referee::judge_bestmove(const std::string& line) {
         if (move != "0000") fail(about + ": the side to move has no move, wanted 0000");
         return;
     }
-    if (!p.released && (p.go.infinite || p.go.ponder)) return fail(about + ": answered before its stop or ponderhit");
     auto played = p.go.position->find(move);
     if (!played) return fail(about + ": not a legal move");
     if (!ponder_word.empty()) {

@@ -155,6 +155,45 @@ TEST_F(Go, MoveListsOfAnyLengthAreFollowedToTheirEnd) {
     }
 }
 
+// UCI lets an infinite go be answered only after the GUI's stop, and a go ponder after its stop or
+// ponderhit: so too when the position leaves nothing to search.
+TEST_F(Go, AnInfiniteOrPonderGoWithNothingToSearchIsAnsweredOnlyWhenUciAllows) {
+    const lines refused = {"info string position illisible"};
+    struct {
+        const char* position;
+        const char* go;
+        const char* answered_by;
+        lines at_once;
+    } cases[] = {
+        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go infinite", "stop", {}},       // mated
+        {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go infinite", "stop", {}},       // stalemated
+        {"position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1", "go infinite", "stop", refused},  // bad FEN
+        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go ponder wtime 1000 btime 1000", "ponderhit", {}},
+        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go ponder", "stop", {}},
+        {"position startpos moves e2e5", "go ponder", "ponderhit", refused},  // illegal move
+        {"position startpos moves e2e5", "go ponder infinite", "stop", refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.position) + ", " + c.go);
+        EXPECT_TRUE(go(c.position, c.go).empty());
+        EXPECT_EQ(gui_lines(), c.at_once);
+        if (std::string_view(c.go) == "go infinite") gui("ponderhit");  // belongs to a go ponder only
+        gui("isready");
+        EXPECT_EQ(gui_lines(), lines{"readyok"});
+        gui(c.answered_by);
+        EXPECT_EQ(gui_lines(), lines{"bestmove 0000"});
+        EXPECT_EQ(st.adapter_state, adapter::idle);
+        gui("stop");
+        EXPECT_TRUE(gui_lines().empty()) << "answered once";
+    }
+    EXPECT_TRUE(console_lines().empty());
+    go("position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go infinite");
+    gui("position startpos");
+    gui("go depth 2");
+    EXPECT_EQ(gui_lines(), lines{"bestmove 0000"}) << "a new go sends the held answer first";
+    EXPECT_EQ(st.adapter_state, adapter::searching);
+}
+
 TEST_F(Go, LimitsAreRead) {
     st.stop_requested = true;
     st.reported_nodes = 50;

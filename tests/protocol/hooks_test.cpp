@@ -1,6 +1,10 @@
 // The hooks work on the process's one state; each test starts it from the state of a new process.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -9,6 +13,7 @@
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
+#include "protocol/output.h"
 #include "protocol/reader.h"
 #include "protocol/ucistate.h"
 
@@ -28,6 +33,7 @@ protected:
         ucistate.go_movetime = 0;
         ucistate.go_depth = 0;
         ucistate.go_infinite = false;
+        ucistate.console_ponder = own_ponder::end;
     }
 };
 
@@ -135,6 +141,12 @@ void set_poll_state(adapter state, bool stop, int vitesse) {
 
 word poll(word nodes, word pondering, word ponderhit) { return engine_poll(nodes, pondering, ponderhit); }
 
+// The GUI ponders: the console program may think on its own prediction.
+void let_console_ponder() {
+    std::lock_guard lock(ucistate.state_lock);
+    ucistate.console_ponder = own_ponder::think;
+}
+
 TEST_F(Hooks, PollAnswersStopOnlyWhileSearching) {
     set_poll_state(adapter::searching, true, 0);
     EXPECT_EQ(poll(512, 0, 0), 2);
@@ -149,6 +161,7 @@ TEST_F(Hooks, PollAnswersStopOnlyWhileSearching) {
 
 TEST_F(Hooks, PollWhilePonderingReportsWaitingLines) {
     set_poll_state(adapter::searching, true, 0);
+    let_console_ponder();
     EXPECT_EQ(poll(512, 1, 0), 0) << "never 2 while pondering on the own prediction";
     EXPECT_TRUE(ucistate.pondering_visible);
     queue("e7e5");
@@ -180,6 +193,7 @@ TEST_F(Hooks, PollAnchorsTheSpeedLimit) {
 // sleep off the nodes counted before it.
 TEST_F(Hooks, ANewVitesseCountsFromTheNextPoll) {
     set_poll_state(adapter::searching, false, 0);
+    let_console_ponder();
     poll(512, 1, 0);
     poll(8'000'000, 1, 0);  // forty seconds' worth at x1
     handle_gui_line(ucistate, "setoption name Vitesse value x1");
@@ -190,6 +204,100 @@ TEST_F(Hooks, ANewVitesseCountsFromTheNextPoll) {
     EXPECT_NE(ucistate.node_origin, 0) << "the same rate keeps its origin";
 }
 
+// The console program has announced its move for a go with Ponder on, and the layer has sent the
+// bestmove: the console program now thinks on its predicted reply, and polls with the pondering
+// flag set and no ponder hit.
+class HooksAfterABestmove : public Hooks {
+protected:
+    HooksAfterABestmove() : gui_fd_(ucistate.gui_fd) {
+        ucistate.gui_fd = open("/dev/null", O_WRONLY);  // the replies are not looked at here
+        play_a_bestmove();
+    }
+    ~HooksAfterABestmove() override {
+        close(ucistate.gui_fd);
+        ucistate.gui_fd = gui_fd_;
+    }
+    static void play_a_bestmove() {
+        {
+            std::lock_guard lock(ucistate.state_lock);
+            ucistate.adapter_state = adapter::idle;  // no earlier search to wait for
+            ucistate.opt_vitesse = 1;
+        }
+        for (const char* line : {"setoption name Ponder value true", "ucinewgame", "position startpos", "go depth 2"})
+            handle_gui_line(ucistate, line);
+        {
+            std::lock_guard lock(ucistate.state_lock);
+            while (!ucistate.engine_queue.empty()) ucistate.engine_queue.pop();  // the console program reads them
+        }
+        handle_engine_line(ucistate, " my move    1. e4");
+    }
+    static void gui(std::string_view line) { handle_gui_line(ucistate, line); }
+    static word pondering_poll() { return poll(512, 1, 0); }
+
+    // The answer of a poll made while the GUI line is handled.
+    static word pondering_poll_during(std::string_view line) {
+        word answer = -1;
+        std::thread search([&] { answer = pondering_poll(); });
+        platform::sleep_ms(50);  // the poll is made, and waits
+        gui(line);
+        search.join();
+        return answer;
+    }
+
+private:
+    int gui_fd_;
+};
+
+// UCI allows thinking only while a go is being answered: the search on the predicted reply waits
+// for the go ponder that a GUI sends right after the bestmove, and then thinks.
+TEST_F(HooksAfterABestmove, ThePonderingSearchWaitsForAGoPonder) {
+    std::atomic<bool> returned = false;
+    word answer = -1;
+    std::thread search([&] {
+        answer = pondering_poll();
+        returned = true;
+    });
+    platform::sleep_ms(100);  // the poll is made
+    gui("isready");
+    gui("position startpos moves e2e4 e7e5");
+    EXPECT_FALSE(returned) << "the search thinks while no go asks for it";
+    const std::int64_t before = platform::monotonic_us();
+    gui("go ponder wtime 1000 btime 1000");
+    search.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_GE(ucistate.node_origin, before - 2'560) << "512 nodes on the schedule of x1, from the end of the wait";
+    EXPECT_EQ(pondering_poll(), 0) << "it goes on while the GUI ponders";
+}
+
+// A stop, a new game and Ponder off end the thinking at once, whether the GUI pondered or not.
+TEST_F(HooksAfterABestmove, StopUcinewgameAndPonderOffEndThePonderingSearch) {
+    for (const char* end : {"stop", "ucinewgame", "setoption name Ponder value false"}) {
+        SCOPED_TRACE(end);
+        play_a_bestmove();
+        EXPECT_EQ(pondering_poll_during(end), 2) << "the waiting search";
+        play_a_bestmove();
+        gui("position startpos moves e2e4 e7e5");
+        gui("go ponder wtime 1000 btime 1000");
+        ASSERT_EQ(pondering_poll(), 0);
+        gui(end);
+        EXPECT_EQ(pondering_poll(), 2) << "the search of the GUI's pondering";
+    }
+}
+
+// The GUI sent no go ponder and now plays the predicted reply with a go: the move is the start of
+// a new search, not a ponder hit of a search that did not think. The move of a ponderhit is read by
+// the search it confirms.
+TEST_F(HooksAfterABestmove, TheMoveOfAGoIsNotAPonderHit) {
+    gui("position startpos moves e2e4 e7e5");
+    gui("go depth 2");
+    EXPECT_EQ(pondering_poll(), 2);
+    play_a_bestmove();
+    gui("position startpos moves e2e4 e7e5");
+    gui("go ponder wtime 1000 btime 1000");
+    gui("ponderhit");
+    EXPECT_EQ(pondering_poll(), 1);
+}
+
 void set_movetime_go(std::int64_t movetime, std::int64_t started_us_ago) {
     std::lock_guard lock(ucistate.state_lock);
     ucistate.go_movetime = movetime;
@@ -198,6 +306,7 @@ void set_movetime_go(std::int64_t movetime, std::int64_t started_us_ago) {
 
 TEST_F(Hooks, PollStopsTheSearchAtTheHardLimit) {
     set_poll_state(adapter::searching, false, 0);
+    let_console_ponder();
     set_movetime_go(1'000, 0);
     EXPECT_EQ(poll(512, 0, 0), 0);
     set_movetime_go(1'000, 2'000'000);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/output.h"
+#include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
 #include "tests/protocol/uci_fixture.h"
 
@@ -379,6 +380,12 @@ TEST_F(Reader, QuitClosesTheOutputAndTellsTheConsoleProgramToEnd) {
     go("position startpos");
     st.adapter_state = adapter::gui_pondering;
     begin_quit(st);
+    {
+        std::unique_lock lock(st.state_lock);
+        bool waited = true;
+        EXPECT_EQ(own_ponder_answer(st, lock, waited), 2) << "a search on the console program's prediction ends";
+        EXPECT_FALSE(waited);
+    }
     EXPECT_EQ(console_lines(), lines{"end"});
     EXPECT_TRUE(st.stop_requested);
     EXPECT_EQ(st.adapter_state, adapter::idle);

@@ -20,7 +20,9 @@ namespace {
 std::deque<std::string> queued;
 std::atomic<word> clock_cs{0};  // read by every processor
 word line_delay = 0;
+word poll_delay = 0;
 word poll_answer = 0;
+word answer_from = 1;
 word poll_count = 0;
 word target_override = -1;
 word limit_override = -1;
@@ -32,7 +34,9 @@ void reset() {
     queued.clear();
     clock_cs = 0;
     line_delay = 0;
+    poll_delay = 0;
     poll_answer = 0;
+    answer_from = 1;
     poll_count = 0;
     target_override = limit_override = -1;
     scratch.clear();
@@ -42,7 +46,11 @@ void queue_line(std::string_view line) { queued.emplace_back(line); }
 std::size_t lines_waiting() { return queued.size(); }
 void set_clock(word centiseconds) { clock_cs = centiseconds; }
 void set_line_delay(word centiseconds) { line_delay = centiseconds; }
-void set_poll_answer(word answer) { poll_answer = answer; }
+void set_poll_delay(word centiseconds) { poll_delay = centiseconds; }
+void set_poll_answer(word answer, word n) {
+    poll_answer = answer;
+    answer_from = n;
+}
 word polls() { return poll_count; }
 void set_time_override(word target, word limit) {
     target_override = target;
@@ -85,6 +93,8 @@ void engine_getline(char* buffer, word& status, word length) {
 word engine_clock() { return clock_cs; }
 word engine_poll(word&, word&, word&) {
     ++poll_count;
+    clock_cs += poll_delay;
+    if (poll_count < answer_from) return 0;
     // As in the product, a waiting line is reported only while one is queued.
     if (poll_answer == 1 && queued.empty()) return 0;
     return poll_answer;

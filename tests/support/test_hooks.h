@@ -14,8 +14,9 @@ void queue_line(std::string_view line);
 std::size_t lines_waiting();
 void set_clock(word centiseconds);                // engine_clock returns this value from now on
 void set_line_delay(word centiseconds);           // each line taken by engine_getline moves the clock on so much
-void set_poll_answer(word answer);                // engine_poll returns this value from now on (1 only
-                                                  // while a line is queued, 0 otherwise)
+void set_poll_delay(word centiseconds);           // each engine_poll moves the clock on so much
+void set_poll_answer(word answer, word n = 1);    // engine_poll returns this value from its n-th call on
+                                                  // (1 only while a line is queued), 0 before and otherwise
 word polls();                                     // number of engine_poll calls since reset
 void set_time_override(word target, word limit);  // < 0: leave the engine's value
 void set_scratch_dir(std::string dir);            // enter_scratch_dir changes to it ("" = do nothing)
