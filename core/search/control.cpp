@@ -9,6 +9,7 @@
 #include "core/areas/splitcom.h"
 #include "core/hooks.h"
 #include "core/search/blockcopy.h"
+#include "core/search/help_request.h"
 #include "core/search/search.h"
 #include "core/search/splitlock.h"
 #include "core/search/takeback.h"
@@ -25,16 +26,6 @@ constexpr word pollspins = 8191;  // the parent polls the hook about every milli
 bool tracing() { return (seen(dbgbits) & 128) != 0; }
 
 bool aborted() { return seen(abortflg) != 0 || seen(stopflg) != 0; }
-
-// The next busy processor after p in round-robin order, or 0.
-word next_busy(word p) {
-    const word n = seen(ntasks);
-    for (word i = 1; i < n; ++i) {
-        const word q = (p + i - 1) % n + 1;
-        if (pidbusy(q) != 0) return q;
-    }
-    return 0;
-}
 
 void account(word& total, word start) {
     if (usecpu != 0) return;
@@ -55,7 +46,7 @@ void load_block() {
     while (ply > s) takeback();
     hhits = phits = khits = pprobes = nodecnt = 0;
     nodechk = nodeint;
-    thrash = 0;
+    thrash = splitwait = 0;
 }
 
 // The finished root result goes to a block marked for the parent: the first such block when its
@@ -172,10 +163,7 @@ void forward_request() {
     split_guard g;
     const word request = seen(helpreq(pid));
     if (request == 0) return;
-    word to = next_busy(pid);
-    if (to == 0) to = pid % seen(ntasks) + 1;
-    post(helpreq(pid), 0);
-    post(helpreq(to), request);
+    const word to = pass_request_on(request);
     if (tracing()) fwrite(6, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
 }
 

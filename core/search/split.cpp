@@ -8,6 +8,7 @@
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/search/blockcopy.h"
+#include "core/search/help_request.h"
 #include "core/search/nodetyp.h"
 #include "core/search/select.h"
 #include "core/search/splitlock.h"
@@ -18,6 +19,11 @@ namespace dv {
 namespace {
 
 bool tracing() { return (dbgbits & 8) != 0; }
+
+// After an attempt found no ply to split, the processor makes none for this many of its own
+// nodes. The request it passed on may come straight back: without the pause a processor near the
+// horizon would try again at nearly every node.
+constexpr word retry_pause = 256;
 
 // Per-ply tables of one split attempt; nt reaches two plies beyond the node (0: not a type).
 struct plytables {
@@ -89,16 +95,10 @@ word split_ply(const plytables& t) {
     return 0;
 }
 
-void pass_request_on(const plytables& t) {
-    word to = 0;
-    for (word i = 1; i < nproc && to == 0; ++i) {
-        const word q = (pid + i - 1) % nproc + 1;
-        if (pidbusy(q) != 0) to = q;
-    }
-    if (to == 0) to = pid % nproc + 1;
-    const word request = seen(helpreq(pid));
-    post(helpreq(pid), 0);
-    post(helpreq(to), request);
+// No ply qualifies: another processor may have work to give.
+void forward(const plytables& t, word request) {
+    const word to = pass_request_on(request);
+    splitwait = nodecnt + retry_pause;
     if (tracing()) {
         nodetype_line(t);
         fwrite(6, "(1x,'split    -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
@@ -154,7 +154,7 @@ void attach(word p, word b, word s) {
 enum class outcome { done, withdrawn };
 
 // Steps 5 to 12, under the split lock.
-outcome hand_out_work(plytables& t) {
+outcome hand_out_work(plytables& t, word request) {
     for (;;) {
         if (idlecnt <= 0) return outcome::done;
         word b = 1;
@@ -171,7 +171,7 @@ outcome hand_out_work(plytables& t) {
         alternate(t);
         const word s = split_ply(t);
         if (s == 0) {
-            pass_request_on(t);
+            forward(t, request);
             return outcome::done;
         }
         if (tracing()) {
@@ -201,6 +201,7 @@ outcome hand_out_work(plytables& t) {
 }  // namespace
 
 void split() {
+    if (nodecnt < splitwait) return;
     const word request = seen(helpreq(pid));
     if (nodecnt < thrash && (dbgbits & 2048) != 0 && request == fresh_request) {
         fwrite(6, "(1x,'split    -  pid ',i2,' split request ''ignored -- thrashing control')", {pid});
@@ -215,17 +216,15 @@ void split() {
     }
     const word start = readclock();
     plytables t;
-    outcome o = outcome::done;
-    {
-        split_guard g;
-        o = hand_out_work(t);
-        if (o == outcome::done && usecpu == 0) {
-            const word spent = readclock() - start;
-            spltime += spent;
-            tottime += spent;
-        }
-    }
+    split_guard g;
+    // The attempt takes the request: one that arrives from now on stands for the next attempt.
+    const word taken = seen(helpreq(pid));
     post(helpreq(pid), 0);
+    if (hand_out_work(t, taken) == outcome::done && usecpu == 0) {
+        const word spent = readclock() - start;
+        spltime += spent;
+        tottime += spent;
+    }
 }
 
 }  // namespace dv

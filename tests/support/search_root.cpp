@@ -15,6 +15,7 @@ namespace dv::testsupport {
 
 void fresh_search() {
     splitreset();
+    splitwait = 0;  // the search starts it, the split tests call split without one
     clockreset();
     testhooks::reset();
     htgeom(htdefault, pdefault, kdefault);

@@ -20,6 +20,7 @@ word poll_count = 0;
 word target_override = -1;
 word limit_override = -1;
 std::string scratch;
+std::atomic<void (*)()> clock_action{nullptr};  // read by every processor
 }  // namespace
 
 void reset() {
@@ -30,6 +31,7 @@ void reset() {
     poll_count = 0;
     target_override = limit_override = -1;
     scratch.clear();
+    clock_action = nullptr;
 }
 void queue_line(std::string_view line) { queued.emplace_back(line); }
 std::size_t lines_waiting() { return queued.size(); }
@@ -42,6 +44,7 @@ void set_time_override(word target, word limit) {
     limit_override = limit;
 }
 void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
+void on_clock_read(void (*action)()) { clock_action = action; }
 
 }  // namespace dv::testhooks
 
@@ -61,7 +64,10 @@ void engine_getline(char* buffer, word& status, word length) {
     status = 0;
     clock_cs += line_delay;
 }
-word engine_clock() { return clock_cs; }
+word engine_clock() {
+    if (auto* action = clock_action.load()) action();
+    return clock_cs;
+}
 word engine_poll(word&, word&, word&) {
     ++poll_count;
     // As in the product, a waiting line is reported only while one is queued.

@@ -18,5 +18,6 @@ void set_poll_answer(word answer);                // engine_poll returns this va
 word polls();                                     // number of engine_poll calls since reset
 void set_time_override(word target, word limit);  // < 0: leave the engine's value
 void set_scratch_dir(std::string dir);            // enter_scratch_dir changes to it ("" = do nothing)
+void on_clock_read(void (*action)());             // runs at every engine_clock call (nullptr = nothing)
 
 }  // namespace dv::testhooks
