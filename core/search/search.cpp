@@ -48,7 +48,7 @@ void flip_side() {
     sign = -sign;
 }
 
-// Step 1 of the node entry for the next ply.
+// The node entry for the next ply: its limit, path move and value start from the parent's.
 void enter_ply() {
     const word p = ply + 1;
     plydlim(p) = plylim;

@@ -11,6 +11,7 @@
 #include "core/search/help_request.h"
 #include "core/search/nodetyp.h"
 #include "core/search/select.h"
+#include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
@@ -46,7 +47,7 @@ void nodetype_line(const plytables& t) {
            {pid, words{pairs, n}});
 }
 
-// Step 6.
+// The node type of every ply of the path; beyond the ply limit types repeat every two plies.
 void node_types(plytables& t) {
     const word known = std::min<word>(ply + 1, plylim);
     for (word k = 1; k <= known; ++k) t.nt(k) = nodetyp(k);
@@ -61,7 +62,7 @@ word untried(word k) {
     return n;
 }
 
-// Step 7.
+// The moves left to hand out at every ply of the path.
 void remaining_moves(plytables& t) {
     const word rootsize = lend(1) - lstart(1) + 1;
     for (word k = 1; k <= ply; ++k) {
@@ -76,7 +77,7 @@ void remaining_moves(plytables& t) {
     }
 }
 
-// Step 8: types alternate down the path.
+// Types alternate down the path.
 void alternate(plytables& t) {
     for (word k = 1; k <= ply; ++k) {
         if (t.nt(k) != 1 && t.nt(k + 1) == 1) t.nt(k + 1) = 5 - t.nt(k);
@@ -84,7 +85,7 @@ void alternate(plytables& t) {
     }
 }
 
-// Step 9: the split ply, 0 when none qualifies.
+// The split ply, 0 when none qualifies.
 word split_ply(const plytables& t) {
     if (ply == plylim && t.nt(ply) == 1 && t.rem(ply) > 0 && ply >= minsplit) return plylim;
     const word last = std::min<word>(ply, plylim);
@@ -106,7 +107,7 @@ void forward(const plytables& t, word request) {
     nsplits += 1;
 }
 
-// Step 11: block b holds the tree for a split at ply s. Processors searching deeper on the same
+// Block b holds the tree for a split at ply s. Processors searching deeper on the same
 // path (their shallowest block below s is this processor's block there) share the split ply.
 void set_up_block(word b, word s) {
     blkuse(b) = 1;
@@ -130,7 +131,7 @@ void set_up_block(word b, word s) {
     blkstate(b) = block_filled;
 }
 
-// Step 12 for processor p: it takes this processor's path down to the split ply.
+// Processor p is attached: it takes this processor's path down to the split ply.
 void attach(word p, word b, word s) {
     for (word k = 1; k <= maxply; ++k) {
         post(plyblk(k, p), k <= s ? plyblk(k, pid) : 0);
@@ -153,7 +154,7 @@ void attach(word p, word b, word s) {
 
 enum class outcome { done, withdrawn };
 
-// Steps 5 to 12, under the split lock.
+// Idle processors are attached at the best split ply while any remain, under the split lock.
 outcome hand_out_work(plytables& t, word request) {
     for (;;) {
         if (idlecnt <= 0) return outcome::done;
@@ -220,11 +221,7 @@ void split() {
     // The attempt takes the request: one that arrives from now on stands for the next attempt.
     const word taken = seen(helpreq(pid));
     post(helpreq(pid), 0);
-    if (hand_out_work(t, taken) == outcome::done && usecpu == 0) {
-        const word spent = readclock() - start;
-        spltime += spent;
-        tottime += spent;
-    }
+    if (hand_out_work(t, taken) == outcome::done) account_time(spltime, start);
 }
 
 }  // namespace dv
