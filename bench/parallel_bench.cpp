@@ -1,7 +1,7 @@
 // Time to a fixed depth over the search positions with 1, 2, 4 and 8 processors: the speed-up over
-// one processor, the nodes per second and how busy the processors were. The node counts differ
-// between runs: the processors' timing decides which of them searches what, so every
-// configuration is run several times and the medians are printed.
+// one processor, the nodes per second, the size of the tree against one processor's and how busy
+// the processors were. The node counts differ between runs: the processors' timing decides which
+// of them searches what, so every configuration is run several times and the medians are printed.
 //
 // "parallel" searches at the search bench's depths (a fraction of a second each), "scaling" two
 // plies deeper (several seconds each at one processor), long enough for the processors' start
@@ -134,10 +134,11 @@ void measure(word deeper) {
             std::fflush(stdout);
         }
     }
-    std::printf("processors  seconds  speed-up   nodes/s  nodes/s ratio  per processor  busy  idle %%  alone %%\n");
+    std::printf(
+        "processors  seconds  speed-up   nodes/s  nodes/s ratio  per processor  tree size  busy  idle %%  alone %%\n");
     double one_rate = 0;
     for (std::size_t c = 0; c < counts.size(); ++c) {
-        std::vector<double> seconds, speedup, rate, busy, idle, alone;
+        std::vector<double> seconds, speedup, rate, tree, busy, idle, alone;
         for (int i = 0; i < reps; ++i) {
             const run& r = runs[c][static_cast<std::size_t>(i)];
             const double n = static_cast<double>(counts[c]);
@@ -145,15 +146,16 @@ void measure(word deeper) {
             seconds.push_back(r.seconds);
             speedup.push_back(runs[0][static_cast<std::size_t>(i)].seconds / r.seconds);
             rate.push_back(r.nodes / r.seconds);
+            tree.push_back(static_cast<double>(r.nodes) / runs[0][static_cast<std::size_t>(i)].nodes);
             busy.push_back(avgbusy);
             idle.push_back(100.0 * (1.0 - avgbusy / n));
             alone.push_back(r.samples > 0 ? 100.0 * r.alone / r.samples : 0);
         }
         const double m = median(rate);
         if (c == 0) one_rate = m;
-        std::printf("%10lld %8.2f %9.2f %9.0f %14.2f %14.2f %5.2f %7.1f %8.1f\n", static_cast<long long>(counts[c]),
-                    median(seconds), median(speedup), m, m / one_rate, m / one_rate / counts[c], median(busy),
-                    median(idle), median(alone));
+        std::printf("%10lld %8.2f %9.2f %9.0f %14.2f %14.2f %10.2f %5.2f %7.1f %8.1f\n",
+                    static_cast<long long>(counts[c]), median(seconds), median(speedup), m, m / one_rate,
+                    m / one_rate / counts[c], median(tree), median(busy), median(idle), median(alone));
     }
 }
 
