@@ -14,6 +14,7 @@ namespace dv::lab {
 
 void fresh_search() {
     splitreset();
+    splitwait = 0;  // the search starts it, the split tests call split without one
     clockreset();
     htgeom(htdefault, pdefault, kdefault);
     htclear();

@@ -143,6 +143,7 @@ struct mvarea_t {
     arr<word, 1, 199> sortv;    // ordering scores of the capture phase
     word devsum;                // development score of the root position
     word thrash;                // node threshold of the split thrashing control
+    word splitwait;             // node count below which no split is tried (after one found no ply)
     arr<word, 1, 1999> mvlist;  // packed moves of all plies
     arr<word, 1, 199> inlist;   // legal moves for operator input
     word incount;
@@ -299,6 +300,7 @@ inline constexpr ecfield<&engcom_t::treevars, &treevars_t::passdef> passdef{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::sortv> sortv{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::devsum> devsum{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::thrash> thrash{};
+inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::splitwait> splitwait{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::mvlist> mvlist{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::inlist> inlist{};
 inline constexpr ecfield<&engcom_t::mvarea, &mvarea_t::incount> incount{};

@@ -9,7 +9,9 @@
 #include "core/areas/splitcom.h"
 #include "core/hooks.h"
 #include "core/search/blockcopy.h"
+#include "core/search/help_request.h"
 #include "core/search/search.h"
+#include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "core/search/takeback.h"
 #include "core/time/cptime.h"
@@ -27,25 +29,8 @@ bool tracing() { return (seen(dbgbits) & 128) != 0; }
 
 bool aborted() { return seen(abortflg) != 0 || seen(stopflg) != 0; }
 
-// The next busy processor after p in round-robin order, or 0.
-word next_busy(word p) {
-    const word n = seen(ntasks);
-    for (word i = 1; i < n; ++i) {
-        const word q = (p + i - 1) % n + 1;
-        if (pidbusy(q) != 0) return q;
-    }
-    return 0;
-}
-
-void account(word& total, word start) {
-    if (usecpu != 0) return;
-    const word spent = readclock() - start;
-    total += spent;
-    tottime += spent;
-}
-
-// Step 3: the block's tree, brought back to the split ply. Its counters start from zero: the
-// move totals already hold what the block's owner counted.
+// Work on a block: the block's tree, brought back to the split ply. Its counters start from zero:
+// the move totals already hold what the block's owner counted.
 void load_block() {
     word s = 0;
     {
@@ -56,37 +41,42 @@ void load_block() {
     while (ply > s) takeback();
     hhits = phits = khits = pprobes = nodecnt = 0;
     nodechk = nodeint;
-    thrash = 0;
+    thrash = splitwait = 0;
+}
+
+// The root result into block b, for the parent.
+void save_into(word b) {
+    copyto(b);
+    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')", {pid, b});
 }
 
 // The finished root result goes to a block marked for the parent: the first such block when its
-// value is beaten, else a free one. After an abort nobody merges, so the wait for a block ends.
+// value is beaten, else a free one. False when every block is in use: the caller waits.
+bool root_result_saved() {
+    for (word b = 1; b <= maxproc; ++b) {
+        if (blkuse(b) >= 0) continue;
+        if (value(1) > splitblk(b).plystack2.value(1)) save_into(b);
+        return true;
+    }
+    for (word b = 1; b <= maxproc; ++b) {
+        if (blkuse(b) != 0) continue;
+        blkuse(b) = -1;
+        save_into(b);
+        return true;
+    }
+    fwrite(console_out, "(1x,'pid ',i2,'waiting for block in control')", {pid});
+    return false;
+}
+
+// Waits for a block to take the root result; a block frees up when another processor merges.
+// After an abort nobody merges, so the wait ends.
 void save_root_result() {
     for (;;) {
-        for (word b = 1; b <= maxproc; ++b) {
-            if (blkuse(b) >= 0) continue;
-            if (value(1) > splitblk(b).plystack2.value(1)) {
-                copyto(b);
-                if (tracing())
-                    fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')",
-                           {pid, b});
-            }
-            return;
+        {
+            split_guard g;
+            if (root_result_saved() || aborted()) return;
         }
-        for (word b = 1; b <= maxproc; ++b) {
-            if (blkuse(b) != 0) continue;
-            blkuse(b) = -1;
-            copyto(b);
-            if (tracing())
-                fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')",
-                       {pid, b});
-            return;
-        }
-        fwrite(console_out, "(1x,'pid ',i2,'waiting for block in control')", {pid});
-        if (aborted()) return;
-        splitlock.unlock();
         platform::cpu_relax();
-        splitlock.lock();
     }
 }
 
@@ -131,11 +121,8 @@ bool join_split() {
     return true;
 }
 
-// Step 4: the search and its bookkeeping; true when a split in progress was joined.
-bool search_and_report() {
-    search();
-    const word start = readclock();
-    split_guard g;
+// The counters of the search finished into the move's totals; its split words are cleared.
+void report_search() {
     // Read by the polls without the lock.
     post(nodestot, nodestot + nodecnt);
     hhitstot += hhits;
@@ -151,15 +138,27 @@ bool search_and_report() {
     if (pidstat(pid) != end_request) post(pidstat(pid), 0);
     post(sharereq(pid), 0);
     post(unsplreq(pid), 0);
-    bool joined = false;
-    if (nproc >= 2) {
-        // Only a search that left through the root's normal exit holds a root result.
-        if (ply == 1) save_root_result();
-        post(pidblk(pid), 0);
-        // After an abort nobody takes up new work: the paths left are stale.
-        if (!aborted()) joined = join_split();
+}
+
+// Search and report: the search and its bookkeeping; true when a split in progress was joined.
+bool search_and_report() {
+    search();
+    const word start = readclock();
+    {
+        split_guard g;
+        report_search();
+        if (nproc < 2) {
+            account_time(ctltime, start);
+            return false;
+        }
     }
-    account(ctltime, start);
+    // Only a search that left through the root's normal exit holds a root result.
+    if (ply == 1) save_root_result();
+    split_guard g;
+    post(pidblk(pid), 0);
+    // After an abort nobody takes up new work: the paths left are stale.
+    const bool joined = !aborted() && join_split();
+    account_time(ctltime, start);
     return joined;
 }
 
@@ -175,10 +174,7 @@ void forward_request() {
     split_guard g;
     const word request = seen(helpreq(pid));
     if (request == 0) return;
-    word to = next_busy(pid);
-    if (to == 0) to = pid % seen(ntasks) + 1;
-    post(helpreq(pid), 0);
-    post(helpreq(to), request);
+    const word to = pass_request_on(request);
     if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
 }
 
@@ -190,8 +186,8 @@ void poll() {
     if (answer == 1) post(intflg, -1);
 }
 
-// Steps 5 and 6: idle until work is assigned, every processor is idle (the parent), or the
-// processor is told to end (false).
+// Idle until work is assigned, every processor is idle (the parent), or the processor is told to
+// end (false).
 bool idle() {
     word start = 0;
     {
@@ -234,19 +230,10 @@ void abandon_splits() {
         while (ply > 1) takeback();
         ply = 0;
     }
-    blkuse.fill(0);
-    blkproc.fill(0);
-    blkflag.fill(0);
-    for (word p = 1; p <= maxproc; ++p) {
-        for (word k = 1; k <= maxply; ++k) post(plyblk(k, p), 0);
-        if (seen(pidstat(p)) != end_request) post(pidstat(p), 0);
-        post(sharereq(p), 0);
-        post(unsplreq(p), 0);
-        post(splitply(p), 0);
-    }
+    clear_split_words();
 }
 
-// Step 7 for the parent: every processor is idle, the results come back and it returns.
+// The parent returns: every processor is idle, the results come back and it returns.
 void parent_returns() {
     split_guard g;
     post(idlecnt, idlecnt - 1);

@@ -18,6 +18,7 @@
 #include "core/hooks.h"
 #include "core/search/setply.h"
 #include "core/search/split.h"
+#include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "core/tables/tree_store.h"
 #include "core/time/cptime.h"
@@ -152,27 +153,15 @@ void rootprep() {
     evprep();
 }
 
-namespace {
-
-// The split words start clear. Idle processors read the stop words and the paths meanwhile.
-void clear_split_words() {
-    split_guard g;
-    for (word p = 1; p <= maxproc; ++p) {
-        for (word k = 1; k <= maxply; ++k) post(plyblk(k, p), 0);
-        post(pidstat(p), 0);
-    }
-    blkuse.fill(0);
-    blkflag.fill(0);
-    blkproc.fill(0);
-}
-
-}  // namespace
-
 void searchpass() {
     ply = 0;
     sign = -1;
     side = 2;
-    clear_split_words();
+    {
+        // Idle processors read the stop words and the paths meanwhile.
+        split_guard g;
+        clear_split_words();
+    }
     nodechk = nodeint;
     control(1);
 }

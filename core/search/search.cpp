@@ -14,6 +14,7 @@
 #include "core/hooks.h"
 #include "core/search/backup.h"
 #include "core/search/blockcopy.h"
+#include "core/search/help_request.h"
 #include "core/search/horizon.h"
 #include "core/search/killers.h"
 #include "core/search/merge.h"
@@ -48,7 +49,7 @@ void flip_side() {
     sign = -sign;
 }
 
-// Step 1 of the node entry for the next ply.
+// The node entry for the next ply: its limit, path move and value start from the parent's.
 void enter_ply() {
     const word p = ply + 1;
     plydlim(p) = plylim;
@@ -150,8 +151,9 @@ struct walker {
         }
         if (seen(helpreq(pid)) != 0) {
             if (stop_requested()) {
-                post(helpreq(pid == nproc ? 1 : pid + 1), fresh_request);
-                post(helpreq(pid), 0);
+                // A processor being stopped has no work to give: another may.
+                split_guard g;
+                pass_request_on(fresh_request);
             } else {
                 split();
             }
@@ -308,7 +310,7 @@ void search() {
     if (ply == 0) {
         hhits = phits = khits = pprobes = nodecnt = 0;
         nodechk = nodeint;
-        thrash = 0;
+        thrash = splitwait = 0;
         value(-1) = window(1);
         value(0) = window(2);
         plylim = depth;

@@ -212,8 +212,7 @@ void phhash() {
         return;
     }
     // A collision in the tree table: report it and erase the slot.
-    const word count = seen(badmoves) + 1;
-    post(badmoves, count);
+    const word count = count_up(badmoves);
     if (count <= 24) {
         fwrite(console_out, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
         if ((dbgbits & 2) != 0) {

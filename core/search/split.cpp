@@ -8,8 +8,10 @@
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/search/blockcopy.h"
+#include "core/search/help_request.h"
 #include "core/search/nodetyp.h"
 #include "core/search/select.h"
+#include "core/search/split_rules.h"
 #include "core/search/splitlock.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
@@ -19,6 +21,11 @@ namespace dv {
 namespace {
 
 bool tracing() { return (dbgbits & 8) != 0; }
+
+// After an attempt found no ply to split, the processor makes none for this many of its own
+// nodes. The request it passed on may come straight back: without the pause a processor near the
+// horizon would try again at nearly every node.
+constexpr word retry_pause = 256;
 
 // Per-ply tables of one split attempt; nt reaches two plies beyond the node (0: not a type).
 struct plytables {
@@ -41,7 +48,7 @@ void nodetype_line(const plytables& t) {
            {pid, words{pairs, n}});
 }
 
-// Step 6.
+// The node type of every ply of the path; beyond the ply limit types repeat every two plies.
 void node_types(plytables& t) {
     const word known = std::min<word>(ply + 1, plylim);
     for (word k = 1; k <= known; ++k) t.nt(k) = nodetyp(k);
@@ -56,7 +63,7 @@ word untried(word k) {
     return n;
 }
 
-// Step 7.
+// The moves left to hand out at every ply of the path.
 void remaining_moves(plytables& t) {
     const word rootsize = lend(1) - lstart(1) + 1;
     for (word k = 1; k <= ply; ++k) {
@@ -71,7 +78,7 @@ void remaining_moves(plytables& t) {
     }
 }
 
-// Step 8: types alternate down the path.
+// Types alternate down the path.
 void alternate(plytables& t) {
     for (word k = 1; k <= ply; ++k) {
         if (t.nt(k) != 1 && t.nt(k + 1) == 1) t.nt(k + 1) = 5 - t.nt(k);
@@ -79,7 +86,7 @@ void alternate(plytables& t) {
     }
 }
 
-// Step 9: the split ply, 0 when none qualifies.
+// The split ply, 0 when none qualifies.
 word split_ply(const plytables& t) {
     if (ply == plylim && t.nt(ply) == 1 && t.rem(ply) > 0 && ply >= minsplit) return plylim;
     const word last = std::min<word>(ply, plylim);
@@ -90,16 +97,10 @@ word split_ply(const plytables& t) {
     return 0;
 }
 
-void pass_request_on(const plytables& t) {
-    word to = 0;
-    for (word i = 1; i < nproc && to == 0; ++i) {
-        const word q = (pid + i - 1) % nproc + 1;
-        if (pidbusy(q) != 0) to = q;
-    }
-    if (to == 0) to = pid % nproc + 1;
-    const word request = seen(helpreq(pid));
-    post(helpreq(pid), 0);
-    post(helpreq(to), request);
+// No ply qualifies: another processor may have work to give.
+void forward(const plytables& t, word request) {
+    const word to = pass_request_on(request);
+    splitwait = nodecnt + retry_pause;
     if (tracing()) {
         nodetype_line(t);
         fwrite(console_out, "(1x,'split    -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
@@ -107,7 +108,7 @@ void pass_request_on(const plytables& t) {
     nsplits += 1;
 }
 
-// Step 11: block b holds the tree for a split at ply s. Processors searching deeper on the same
+// Block b holds the tree for a split at ply s. Processors searching deeper on the same
 // path (their shallowest block below s is this processor's block there) share the split ply.
 void set_up_block(word b, word s) {
     blkuse(b) = 1;
@@ -131,7 +132,7 @@ void set_up_block(word b, word s) {
     blkstate(b) = block_filled;
 }
 
-// Step 12 for processor p: it takes this processor's path down to the split ply.
+// Processor p is attached: it takes this processor's path down to the split ply.
 void attach(word p, word b, word s) {
     for (word k = 1; k <= maxply; ++k) {
         post(plyblk(k, p), k <= s ? plyblk(k, pid) : 0);
@@ -155,8 +156,8 @@ void attach(word p, word b, word s) {
 
 enum class outcome { done, withdrawn };
 
-// Steps 5 to 12, under the split lock.
-outcome hand_out_work(plytables& t) {
+// Idle processors are attached at the best split ply while any remain, under the split lock.
+outcome hand_out_work(plytables& t, word request) {
     for (;;) {
         if (idlecnt <= 0) return outcome::done;
         word b = 1;
@@ -173,7 +174,7 @@ outcome hand_out_work(plytables& t) {
         alternate(t);
         const word s = split_ply(t);
         if (s == 0) {
-            pass_request_on(t);
+            forward(t, request);
             return outcome::done;
         }
         if (tracing()) {
@@ -203,6 +204,7 @@ outcome hand_out_work(plytables& t) {
 }  // namespace
 
 void split() {
+    if (nodecnt < splitwait) return;
     const word request = seen(helpreq(pid));
     if (nodecnt < thrash && (dbgbits & 2048) != 0 && request == fresh_request) {
         fwrite(console_out, "(1x,'split    -  pid ',i2,' split request ''ignored -- thrashing control')", {pid});
@@ -217,17 +219,11 @@ void split() {
     }
     const word start = readclock();
     plytables t;
-    outcome o = outcome::done;
-    {
-        split_guard g;
-        o = hand_out_work(t);
-        if (o == outcome::done && usecpu == 0) {
-            const word spent = readclock() - start;
-            spltime += spent;
-            tottime += spent;
-        }
-    }
+    split_guard g;
+    // The attempt takes the request: one that arrives from now on stands for the next attempt.
+    const word taken = seen(helpreq(pid));
     post(helpreq(pid), 0);
+    if (hand_out_work(t, taken) == outcome::done) account_time(spltime, start);
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
+#include "core/search/split.h"
 #include "core/time/cptime.h"
 
 namespace dv {
@@ -30,6 +31,21 @@ inline void settle_on_deepest_block() {
     }
     post(pidblk(pid), b);
     post(splitply(pid), s);
+}
+
+// The blocks and every processor's path and requests to their state between searches. A request
+// to end a processor stays for its idle loop.
+inline void clear_split_words() {
+    blkuse.fill(0);
+    blkproc.fill(0);
+    blkflag.fill(0);
+    for (word p = 1; p <= maxproc; ++p) {
+        for (word k = 1; k <= maxply; ++k) post(plyblk(k, p), 0);
+        if (seen(pidstat(p)) != end_request) post(pidstat(p), 0);
+        post(sharereq(p), 0);
+        post(unsplreq(p), 0);
+        post(splitply(p), 0);
+    }
 }
 
 // The time since `start` into one statistic and into the total, when times are kept.

@@ -68,7 +68,7 @@ TEST(SplitChoice, PlyAndAttachment) {
         path(c.ply, c.plylim);
         value(1) = c.v1;
         value(2) = c.v2;
-        nproc = 2;
+        nproc = ntasks = 2;
         pidbusy(1) = 1;  // the processor that splits
         idlecnt = 1;
         helpreq(1) = 1;

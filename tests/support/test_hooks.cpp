@@ -28,6 +28,7 @@ word target_override = -1;
 word limit_override = -1;
 std::string scratch;
 std::vector<std::string> unwritable;
+std::atomic<void (*)()> clock_action{nullptr};  // read by every processor
 }  // namespace
 
 void reset() {
@@ -41,6 +42,7 @@ void reset() {
     target_override = limit_override = -1;
     scratch.clear();
     unwritable.clear();
+    clock_action = nullptr;
 }
 void queue_line(std::string_view line) { queued.emplace_back(line); }
 std::size_t lines_waiting() { return queued.size(); }
@@ -57,6 +59,8 @@ void set_time_override(word target, word limit) {
     limit_override = limit;
 }
 void set_scratch_dir(std::string dir) { scratch = std::move(dir); }
+void on_clock_read(void (*action)()) { clock_action = action; }
+
 std::vector<std::string> unwritable_files() { return unwritable; }
 
 namespace {
@@ -90,7 +94,10 @@ void engine_getline(char* buffer, word& status, word length) {
     status = 0;
     clock_cs += line_delay;
 }
-word engine_clock() { return clock_cs; }
+word engine_clock() {
+    if (auto* action = clock_action.load()) action();
+    return clock_cs;
+}
 word engine_poll(word&, word&, word&) {
     ++poll_count;
     clock_cs += poll_delay;

@@ -21,5 +21,6 @@ word polls();                                     // number of engine_poll calls
 void set_time_override(word target, word limit);  // < 0: leave the engine's value
 void set_scratch_dir(std::string dir);            // enter_scratch_dir changes to it ("" = do nothing)
 std::vector<std::string> unwritable_files();      // the names engine_write_failed was given, in order
+void on_clock_read(void (*action)());             // runs at every engine_clock call (nullptr = nothing)
 
 }  // namespace dv::testhooks
