@@ -77,7 +77,10 @@ TEST_F(GameSeries, EveryGoOfAThousandGameMovesIsAnswered) {
         std::string best = play(std::string(start_fen), moves);
         ASSERT_FALSE(best.empty()) << "go " << go;
         if (best == "0000") {
-            EXPECT_TRUE(claimed_a_draw()) << "go " << go;
+            // The GUI's last move may have mated or stalemated the engine: then no claim is due.
+            if (!board_legal_moves(before).empty()) {
+                EXPECT_TRUE(claimed_a_draw()) << "go " << go;
+            }
             engine.send("ucinewgame");
             moves.clear();
             continue;
