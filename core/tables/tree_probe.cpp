@@ -4,6 +4,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
@@ -117,8 +118,8 @@ void lookup() {
             } else {
                 result = lookup_value;
                 for (word i = 1; i <= p - 1; ++i) pv(i, p) = pathmv(i, pid);
-                pv(51, p) = (p - 1) + 65536;
-                pv(52, p) = depth;
+                pv(pvrow::length_word, p) = (p - 1) + pvrow::table_tail;
+                pv(pvrow::depth_word, p) = depth;
                 value(p) = v;
             }
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/htable.h"
@@ -91,7 +92,7 @@ void hstorex() {
     // A draw scores the draw value plus its ply: keep it relative to this node.
     const word w = v >= drawscore && v <= drawscore + draw_band ? v - p : v;
     std::uint64_t a = worda(sig, w, hexact(p));
-    const word move = (pv(51, p) & 65535) >= p ? pv(p, p) : 0;
+    const word move = pv_length(p) >= p ? pv(p, p) : 0;
     word draftfield = d + draftbias;
     if (mate(v)) {
         // The mate distance from this node, at a draft no search can exceed.
