@@ -9,6 +9,7 @@
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 #include "core/tables/tree_entry.h"
 
 namespace dv {
@@ -34,7 +35,7 @@ word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
 // The slots of the probe key `key` with the side of sign sg to move.
 tree::probe slotsof(std::uint64_t key, word sg) {
-    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
+    return {signature(key), homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
 }
 
 }  // namespace

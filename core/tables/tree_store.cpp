@@ -8,6 +8,7 @@
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 #include "core/tables/tree_entry.h"
 
 namespace dv {
@@ -88,7 +89,7 @@ void hstorex() {
     const word p = ply;
     const word d = plylim - p;
     const word v = value(p);
-    const std::uint64_t sig = hashbd >> 24;
+    const std::uint64_t sig = signature(hashbd);
     // A draw scores the draw value plus its ply: keep it relative to this node.
     const word w = v >= drawscore && v <= drawscore + draw_band ? v - p : v;
     std::uint64_t a = worda(sig, w, hexact(p));
