@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/board/position.h"
 #include "core/console_calls.h"
 #include "core/search/repeat.h"
@@ -134,7 +135,7 @@ void start_from_line(word prompt) {
     flip();
     inbook = 0;
     gameover = 0;
-    pv(51, 1) = 0;
+    pv(pvrow::length_word, 1) = 0;
     lastmv = 0;
     forcemv = 0;
     predpk = 0;

@@ -5,6 +5,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/board/attack.h"
 #include "core/game/move_input.h"
 #include "io/format.h"
@@ -35,7 +36,7 @@ void pocmnd() {
         fwrite(console_out, "(1x,'that is an illegal move to ponder.')");
         return;
     }
-    pv(51, 1) = 0;
+    pv(pvrow::length_word, 1) = 0;
     lastmv = packcur();
     ponmatch = 0;
     ponhit = 0;

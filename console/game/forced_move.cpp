@@ -8,6 +8,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/board/attack.h"
 #include "core/console_calls.h"
 #include "core/game/move_input.h"
@@ -48,7 +49,7 @@ void fcmnd() {
         inbook = 1;
         gameover = 0;
         ponhit = 0;
-        pv(51, 1) = 0;
+        pv(pvrow::length_word, 1) = 0;
         ply = 1;
         side = 1;
         sign = 1;

@@ -17,6 +17,7 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/areas/score.h"
 #include "core/board/attack.h"
@@ -174,15 +175,15 @@ void take_best_root_record() {
         if (rootrec(root::dynamic_score, k) > rootrec(root::dynamic_score, best)) best = k;
     pv(1, 1) = rootrec(root::move, best);
     pv(2, 1) = rootrec(root::reply, best);
-    pv(51, 1) = rootrec(root::length_word, best);
-    pv(52, 1) = rootrec(root::depth_word, best);
+    pv(pvrow::length_word, 1) = rootrec(root::length_word, best);
+    pv(pvrow::depth_word, 1) = rootrec(root::depth_word, best);
     eval = rootrec(root::dynamic_score, best);
 }
 
 label program_move(loop_state& s) {
     word kept = pv_cleared;
     if (s.by_go) {
-        for (long i = 1; i <= maxply + 2; ++i) pv(i, 1) = 0;
+        for (long i = 1; i <= pvrow::words; ++i) pv(i, 1) = 0;
     } else {
         keeppv();
         kept = retflag;
@@ -196,7 +197,7 @@ label program_move(loop_state& s) {
     clocknow = usecpu != 0 ? most : now;
     s.secs = (clocknow - srchstart) / 100;
     if (truevalue != 0 && inbook == 0) take_best_root_record();
-    if ((pv(51, 1) & 65535) == 0) {
+    if (pv_length(1) == 0) {
         s.why = ending::no_move;
         return label::E;
     }
@@ -272,7 +273,7 @@ void predict_from_root_records() {
 // The predicted reply, then the end of the program's move: mate, draw claims, the variation
 // moved on two plies for the pondering search.
 label predicted_reply(loop_state& s) {
-    predpk = (pv(51, 1) & 65535) >= 2 ? pv(2, 1) : 0;
+    predpk = pv_length(1) >= 2 ? pv(2, 1) : 0;
     if (predpk == 0) predict_from_root_records();
     if (eval == mate_in(2)) {
         // The "++" of the announcement is the only sign of the mate.
@@ -287,10 +288,10 @@ label predicted_reply(loop_state& s) {
             return label::E;
         }
     }
-    for (long k = 1; k <= 48; ++k) pv(k, 1) = pv(k + 2, 1);
-    const word length = pv(51, 1);
-    pv(51, 1) = (length & 65536) | std::max<word>((length & 65535) - 2, 0);
-    pv(52, 1) = std::max<word>(pv(52, 1) - 2, 0);
+    for (long k = 1; k <= maxply - 2; ++k) pv(k, 1) = pv(k + 2, 1);
+    const word length = pv(pvrow::length_word, 1);
+    pv(pvrow::length_word, 1) = (length & pvrow::table_tail) | std::max<word>(pvrow::length(length) - 2, 0);
+    pv(pvrow::depth_word, 1) = std::max<word>(pv(pvrow::depth_word, 1) - 2, 0);
     ponhit = 0;
     if (fixflag != 0) {
         svbound += 2;

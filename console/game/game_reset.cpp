@@ -8,6 +8,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/board/position.h"
 #include "core/console_calls.h"
 #include "core/game/move_input.h"
@@ -81,7 +82,7 @@ void rcmnd() {
     if (n <= 0) return;
     ponhit = 0;
     gameover = 0;
-    pv(51, 1) = 0;
+    pv(pvrow::length_word, 1) = 0;
     forcemv = 0;
     word last;
     if (mycolor == 1) {

@@ -4,6 +4,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
 #include "core/game/driver.h"
@@ -126,7 +127,7 @@ void keeppv() {
         const bool castling = mtype == castyp(1) || mtype == castyp(2);
         if (predtyp == mtype && (castling || (predto == mto && predfrom == mfrom))) return;
     }
-    for (long i = 1; i <= 52; ++i) pv(i, 1) = 0;
+    for (long i = 1; i <= pvrow::words; ++i) pv(i, 1) = 0;
     retflag = pv_cleared;
 }
 

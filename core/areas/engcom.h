@@ -87,7 +87,7 @@ struct plystack_t {
     arr<word, 1, maxply> lpsave;                      // the mover's lastpiece before a promotion
 };
 
-// The PV matrix: row p holds the best line below ply p; pv(51, p) length word, pv(52, p) depth.
+// The PV matrix: row p holds the best line below ply p, laid out as pv_row.h says.
 struct pvtab_t {
     arr2<word, 1, maxply + 2, 1, maxply> pv;
 };

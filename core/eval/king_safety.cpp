@@ -10,12 +10,11 @@
 #include "core/areas/square.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 
 namespace dv {
 
 namespace {
-
-constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bits of the key
 
 // The latest ply not above p at which the program (odd plies) or the opponent (even plies) moves;
 // 0 at ply 0.
@@ -41,13 +40,13 @@ void probe(long s, word j, word m) {
 
 void storeking(word k) {
     const std::uint64_t v = static_cast<std::uint64_t>(k + 32767) & 0xFFFF;
-    htable(kslot) = (v << 48) | (kkey >> 24);
+    htable(kslot) = (v << 48) | signature(kkey);
 }
 
 // A hit: the stored value k, its multiplier, or false on a miss.
 bool kinghit(word m, word& k, word& contribution) {
     const std::uint64_t a = htable(kslot);
-    if ((a & sigmask) != kkey >> 24) return false;
+    if ((a & sigmask) != signature(kkey)) return false;
     ++khits;
     k = static_cast<word>(a >> 48) - 32767;
     contribution = (m > 15 ? m / 2 : 1) * k;

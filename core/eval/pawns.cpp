@@ -13,12 +13,11 @@
 #include "core/eval/pawn_race.h"
 #include "core/eval/scoreprm.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 
 namespace dv {
 
 namespace {
-
-constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;  // signature: the top 40 bits of the key
 
 // The pawn entry's B half: passed and weak flags of both sides, one byte each, bit c - 2.
 std::uint64_t flagbits() {
@@ -69,7 +68,7 @@ std::uint64_t flaghalf() { return (static_cast<std::uint64_t>(htable(bword())) >
 void storepawn() {
     const std::uint64_t score = static_cast<std::uint64_t>(pscore + 32767) & 0xFFFF;
     const std::uint64_t flags = flagbits();
-    htable(pslot) = (score << 45) | ((pawnkey >> 24) ^ flags) | (static_cast<std::uint64_t>(pflags) << 62);
+    htable(pslot) = (score << 45) | (signature(pawnkey) ^ flags) | (static_cast<std::uint64_t>(pflags) << 62);
     const unsigned shift = bshift();
     const std::uint64_t b = htable(bword());
     htable(bword()) = (b & ~(0xFFFFFFFFULL << shift)) | (flags << shift);
@@ -204,7 +203,7 @@ void pawns() {
     pslot = poffa + static_cast<word>(pawnkey & static_cast<std::uint64_t>(pmask));
     const std::uint64_t a = htable(pslot);
     const std::uint64_t flags = flaghalf();
-    if (((a ^ flags) & sigmask) == pawnkey >> 24) {
+    if (((a ^ flags) & sigmask) == signature(pawnkey)) {
         pflags = static_cast<word>(a >> 62);
         pscore += static_cast<word>((a >> 45) & 0xFFFF) - 32767;
         setflags(flags);

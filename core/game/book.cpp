@@ -3,6 +3,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
@@ -84,8 +85,8 @@ void choose(word count) {
         if (pv(1, ++c) != 0) --nth;
     const word chosen = pv(2, c);
     pv(1, 1) = pv(1, c);
-    pv(51, 1) = 1;
-    pv(52, 1) = 0;
+    pv(pvrow::length_word, 1) = 1;
+    pv(pvrow::depth_word, 1) = 0;
     evscore = chosen;
     value(1) = chosen;
 }
@@ -110,7 +111,7 @@ void predict() {
         mfrom = extrct(mvlist(i));
         if (findpair(keyafter(), programtomove, true, -value(1)) == 0) continue;
         pv(2, 1) = mvlist(i);
-        pv(51, 1) = 2;
+        pv(pvrow::length_word, 1) = 2;
         break;
     }
     mfrom = extrct(pv(1, 1));

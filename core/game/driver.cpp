@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/board/make_move.h"
 #include "core/game/book.h"
@@ -104,7 +105,7 @@ void driver() {
         clocknow = usecpu != 0 ? m2 : t2;
     }
     if ((abortflg != 0 || stopflg != 0) && pondering != 0 && ponmatch == 0) return;
-    if (pv(52, 1) == 0) return;
+    if (pv(pvrow::depth_word, 1) == 0) return;
     statistics();
 }
 

@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
@@ -80,7 +81,7 @@ void inform(const char* marker, word length) {
     const word s = value(1);
     const word as = s < 0 ? -s : s;
     const word md = (as >= mate_min && as <= mate_max) ? mate_max - as : 999;
-    const word n = std::min<word>(pv(51, 1) & 65535, md);
+    const word n = std::min<word>(pv_length(1), md);
     if (n <= 0) return;  // nothing to show; pv(1,1) stays made
 
     word saved_last_moves[6];
@@ -117,7 +118,7 @@ void inform(const char* marker, word length) {
         unmakemv();
     }
 
-    if (pv(51, 1) >= 65536 && n != md)
+    if (pv(pvrow::length_word, 1) >= pvrow::table_tail && n != md)
         for (char c : {'.', '.', '.'}) line.put(c);
     if (depth != 0 && s >= drawscore && s < drawscore + draw_band) {
         if (line.fill != 0 && line.last() != ' ') line.put(' ');

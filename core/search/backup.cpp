@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
@@ -21,10 +22,10 @@ namespace dv {
 namespace {
 
 void copy_row(word from, word to) {
-    const word n = pv(51, from) & 65535;
+    const word n = pv_length(from);
     for (word k = 1; k <= n; ++k) pv(k, to) = pv(k, from);
-    pv(51, to) = pv(51, from);
-    pv(52, to) = pv(52, from);
+    pv(pvrow::length_word, to) = pv(pvrow::length_word, from);
+    pv(pvrow::depth_word, to) = pv(pvrow::depth_word, from);
 }
 
 void setply(word q) {
@@ -48,7 +49,7 @@ bool make_at(word q) {
 // move) and then the moves stored in the tree table carry it, up to ply 40.
 void extend_root_line() {
     const word v = value(1) < 0 ? -value(1) : value(1);
-    word n = pv(51, 1) & 65535;
+    word n = pv_length(1);
     if (v >= mate_min && v <= mate_max) n = std::min<word>(n, mate_max - v);
     word made = 1;
     bool going = true;
@@ -67,7 +68,7 @@ void extend_root_line() {
         if (!going) break;
         made = q;
         pv(q, 1) = hmove(q);
-        pv(51, 1) += 1;
+        pv(pvrow::length_word, 1) += 1;
     }
     for (word q = made; q >= 2; --q) {
         setply(q);
@@ -102,11 +103,11 @@ void record_root_move() {
         while (j <= lend(1) && rootrec(root::move, j) != pv(1, 1)) ++j;
     }
     if (j > rootrec.n2) return;  // no record left for a move outside the root list
-    if (pv(52, 2) >= rootrec(root::depth_word, j) && pv(51, 2) >= 2) {
+    if (pv(pvrow::depth_word, 2) >= rootrec(root::depth_word, j) && pv(pvrow::length_word, 2) >= 2) {
         rootrec(root::move, j) = pv(1, 1);
         rootrec(root::reply, j) = pv(2, 1);
-        rootrec(root::length_word, j) = pv(51, 1);
-        rootrec(root::depth_word, j) = pv(52, 1);
+        rootrec(root::length_word, j) = pv(pvrow::length_word, 1);
+        rootrec(root::depth_word, j) = pv(pvrow::depth_word, 1);
     }
     rootrec(root::dynamic_score, j) = value(1);
 }
@@ -127,8 +128,8 @@ void into_root() {
     if (value(1) == window(2)) {
         if (pathmv(1, pid) != pv(1, 1)) {
             pv(1, 1) = pathmv(1, pid);
-            pv(51, 1) = 1;
-            pv(52, 1) = 1;
+            pv(pvrow::length_word, 1) = 1;
+            pv(pvrow::depth_word, 1) = 1;
         }
     } else {
         copy_row(2, 1);

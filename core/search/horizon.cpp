@@ -4,6 +4,7 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/eval/evaluate.h"
@@ -80,8 +81,8 @@ bool stand_pat(word p) {
     if (sign * evscore > sign * value(p)) {
         value(p) = evscore;
         for (word k = 1; k < p; ++k) pv(k, p) = pathmv(k, pid);
-        pv(51, p) = p - 1;
-        pv(52, p) = depth;
+        pv(pvrow::length_word, p) = p - 1;
+        pv(pvrow::depth_word, p) = depth;
     }
     return false;
 }

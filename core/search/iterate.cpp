@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
@@ -41,7 +42,7 @@ void rootmovetext(word mv) {
 // Is the root line's first move one of the root list? (It is not when the root has no legal
 // move, or the first pass was stopped before any root move came back.)
 bool rootline() {
-    if ((pv(51, 1) & 65535) == 0) return false;
+    if (pv_length(1) == 0) return false;
     for (word k = 1; k <= lend(1); ++k)
         if (mvlist(k) == pv(1, 1)) return true;
     return false;
@@ -56,12 +57,12 @@ void replay() {
     setply(1);
     value(-1) = -infinite_score;
     value(0) = infinite_score;
-    const word len = pv(51, 1) & 65535;
+    const word len = pv_length(1);
     if (len >= 2) {
         for (word p = 1; p <= len; ++p) {
             pv(p, p) = pv(p, 1);
-            pv(51, p) = pv(51, 1);
-            pv(52, p) = pv(52, 1);
+            pv(pvrow::length_word, p) = pv(pvrow::length_word, 1);
+            pv(pvrow::depth_word, p) = pv(pvrow::depth_word, 1);
         }
         // A mate score comes two plies nearer in the deeper iteration.
         word r = value(1);
@@ -125,8 +126,8 @@ bool finished() {
 void keepfirstmove() {
     if (rootline() || lend(1) == 0) return;
     pv(1, 1) = mvlist(1);
-    pv(51, 1) = 1;
-    pv(52, 1) = depth;
+    pv(pvrow::length_word, 1) = 1;
+    pv(pvrow::depth_word, 1) = depth;
 }
 
 }  // namespace

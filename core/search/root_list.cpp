@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
@@ -114,7 +115,7 @@ void listing() {
                {k, words{movetext.at(1), 7}, shownscore(rootrec(root::dynamic_score, k)),
                 static_cast<float>(rootrec(root::static_score, k)) / 1000.0f,
                 static_cast<float>(rootrec(root::exchange_score, k)) / 1000.0f, rootrec(root::depth_word, k),
-                rootrec(root::length_word, k) & 65535});
+                pvrow::length(rootrec(root::length_word, k))});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
@@ -63,8 +64,8 @@ void enter_ply() {
 
 void path_row(word p) {
     for (word k = 1; k < p; ++k) pv(k, p) = pathmv(k, pid);
-    pv(51, p) = p - 1;
-    pv(52, p) = depth;
+    pv(pvrow::length_word, p) = p - 1;
+    pv(pvrow::depth_word, p) = depth;
 }
 
 void traceline(fmt_text tmpl, word p) {
@@ -234,8 +235,8 @@ struct walker {
             value(p) = -mate_in(p) * sign;
         }
         if (p == 1) {
-            pv(51, 1) = 0;
-            pv(52, 1) = depth;
+            pv(pvrow::length_word, 1) = 0;
+            pv(pvrow::depth_word, 1) = depth;
             return exit_at(step::normal_exit, entry::full);
         }
         if (cut_off(p)) return exit_at(step::cutoff_exit, entry::store_only);

@@ -1,7 +1,7 @@
 #pragma once
 // Layout of a tree-table entry and the probe of one position, shared by lookup and the stores.
 //
-// Word A (one per side):  bits 0-39 signature (key >> 24), 40-61 value + 2,000,000,
+// Word A (one per side):  bits 0-39 signature (signature.h), 40-61 value + 2,000,000,
 //                         62 single-reply flag, 63 aged.
 // B half (32 bits of the B word shared by both sides at the slot):
 //                         bits 0-22 move (16383, the null move, reads as none),
@@ -13,10 +13,10 @@
 #include "core/areas/packed_move.h"
 #include "core/areas/score.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 
 namespace dv::tree {
 
-constexpr std::uint64_t sigmask = 0xFFFFFFFFFFULL;
 constexpr int valshift = 40;
 constexpr std::uint64_t valmask = 0x3FFFFFULL;
 constexpr std::uint64_t aged = std::uint64_t{1} << 63;

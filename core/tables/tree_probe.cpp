@@ -4,10 +4,12 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 #include "core/tables/tree_entry.h"
 
 namespace dv {
@@ -33,7 +35,7 @@ word area(word sg) { return sg > 0 ? 0 : htoff2; }
 
 // The slots of the probe key `key` with the side of sign sg to move.
 tree::probe slotsof(std::uint64_t key, word sg) {
-    return {key >> 24, homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
+    return {signature(key), homeslot(key), 2 * static_cast<word>((key >> 25) & 511) + 1, area(sg), sg > 0 ? 0 : 32};
 }
 
 }  // namespace
@@ -117,8 +119,8 @@ void lookup() {
             } else {
                 result = lookup_value;
                 for (word i = 1; i <= p - 1; ++i) pv(i, p) = pathmv(i, pid);
-                pv(51, p) = (p - 1) + 65536;
-                pv(52, p) = depth;
+                pv(pvrow::length_word, p) = (p - 1) + pvrow::table_tail;
+                pv(pvrow::depth_word, p) = depth;
                 value(p) = v;
             }
     }

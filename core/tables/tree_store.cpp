@@ -4,9 +4,11 @@
 #include <optional>
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/score.h"
 #include "core/areas/splitcom.h"
 #include "core/tables/htable.h"
+#include "core/tables/signature.h"
 #include "core/tables/tree_entry.h"
 
 namespace dv {
@@ -87,11 +89,11 @@ void hstorex() {
     const word p = ply;
     const word d = plylim - p;
     const word v = value(p);
-    const std::uint64_t sig = hashbd >> 24;
+    const std::uint64_t sig = signature(hashbd);
     // A draw scores the draw value plus its ply: keep it relative to this node.
     const word w = v >= drawscore && v <= drawscore + draw_band ? v - p : v;
     std::uint64_t a = worda(sig, w, hexact(p));
-    const word move = (pv(51, p) & 65535) >= p ? pv(p, p) : 0;
+    const word move = pv_length(p) >= p ? pv(p, p) : 0;
     word draftfield = d + draftbias;
     if (mate(v)) {
         // The mate distance from this node, at a draft no search can exceed.

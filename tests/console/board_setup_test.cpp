@@ -8,6 +8,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/board/move_gen.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
@@ -42,7 +43,7 @@ protected:
         gameover = 1;
         inbook = 1;
         lastmv = forcemv = predpk = 77;
-        pv(51, 1) = 3;
+        pv(pvrow::length_word, 1) = 3;
         mymoves = 4, oppmoves = 5, myclock = 40, oppclock = 50;
     }
     void TearDown() override { reset_units(); }
@@ -91,7 +92,7 @@ TEST_F(BoardSetup, StartPositionWithTheProgramWhite) {
     EXPECT_EQ(lastmv, 0);
     EXPECT_EQ(forcemv, 0);
     EXPECT_EQ(predpk, 0);
-    EXPECT_EQ(pv(51, 1), 0);
+    EXPECT_EQ(pv(pvrow::length_word, 1), 0);
     // The colour changed: counters and clocks went with it.
     EXPECT_EQ(mymoves, 5);
     EXPECT_EQ(oppmoves, 4);

@@ -8,6 +8,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "lab/fen.h"
 #include "tests/console_support/console_command.h"
 #include "tests/console_support/console_text.h"
@@ -44,14 +45,14 @@ TEST(Pocmnd, SetsTheMoveToPonderOn) {
         const word colour = c.colour;
         lab::place_fen(c.fen, colour);
         ponhit = ponmatch = 1;
-        pv(51, 1) = 5;
+        pv(pvrow::length_word, 1) = 5;
         EXPECT_EQ(po(c.line), "");
         const word expected = packed(c.from, c.to, 1, colour);
         EXPECT_EQ(predpk, expected) << colour;
         EXPECT_EQ(lastmv, expected);
         EXPECT_EQ(ponhit, 0);
         EXPECT_EQ(ponmatch, 0);
-        EXPECT_EQ(pv(51, 1), 0);
+        EXPECT_EQ(pv(pvrow::length_word, 1), 0);
     }
 }
 
@@ -82,7 +83,7 @@ class Keeppv : public testing::Test {
 protected:
     void SetUp() override {
         lab::place_fen(after_e4, 1);
-        for (long i = 1; i <= 52; ++i) pv(i, 1) = i;
+        for (long i = 1; i <= pvrow::words; ++i) pv(i, 1) = i;
         predfrom = square("e7", 1);
         predto = square("e5", 1);
         predtyp = 0;
@@ -94,7 +95,7 @@ protected:
         mtype = type;
     }
     static bool pv_cleared() {
-        for (long i = 1; i <= 52; ++i)
+        for (long i = 1; i <= pvrow::words; ++i)
             if (pv(i, 1) != 0) return false;
         return true;
     }
@@ -106,7 +107,7 @@ TEST_F(Keeppv, ThePredictedMoveKeepsThePonderingResult) {
     keeppv();
     EXPECT_EQ(retflag, 1);
     EXPECT_EQ(pv(1, 1), 1);
-    EXPECT_EQ(pv(52, 1), 52);
+    EXPECT_EQ(pv(pvrow::depth_word, 1), pvrow::depth_word);
 }
 
 TEST_F(Keeppv, AnotherMoveClearsTheVariation) {

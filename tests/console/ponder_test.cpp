@@ -9,6 +9,7 @@
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/game/driver.h"
 #include "core/tables/htable.h"
@@ -130,7 +131,7 @@ TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
     // The search made meanwhile gives the program's reply.
     keeppv();
     EXPECT_EQ(retflag, 1);
-    EXPECT_NE(pv(51, 1) & 65535, 0);
+    EXPECT_NE(pv_length(1), 0);
     const lines log = log_lines();
     EXPECT_TRUE(has_line(log, " pondering  1. ...  e5"));
     EXPECT_TRUE(has_prefix(log, " ok.  (done in "));
@@ -287,7 +288,7 @@ TEST_F(OwnSearch, ACommandRefusedDuringTheSearch) {
     EXPECT_TRUE(has_line(shown, " command not legal now."));
     EXPECT_EQ(testhooks::lines_waiting(), 0u);
     EXPECT_EQ(stopflg, 0);
-    EXPECT_NE(pv(51, 1) & 65535, 0);
+    EXPECT_NE(pv_length(1), 0);
 }
 
 TEST_F(OwnSearch, AMoveTypedIsNoCommand) { EXPECT_TRUE(has_line(search_with({"e4"}), " command not legal now.")); }
@@ -303,7 +304,7 @@ TEST_F(OwnSearch, ACommandAllowedDuringTheSearchRuns) {
 TEST_F(OwnSearch, AQuestionMarkStopsTheSearch) {
     search_with({"?"});
     EXPECT_EQ(stopflg, 1);
-    EXPECT_NE(pv(51, 1) & 65535, 0);
+    EXPECT_NE(pv_length(1), 0);
 }
 
 TEST_F(OwnSearch, AFullStopShowsThePaths) {

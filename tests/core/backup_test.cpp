@@ -6,6 +6,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/search/backup.h"
 #include "core/search/select.h"
@@ -32,8 +33,8 @@ protected:
         pv(1, 3) = 111;
         pv(2, 3) = 222;
         pv(3, 3) = 333;
-        pv(51, 3) = 3;
-        pv(52, 3) = 4;
+        pv(pvrow::length_word, 3) = 3;
+        pv(pvrow::depth_word, 3) = 4;
     }
 };
 
@@ -42,8 +43,8 @@ TEST_F(BackUp, ImprovementCarriesValueAndLine) {
     backup();
     EXPECT_EQ(value(2), 50);
     EXPECT_EQ(pv(3, 2), 333);
-    EXPECT_EQ(pv(51, 2), 3);
-    EXPECT_EQ(pv(52, 2), 4);
+    EXPECT_EQ(pv(pvrow::length_word, 2), 3);
+    EXPECT_EQ(pv(pvrow::depth_word, 2), 4);
 }
 
 TEST_F(BackUp, NoImprovementNoChange) {
@@ -56,7 +57,7 @@ TEST_F(BackUp, EqualValueIsBackedUp) {
     value(3) = 300;
     pv(2, 3) = nullmove;  // at the window's edge even a null move's value counts
     backup();
-    EXPECT_EQ(pv(51, 2), 3);
+    EXPECT_EQ(pv(pvrow::length_word, 2), 3);
 }
 
 TEST_F(BackUp, NullMoveValueInsideTheWindowSaysNothing) {
@@ -72,10 +73,10 @@ TEST_F(BackUp, NullMoveValueInsideTheWindowSaysNothing) {
 TEST_F(BackUp, WindowEdgeCarriesNoLine) {
     value(1) = -1999999;
     value(3) = -1999999;
-    pv(51, 2) = 7;
+    pv(pvrow::length_word, 2) = 7;
     backup();
     EXPECT_EQ(value(2), -1999999);
-    EXPECT_EQ(pv(51, 2), 7);
+    EXPECT_EQ(pv(pvrow::length_word, 2), 7);
 }
 
 TEST(BackUpIntoRoot, FailHighLeavesAOneMoveLineAndPrintsNothing) {
@@ -86,8 +87,8 @@ TEST(BackUpIntoRoot, FailHighLeavesAOneMoveLineAndPrintsNothing) {
     const std::string text = testsupport::printed([] { lab::search_pass(3, -5000, -4000); });
     EXPECT_EQ(value(1), -4000);
     EXPECT_EQ(value(1), window(2));
-    EXPECT_EQ(pv(51, 1), 1);
-    EXPECT_EQ(pv(52, 1), 1);
+    EXPECT_EQ(pv(pvrow::length_word, 1), 1);
+    EXPECT_EQ(pv(pvrow::depth_word, 1), 1);
     EXPECT_EQ(pv(1, 1), mvlist(1));  // moved to the front of the root list
     EXPECT_EQ(text, "");
 }

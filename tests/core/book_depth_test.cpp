@@ -9,6 +9,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/game/book.h"
 #include "data/book_image.h"
 #include "io/units.h"
@@ -64,7 +65,7 @@ protected:
                 book();
                 if (inbook == 0) return plies;
                 mv = pv(1, 1);
-                expected = program && predicted && pv(51, 1) == 2 ? lab::key_after(mv, pv(2, 1)) : 0;
+                expected = program && predicted && pv(pvrow::length_word, 1) == 2 ? lab::key_after(mv, pv(2, 1)) : 0;
             }
             if (mv == 0) return -1;
             fen = lab::fen_after(mv);

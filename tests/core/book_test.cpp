@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/board/make_move.h"
 #include "core/game/book.h"
 #include "core/game/move_text.h"
@@ -156,8 +157,8 @@ TEST_F(Book, ChosenMoveWithItsPredictedReply) {
     EXPECT_EQ(inbook, 1);
     EXPECT_EQ(pv(1, 1), e4);
     EXPECT_EQ(pv(2, 1), e5);
-    EXPECT_EQ(pv(51, 1), 2);
-    EXPECT_EQ(pv(52, 1), 0);
+    EXPECT_EQ(pv(pvrow::length_word, 1), 2);
+    EXPECT_EQ(pv(pvrow::depth_word, 1), 0);
     EXPECT_EQ(value(1), 40);
     EXPECT_EQ(evscore, 40);
     EXPECT_EQ(eval, 40);
@@ -175,7 +176,7 @@ TEST_F(Book, MoveIntoAPositionOf131072GetsNoPrediction) {
     book();
     EXPECT_EQ(inbook, 1);
     EXPECT_EQ(pv(1, 1), d4);
-    EXPECT_EQ(pv(51, 1), 1);
+    EXPECT_EQ(pv(pvrow::length_word, 1), 1);
 }
 
 TEST_F(Book, MarginKeepsTheCandidatesNearTheBest) {

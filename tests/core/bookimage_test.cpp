@@ -9,6 +9,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/game/book.h"
 #include "core/game/move_text.h"
 #include "data/book_image.h"
@@ -112,7 +113,7 @@ TEST_P(BuiltinBook, KeepsTheMainMovesWithinTheMarginAndPredictsTheirReplies) {
         ASSERT_EQ(inbook, 1);
         ASSERT_EQ(bookmargin, 100);
         EXPECT_GE(value(1), eval - bookmargin);
-        EXPECT_EQ(pv(51, 1), 2) << "no reply predicted at clock " << t;
+        EXPECT_EQ(pv(pvrow::length_word, 1), 2) << "no reply predicted at clock " << t;
         chosen.insert(pv(1, 1));
     }
     for (const char* text : c.moves) {

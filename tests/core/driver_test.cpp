@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/board/make_move.h"
 #include "core/game/driver.h"
@@ -29,7 +30,7 @@ constexpr const char* italian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/
 // Plays the root line move by move, each one checked against the legal moves of its position,
 // then takes it back. Returns the number of legal moves met in a row.
 word playable_line() {
-    const word len = pv(51, 1) & 65535;
+    const word len = pv_length(1);
     word p = 1;
     for (; p <= len; ++p) {
         setply(p);
@@ -65,7 +66,7 @@ TEST(Driver, FixedDepthGivesALegalLineAndItsReport) {
     const std::uint64_t root = hash;
     const auto out = testsupport::lines_of(think());
     EXPECT_EQ(hash, root);
-    const word len = pv(51, 1) & 65535;
+    const word len = pv_length(1);
     ASSERT_GE(len, 1);
     EXPECT_EQ(playable_line(), len);
     EXPECT_EQ(eval, value(1));
@@ -115,7 +116,7 @@ TEST(Driver, OneLegalMoveIsPlayed) {
     mfrom = extrct(pv(1, 1));
     EXPECT_EQ(mfrom, lab::square("a8", 1));
     EXPECT_EQ(mto, lab::square("a7", 1));
-    EXPECT_GE(pv(51, 1) & 65535, 1);
+    EXPECT_GE(pv_length(1), 1);
 }
 
 TEST(Driver, NoLegalMoveLeavesAnEmptyLine) {
@@ -123,7 +124,7 @@ TEST(Driver, NoLegalMoveLeavesAnEmptyLine) {
         ready(fen, 2);  // stalemate, then mate
         sdepth = 2;
         think();
-        EXPECT_EQ(pv(51, 1) & 65535, 0) << fen;
+        EXPECT_EQ(pv_length(1), 0) << fen;
     }
 }
 
@@ -188,7 +189,7 @@ TEST(Driver, AStoppedPonderingSearchShowsNoStatistics) {
         testhooks::set_poll_answer(2);
         const auto out = testsupport::lines_of(think());
         EXPECT_EQ(abortflg, 1);
-        ASSERT_NE(pv(52, 1), 0);
+        ASSERT_NE(pv(pvrow::depth_word, 1), 0);
         const bool stats = !out.empty() && out.back().find("nodes:") != std::string::npos;
         EXPECT_EQ(stats, match != 0) << "ponmatch " << match;
     }
@@ -206,11 +207,11 @@ TEST(Driver, ASearchStoppedAtOnceStillPlaysALegalMove) {
                  {"1NQ5/1rQ5/7n/1r1p1pP1/1p3Rn1/3K2k1/8/3R3R w - - 0 1", 2}};
     for (const auto& c : cases) {
         ready(c.fen, c.colour);
-        for (long i = 1; i <= 52; ++i) pv(i, 1) = 0;
+        for (long i = 1; i <= pvrow::words; ++i) pv(i, 1) = 0;
         testhooks::set_poll_answer(2);
         think();
         EXPECT_EQ(abortflg, 1);
-        ASSERT_GE(pv(51, 1) & 65535, 1) << c.fen;
+        ASSERT_GE(pv_length(1), 1) << c.fen;
         const auto legal = lab::legal_moves();
         EXPECT_NE(std::find(legal.begin(), legal.end(), pv(1, 1)), legal.end()) << c.fen;
     }
@@ -265,7 +266,7 @@ TEST_F(DriverBook, ABookMovePrintsTheBookLineAndNoStatistics) {
     statlvl = 0;
     think();
     EXPECT_EQ(inbook, 1);  // as it was
-    EXPECT_EQ(pv(52, 1), 1);
+    EXPECT_EQ(pv(pvrow::depth_word, 1), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/areas/engcom.h"
+#include "core/areas/pv_row.h"
 #include "io/word.h"
 
 namespace dv {
@@ -21,7 +22,7 @@ TEST(Engcom, InitialImage) {
     EXPECT_EQ(ply, 1);
     EXPECT_EQ(pid, 1);
     EXPECT_EQ(value(-1), 0);
-    EXPECT_EQ(pv(52, 50), 0);
+    EXPECT_EQ(pv(pvrow::depth_word, 50), 0);
 }
 
 TEST(Wordpk, PacksAndPads) {

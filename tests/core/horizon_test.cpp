@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/search/horizon.h"
 #include "core/search/search.h"
@@ -199,9 +200,9 @@ TEST_F(Horizon, StandPatRaisesTheValueAndTakesThePath) {
     entered(1);
     EXPECT_EQ(retflag, 0);
     EXPECT_EQ(value(3), evscore);
-    EXPECT_EQ(pv(51, 3), 2);
+    EXPECT_EQ(pv(pvrow::length_word, 3), 2);
     EXPECT_EQ(pv(2, 3), pathmv(2, pid));
-    EXPECT_EQ(pv(52, 3), depth);
+    EXPECT_EQ(pv(pvrow::depth_word, 3), depth);
     EXPECT_EQ(legal(3), 0);  // a node searching captures only cannot be mate
 }
 

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/game/inform.h"
 #include "lab/fen.h"
@@ -43,7 +44,7 @@ protected:
             lab::play(m);
         }
         while (ply > 2) lab::take_back();
-        pv(51, 1) = static_cast<word>(moves);
+        pv(pvrow::length_word, 1) = static_cast<word>(moves);
         statlvl = 9;
         depth = 5;
         mvstart = 1000;
@@ -83,16 +84,16 @@ TEST_F(Inform, LeavesThePositionAsFound) {
 
 TEST_F(Inform, MateInOneShowsOnlyTheMatingMove) {
     variation("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", {{"a1", "a8"}}, 1);
-    pv(51, 1) = 3 + 65536;  // a longer line from the table is cut at the mate
+    pv(pvrow::length_word, 1) = 3 + pvrow::table_tail;  // a longer line from the table is cut at the mate
     EXPECT_EQ(shown(999998), head("  999.998") + "Ra8++ \n");
 }
 
 TEST_F(Inform, TableTailAndDrawTags) {
     variation(start, ruy_lopez, 3);
-    pv(51, 1) = 3 + 65536;
+    pv(pvrow::length_word, 1) = 3 + pvrow::table_tail;
     EXPECT_EQ(shown(300), head("    0.200") + "e4 e5 Nf3 ...\n");
     EXPECT_EQ(shown(5), head("    0.005") + "e4 e5 Nf3 ... draw\n");
-    pv(51, 1) = 3;
+    pv(pvrow::length_word, 1) = 3;
     EXPECT_EQ(shown(99), head("    0.099") + "e4 e5 Nf3 draw\n");
 }
 
@@ -103,7 +104,7 @@ TEST_F(Inform, ContinuationLinesFrom36Characters) {
     ASSERT_EQ(ten.size(), 36u);
     EXPECT_EQ(shown(300), head("    0.200") + ten + "\n");
     // A tag left over goes on a continuation line of its own.
-    pv(51, 1) = 10 + 65536;
+    pv(pvrow::length_word, 1) = 10 + pvrow::table_tail;
     EXPECT_EQ(shown(300), head("    0.200") + ten + "\n" + blanks(40) + "...\n");
     // The eleventh move starts the continuation line.
     variation(start, ruy_lopez, 11);
@@ -130,7 +131,7 @@ TEST_F(Inform, HeldBackBelowStatnodesUnlessMate) {
 
 TEST_F(Inform, EmptyLengthPrintsNothing) {
     variation(start, ruy_lopez, 3);
-    pv(51, 1) = 0;
+    pv(pvrow::length_word, 1) = 0;
     const posblk_t before = engcom.posblk;
     EXPECT_EQ(shown(300), "");
     EXPECT_EQ(testsupport::posblk_diff(before, engcom.posblk), "");

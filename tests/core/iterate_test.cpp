@@ -6,6 +6,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "core/tables/htable.h"
@@ -213,7 +214,7 @@ TEST(Iterate, AMateForTheProgramEndsTheSearch) {
     iterate();
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(value(1), 999998);
-    EXPECT_EQ(pv(51, 1) & 65535, 1);
+    EXPECT_EQ(pv_length(1), 1);
     // A mate no better than the previous move's value does not end it.
     ready("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1);
     prevval = 999998;

@@ -7,6 +7,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
 #include "core/game/move_text.h"
@@ -221,7 +222,7 @@ TEST_F(RootList, ListingShowsEveryRecord) {
         EXPECT_NEAR(std::stod(r.substr(23, 7)), rootrec(root::static_score, k) / 1000.0, 0.0005);
         EXPECT_NEAR(std::stod(r.substr(30, 7)), rootrec(root::exchange_score, k) / 1000.0, 0.0005);
         EXPECT_EQ(std::stol(r.substr(37, 7)), rootrec(root::depth_word, k));
-        EXPECT_EQ(std::stol(r.substr(44, 7)), rootrec(root::length_word, k) & 65535);
+        EXPECT_EQ(std::stol(r.substr(44, 7)), pvrow::length(rootrec(root::length_word, k)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "lab/fen.h"
 #include "lab/search_root.h"
 #include "tests/support/mate_oracle.h"
@@ -53,10 +54,10 @@ TEST_P(Mates, FoundWithTheirExactScores) {
     lab::search_depth(d);
     if (c.moves > 0) {
         EXPECT_EQ(value(1), 1000000 - 2 * n);
-        EXPECT_EQ(pv(51, 1) & 65535, 2 * n - 1);  // the line ends with the mating move
+        EXPECT_EQ(pv_length(1), 2 * n - 1);  // the line ends with the mating move
     } else {
         EXPECT_EQ(value(1), -(1000000 - (2 * n + 1)));
-        EXPECT_EQ(pv(51, 1) & 65535, 2 * n);
+        EXPECT_EQ(pv_length(1), 2 * n);
     }
     EXPECT_EQ(ply, 1);
 }
@@ -73,8 +74,8 @@ TEST(Terminal, CheckmatedAtTheRoot) {
     EXPECT_EQ(lend(1), 0);
     lab::search_depth(3);
     EXPECT_EQ(value(1), -999999);
-    EXPECT_EQ(pv(51, 1), 0);
-    EXPECT_EQ(pv(52, 1), 3);
+    EXPECT_EQ(pv(pvrow::length_word, 1), 0);
+    EXPECT_EQ(pv(pvrow::depth_word, 1), 3);
     EXPECT_EQ(ply, 1);
 }
 
@@ -84,7 +85,7 @@ TEST(Terminal, StalematedAtTheRootScoresDrawPlusPly) {
         drawscore = d;
         lab::search_depth(2);
         EXPECT_EQ(value(1), d + 1);
-        EXPECT_EQ(pv(51, 1), 0);
+        EXPECT_EQ(pv(pvrow::length_word, 1), 0);
     }
 }
 

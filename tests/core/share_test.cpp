@@ -3,6 +3,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/search/share.h"
 #include "lab/fen.h"
@@ -20,7 +21,7 @@ void split_at_two(word bound) {
     for (word k = -1; k <= 5; ++k) value(k) = k % 2 != 0 ? low : high;
     for (word k = 1; k <= 5; ++k) {
         pv(1, k) = 900 + k;
-        pv(51, k) = 1;
+        pv(pvrow::length_word, k) = 1;
     }
     ply = 5;
     plyblk(2, pid) = block;
@@ -29,7 +30,7 @@ void split_at_two(word bound) {
     b.plystack2.value(2) = bound;
     b.pvtab.pv(1, 2) = 11;
     b.pvtab.pv(2, 2) = 22;
-    b.pvtab.pv(51, 2) = 2;
+    b.pvtab.pv(pvrow::length_word, 2) = 2;
     sharereq(pid) = 1;
 }
 
@@ -47,7 +48,7 @@ TEST(Share, EveryPlyThatTakesTheBoundTakesItsLine) {
         EXPECT_EQ(value(j), 40) << "ply " << j;
         EXPECT_EQ(pv(1, j), 11) << "ply " << j;
         EXPECT_EQ(pv(2, j), 22) << "ply " << j;
-        EXPECT_EQ(pv(51, j), 2) << "ply " << j;
+        EXPECT_EQ(pv(pvrow::length_word, j), 2) << "ply " << j;
     }
     for (const word j : {1, 3, 5}) {
         EXPECT_EQ(value(j), low) << "ply " << j;

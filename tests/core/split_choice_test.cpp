@@ -4,6 +4,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/search/blockcopy.h"
 #include "core/search/nodetyp.h"
@@ -134,7 +135,7 @@ TEST(BlockCopy, TheTreeUpToItsPlyAndNothingOfTheProcessor) {
         EXPECT_EQ(ps.keysave(k), from.plystack.keysave(k)) << k;
         EXPECT_EQ(ps.lpsave(k), from.plystack.lpsave(k)) << k;
         EXPECT_EQ(p2.hexact(k), from.plystack2.hexact(k)) << k;
-        EXPECT_EQ(engcom.pvtab.pv(52, k), from.pvtab.pv(52, k)) << k;
+        EXPECT_EQ(engcom.pvtab.pv(pvrow::depth_word, k), from.pvtab.pv(pvrow::depth_word, k)) << k;
     }
     EXPECT_EQ(p2.value(-1), tree.plystack2.value(-1));
     EXPECT_EQ(p2.value(0), tree.plystack2.value(0));

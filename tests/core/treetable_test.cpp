@@ -9,6 +9,7 @@
 #include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/board/move_gen.h"
@@ -74,7 +75,7 @@ constexpr word own_sig = static_cast<word>(key >> 24);
 void store_exact(word v, word move = 0) {
     value(ply) = v;
     pv(ply, ply) = move;
-    pv(51, ply) = move != 0 ? ply : ply - 1;
+    pv(pvrow::length_word, ply) = move != 0 ? ply : ply - 1;
     hstore();
 }
 
@@ -268,8 +269,8 @@ TEST_F(TreeTable, ExactHitGivesTheValueWithTheTableMarkedPathOrACutoff) {
     ASSERT_EQ(retflag, 1);
     EXPECT_EQ(value(5), 450);
     for (word i = 1; i <= 4; ++i) EXPECT_EQ(pv(i, 5), 0x100000 + i);
-    EXPECT_EQ(pv(51, 5), 4 + 65536);
-    EXPECT_EQ(pv(52, 5), 7);
+    EXPECT_EQ(pv(pvrow::length_word, 5), 4 + pvrow::table_tail);
+    EXPECT_EQ(pv(pvrow::depth_word, 5), 7);
     EXPECT_EQ(legal(4), 0);
     EXPECT_EQ(hhits, 1);
 
@@ -293,13 +294,13 @@ TEST_F(TreeTable, OwnMoveIsStoredOnlyWhenThePvReachesTheNode) {
     struct Case {
         word length, expect;
     };
-    for (const Case c :
-         {Case{4, 0x1009A3}, Case{5, 0x1009A3}, Case{3, 0}, Case{3 + 65536, 0}, Case{4 + 65536, 0x1009A3}}) {
+    for (const Case c : {Case{4, 0x1009A3}, Case{5, 0x1009A3}, Case{3, 0}, Case{3 + pvrow::table_tail, 0},
+                         Case{4 + pvrow::table_tail, 0x1009A3}}) {
         htclear();
         node(4, 2);
         value(4) = 10;
         pv(4, 4) = 0x1009A3;
-        pv(51, 4) = c.length;
+        pv(pvrow::length_word, 4) = c.length;
         hstore();
         EXPECT_EQ(moveof(halfb(8, 2)), c.expect) << c.length;
     }
