@@ -176,7 +176,7 @@ TEST_F(Pondering, AHitAfterTheTargetHasPassedEndsTheSearchAtTheFirstTimeCheck) {
     EXPECT_LT(clocknow - srchstart, tlimit) << "the search went on for a new target after the hit";
     keeppv();
     EXPECT_EQ(retflag, 1);
-    EXPECT_NE(pv(51, 1) & 65535, 0);
+    EXPECT_NE(pv_length(1), 0);
 }
 
 TEST_F(Pondering, TheMoveTypedInLongFormIsThePredictedMoveToo) {
