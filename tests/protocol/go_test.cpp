@@ -34,6 +34,27 @@ TEST_F(Go, OwnBookChangeAloneSendsTheBookLine) {
     EXPECT_EQ(go("position startpos"), lines{"go"});
 }
 
+// Each go tells the console program what changed since the last one: "tm" toggles its thinking on
+// the opponent's time and resets its book margin, so the book line follows it; Vitesse is not sent.
+TEST_F(Go, OptionChangesReachTheConsoleProgramAtTheNextGo) {
+    struct {
+        std::vector<const char*> settings;  // name and value of each setoption before the go
+        lines queued;
+    } steps[] = {
+        {{"Ponder value true", "OwnBook value false"}, {"tm", "so=-1", "go"}},
+        {{"Ponder value false", "Ponder value true"}, {"go"}},
+        {{"OwnBook value true"}, {"so=100", "go"}},
+        {{"Ponder value false"}, {"tm", "so=100", "go"}},
+        {{"Vitesse value x2", "OwnBook value false", "OwnBook value true"}, {"go"}},
+        {{"OwnBook value false", "Ponder value true"}, {"tm", "so=-1", "go"}},
+    };
+    go("position startpos");
+    for (const auto& step : steps) {
+        for (const char* setting : step.settings) gui(std::string("setoption name ") + setting);
+        EXPECT_EQ(go("position startpos"), step.queued) << step.settings.front();
+    }
+}
+
 TEST_F(Go, SameGameAgainQueuesGo) {
     go("position startpos");
     EXPECT_EQ(go("position startpos"), lines{"go"});
