@@ -28,11 +28,11 @@ struct clock_split {
 
 // Splits the console program's clock; nothing when the go gave no clock for its side.
 std::optional<clock_split> split_clock(const uci_state& st) {
-    bool white = st.engine_side == 0;
-    word c = white ? st.go_clock.wtime : st.go_clock.btime;
+    bool white = st.game.engine_side == 0;
+    word c = white ? st.limits.go_clock.wtime : st.limits.go_clock.btime;
     if (c <= 0) return std::nullopt;
-    word inc = white ? st.go_clock.winc : st.go_clock.binc;
-    word mtg = st.go_clock.movestogo > 0 ? st.go_clock.movestogo : 35;
+    word inc = white ? st.limits.go_clock.winc : st.limits.go_clock.binc;
+    word mtg = st.limits.go_clock.movestogo > 0 ? st.limits.go_clock.movestogo : 35;
     word reserve = c > 59'999 ? 3'000 : c / 20;
     word share = sat_add(c - reserve, sat_mul(mtg - 1, inc)) / mtg;
     word cap = sat_mul(2, c - reserve) / 5;
@@ -41,8 +41,9 @@ std::optional<clock_split> split_clock(const uci_state& st) {
 
 // The time the go's depth, infinite or movetime limit fixes, in centiseconds.
 std::optional<word> fixed_time(const uci_state& st) {
-    if (st.go_infinite || st.go_depth != 0) return no_time_limit_cs;
-    if (st.go_movetime > 0) return st.go_movetime < 20 ? 1 : std::min(st.go_movetime / 10 - 1, no_time_limit_cs);
+    if (st.limits.go_infinite || st.limits.go_depth != 0) return no_time_limit_cs;
+    if (st.limits.go_movetime > 0)
+        return st.limits.go_movetime < 20 ? 1 : std::min(st.limits.go_movetime / 10 - 1, no_time_limit_cs);
     return std::nullopt;
 }
 
@@ -60,7 +61,7 @@ std::optional<std::int64_t> time_left_us(const uci_state& st, std::int64_t now) 
     if (st.adapter_state != adapter::searching) return std::nullopt;
     auto limit = time_limit_cs(st);
     if (!limit || *limit >= no_time_limit_cs) return std::nullopt;
-    return st.go_start_us + *limit * 10'000 - now;
+    return st.limits.go_start_us + *limit * 10'000 - now;
 }
 
 }  // namespace
@@ -92,20 +93,21 @@ word engine_poll(word& nodes, word& pondering, word& ponderhit) {
             answer = own_ponder_answer(st, lock, waited);
             if (waited) now = platform::monotonic_us();  // not the time before the wait, for the speed limit
         }
-        rate = speed_rate(st.opt_vitesse);
-        if (nodes < st.last_nodes || st.node_origin == 0) st.node_origin = speed_origin(now, nodes, rate);
-        st.last_nodes = nodes;
-        st.reported_nodes = nodes;
+        rate = speed_rate(st.options.opt_vitesse);
+        if (nodes < st.poll.last_nodes || st.poll.node_origin == 0)
+            st.poll.node_origin = speed_origin(now, nodes, rate);
+        st.poll.last_nodes = nodes;
+        st.poll.reported_nodes = nodes;
         if (own_prediction) {
-            st.pondering_visible = true;
+            st.poll.pondering_visible = true;
         } else {
-            st.pondering_visible = false;
+            st.poll.pondering_visible = false;
             // The GUI's limit holds for every step of the move, the root list's search too.
             left_us = time_left_us(st, now);
             bool over = left_us && *left_us <= 0;
             answer = st.adapter_state == adapter::searching && (st.stop_requested || over) ? 2 : 0;
         }
-        origin = st.node_origin;
+        origin = st.poll.node_origin;
     }
     // Outside the lock, so that the protocol threads are never held up by the limit; at most until
     // the hard limit, where the next poll stops the search.
