@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
+#include "protocol/options.h"
 #include "protocol/own_ponder.h"
 #include "protocol/text.h"
 
@@ -61,21 +62,6 @@ void answer_without_search(uci_state& st, bool ponder) {
     st.held_bestmove = "bestmove 0000";
     st.held_for_ponder = ponder && !st.limits.go_infinite;  // a pondered infinite go still waits for its stop
     st.adapter_state = adapter::answer_held;
-}
-
-const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
-
-// "tm" toggles the console program's thinking on the opponent's time and resets its book margin.
-void sync_options(uci_state& st) {
-    if (st.options.tm_sent != st.options.opt_ponder) {
-        engine_send(st, "tm");
-        st.options.tm_sent = st.options.opt_ponder;
-        engine_send(st, book_line(st.options.opt_ownbook));
-        st.options.ownbook_sent = st.options.opt_ownbook;
-    } else if (st.options.opt_ownbook != st.options.ownbook_sent) {
-        engine_send(st, book_line(st.options.opt_ownbook));
-        st.options.ownbook_sent = st.options.opt_ownbook;
-    }
 }
 
 void start_go(uci_state& st) {
@@ -200,7 +186,7 @@ void uci_go_with_stored_limits(uci_state& st, bool ponder) {
         answer_without_search(st, ponder);
         return;
     }
-    sync_options(st);
+    send_option_changes(st);
     start_go(st);
     // The lines of this go, if they find the console program on its own prediction, end that search.
     set_own_ponder(st, own_ponder::wait);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -13,6 +12,7 @@
 #include "protocol/go.h"
 #include "protocol/gui_lines.h"
 #include "protocol/gui_send.h"
+#include "protocol/options.h"
 #include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
@@ -28,34 +28,8 @@ constexpr std::size_t max_gui_move = 5;
 void send_identification(uci_state& st) {
     gui_send(st, "id name Dorn Vimbo R-VW Marrowfen QX UCI");
     gui_send(st, "id author the Dorn Vimbo developers");
-    gui_send(st, "option name Ponder type check default false");
-    gui_send(st, "option name OwnBook type check default true");
-    gui_send(st, "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
+    for (const uci_option& option : option_table()) gui_send(st, "%s", option_line(option).c_str());
     gui_send(st, "uciok");
-}
-
-// The rate factor a Vitesse value names, 0 for no limit; nothing for a value that names none
-// (no number, or x0), which leaves the rate in force instead of lifting the limit.
-std::optional<int> vitesse_value(std::string_view value) {
-    if (equal_ignoring_case(value, "maxi") || equal_ignoring_case(value, "max")) return 0;
-    if (value.starts_with('x')) value.remove_prefix(1);
-    std::int64_t n = leading_number(value);
-    if (n == 0) return std::nullopt;
-    if (n < 0) return 1;
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
-}
-
-// A new rate holds from the next poll on, which anchors it afresh: the nodes a search counted at
-// the old rate owe the new one no time (a search without limit would otherwise sleep for all of it).
-void set_vitesse(uci_state& st, int vitesse) {
-    if (vitesse != st.options.opt_vitesse) st.poll.node_origin = 0;
-    st.options.opt_vitesse = vitesse;
-}
-
-// The console program hears of the option at the next go; its thinking on the opponent's time ends now.
-void set_ponder(uci_state& st, int ponder) {
-    st.options.opt_ponder = ponder;
-    if (ponder == 0) set_own_ponder(st, own_ponder::end);
 }
 
 // The option's name runs from "name" to "value", its value from there to the end of the line.
@@ -67,13 +41,7 @@ void set_option(uci_state& st, words args) {
     std::string name = join_words({name_at + 1, value_at});
     std::string value = join_words({value_at + 1, args.end()});
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder")) {
-        set_ponder(st, equal_ignoring_case(value, "true") ? 1 : 0);
-    } else if (equal_ignoring_case(name, "OwnBook")) {
-        st.options.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
-    } else if (equal_ignoring_case(name, "Vitesse")) {
-        if (auto vitesse = vitesse_value(value)) set_vitesse(st, *vitesse);
-    }
+    if (const uci_option* option = find_option(name)) option->set(st, value);
 }
 
 // `rest` is the text after the word "position". The caller holds state_lock.

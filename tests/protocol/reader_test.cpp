@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "protocol/options.h"
 #include "protocol/output.h"
 #include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
+#include "protocol/text.h"
 #include "tests/protocol/uci_fixture.h"
 
 namespace dv::test {
@@ -28,6 +31,24 @@ TEST_F(Reader, UciAnswersItsSixLines) {
         EXPECT_EQ(reply[4], "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
         EXPECT_EQ(reply[5], "uciok");
     }
+}
+
+// Setting every option the uci reply offers to the default it names changes nothing.
+TEST_F(Reader, EachOptionStartsAtTheDefaultTheUciReplyNames) {
+    const option_values at_start = st.options;
+    gui("uci");
+    std::size_t offered = 0;
+    for (const std::string& line : gui_lines()) {
+        const std::vector<std::string_view> words = split_words(line);
+        if (words.front() != "option") continue;
+        ++offered;
+        auto type_at = std::find(words.begin(), words.end(), "type");
+        auto default_at = std::find(type_at, words.end(), "default");
+        ASSERT_NE(default_at, words.end()) << line;
+        gui("setoption name " + join_words({words.begin() + 2, type_at}) + " value " + std::string(default_at[1]));
+        EXPECT_EQ(st.options, at_start) << line;
+    }
+    EXPECT_EQ(offered, option_table().size());
 }
 
 TEST_F(Reader, IsreadyAndUnknownLines) {
