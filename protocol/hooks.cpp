@@ -21,22 +21,37 @@ namespace {
 // Also the most any clock gives: the engine multiplies its limits by small factors.
 constexpr word no_time_limit_cs = 100'000'000;
 
+// The split of the GUI's clock for the console program's side, in milliseconds. Without a
+// movestogo the clock must last this many moves.
+constexpr word assumed_moves_to_go = 35;
+// A clock of a minute or more keeps a fixed reserve back, a shorter one a twentieth of itself.
+constexpr word long_clock = 60'000;
+constexpr word long_clock_reserve = 3'000;
+constexpr word short_clock_reserve_part = 20;
+// A move's share is at most two fifths of the clock after the reserve, and at least 10 ms.
+constexpr word cap_fifths = 2;
+constexpr word min_share = 10;
+// The hard limit, to which the engine may run on past the share: six shares, within the same
+// ceiling, and never less than the share.
+constexpr word hard_limit_shares = 6;
+
 struct clock_split {
     word x;    // the share of the clock for this move, ms
-    word cap;  // two fifths of the clock after the reserve, ms
+    word cap;  // the ceiling of the share and of the hard limit, ms
 };
 
-// Splits the console program's clock; nothing when the go gave no clock for its side.
+// Splits the console program's clock; nothing when the go gave no clock for its side. The clock
+// after the reserve and the increments still to come are shared evenly among the moves to go.
 std::optional<clock_split> split_clock(const uci_state& st) {
     bool white = st.game.engine_side == 0;
     word c = white ? st.limits.go_clock.wtime : st.limits.go_clock.btime;
     if (c <= 0) return std::nullopt;
     word inc = white ? st.limits.go_clock.winc : st.limits.go_clock.binc;
-    word mtg = st.limits.go_clock.movestogo > 0 ? st.limits.go_clock.movestogo : 35;
-    word reserve = c > 59'999 ? 3'000 : c / 20;
+    word mtg = st.limits.go_clock.movestogo > 0 ? st.limits.go_clock.movestogo : assumed_moves_to_go;
+    word reserve = c >= long_clock ? long_clock_reserve : c / short_clock_reserve_part;
     word share = sat_add(c - reserve, sat_mul(mtg - 1, inc)) / mtg;
-    word cap = sat_mul(2, c - reserve) / 5;
-    return clock_split{std::max(std::min(share, cap), word{10}), cap};
+    word cap = sat_mul(cap_fifths, c - reserve) / 5;
+    return clock_split{std::max(std::min(share, cap), min_share), cap};
 }
 
 // The time the go's depth, infinite or movetime limit fixes, in centiseconds.
@@ -52,7 +67,8 @@ std::optional<word> fixed_time(const uci_state& st) {
 std::optional<word> time_limit_cs(const uci_state& st) {
     if (auto fixed = fixed_time(st)) return fixed;
     if (auto split = split_clock(st))
-        return std::min(std::max(std::min(split->cap, sat_mul(6, split->x)), split->x) / 10, no_time_limit_cs);
+        return std::min(std::max(std::min(split->cap, sat_mul(hard_limit_shares, split->x)), split->x) / 10,
+                        no_time_limit_cs);
     return std::nullopt;
 }
 
