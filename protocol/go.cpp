@@ -5,29 +5,30 @@
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
+#include "protocol/options.h"
 #include "protocol/own_ponder.h"
 #include "protocol/text.h"
 
 namespace dv {
 namespace {
 
-void read_limits(uci_state& st, std::string_view limits) {
-    st.go_depth = 0;
-    st.go_infinite = false;
-    st.go_movetime = 0;
-    st.go_clock = {};
+void read_limits(go_limits& go, std::string_view limits) {
+    go.go_depth = 0;
+    go.go_infinite = false;
+    go.go_movetime = 0;
+    go.go_clock = {};
     struct keyword {
         std::string_view name;
         std::int64_t* field;
     };
     const keyword numbers[] = {
-        {"wtime", &st.go_clock.wtime}, {"btime", &st.go_clock.btime},         {"winc", &st.go_clock.winc},
-        {"binc", &st.go_clock.binc},   {"movestogo", &st.go_clock.movestogo}, {"movetime", &st.go_movetime},
-        {"depth", &st.go_depth}};
+        {"wtime", &go.go_clock.wtime}, {"btime", &go.go_clock.btime},         {"winc", &go.go_clock.winc},
+        {"binc", &go.go_clock.binc},   {"movestogo", &go.go_clock.movestogo}, {"movetime", &go.go_movetime},
+        {"depth", &go.go_depth}};
     auto tokens = split_blanks(limits);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i] == "infinite") {
-            st.go_infinite = true;
+            go.go_infinite = true;
             continue;
         }
         auto k =
@@ -54,55 +55,41 @@ bool no_pawn_on_end_rank(const uci_board& board) {
 // ponder only when UCI allows, as if searched. Meanwhile nothing is thought on.
 void answer_without_search(uci_state& st, bool ponder) {
     set_own_ponder(st, own_ponder::end);
-    if (!st.go_infinite && !ponder) {
+    if (!st.limits.go_infinite && !ponder) {
         gui_send(st, "bestmove 0000");
         return;
     }
     st.held_bestmove = "bestmove 0000";
-    st.held_for_ponder = ponder && !st.go_infinite;  // a pondered infinite go still waits for its stop
+    st.held_for_ponder = ponder && !st.limits.go_infinite;  // a pondered infinite go still waits for its stop
     st.adapter_state = adapter::answer_held;
 }
 
-const char* book_line(int ownbook) { return ownbook != 0 ? "so=100" : "so=-1"; }
-
-// "tm" toggles the console program's thinking on the opponent's time and resets its book margin.
-void sync_options(uci_state& st) {
-    if (st.tm_sent != st.opt_ponder) {
-        engine_send(st, "tm");
-        st.tm_sent = st.opt_ponder;
-        engine_send(st, book_line(st.opt_ownbook));
-        st.ownbook_sent = st.opt_ownbook;
-    } else if (st.opt_ownbook != st.ownbook_sent) {
-        engine_send(st, book_line(st.opt_ownbook));
-        st.ownbook_sent = st.opt_ownbook;
-    }
-}
-
 void start_go(uci_state& st) {
-    st.go_start_us = platform::monotonic_us();
+    st.limits.go_start_us = platform::monotonic_us();
     st.stop_requested = false;
     st.stop_received = false;
-    st.pv_length = 0;
-    st.node_origin = 0;
-    st.last_nodes = 0;
-    st.reported_nodes = 0;
+    st.relay.pv_length = 0;
+    st.poll.node_origin = 0;
+    st.poll.last_nodes = 0;
+    st.poll.reported_nodes = 0;
 }
 
 bool console_game_is_prefix(const uci_state& st) {
-    int count = st.history_count;
-    return count >= 0 && st.setup_fen == st.gui_fen && st.gui_move_count >= count &&
-           std::equal(st.gui_moves.begin(), st.gui_moves.begin() + count, st.engine_history.begin());
+    int count = st.game.history_count;
+    return count >= 0 && st.game.setup_fen == st.position.gui_fen && st.position.gui_move_count >= count &&
+           std::equal(st.position.gui_moves.begin(), st.position.gui_moves.begin() + count,
+                      st.game.engine_history.begin());
 }
 
 // The GUI added one move to the console program's game: send it as the opponent's move.
 bool send_added_move(uci_state& st) {
-    const coord_text& added = st.gui_moves[static_cast<std::size_t>(st.history_count)];
+    const coord_text& added = st.position.gui_moves[static_cast<std::size_t>(st.game.history_count)];
     uci_move move;
-    if (!find_coord_move(st.adapter_board, added, move)) return false;
-    std::string text = console_move_text(st.adapter_board, move);
-    board_make_move(st.adapter_board, move);
-    st.engine_history.push_back(added);
-    st.history_count = st.gui_move_count;
+    if (!find_coord_move(st.game.adapter_board, added, move)) return false;
+    std::string text = console_move_text(st.game.adapter_board, move);
+    board_make_move(st.game.adapter_board, move);
+    st.game.engine_history.push_back(added);
+    st.game.history_count = st.position.gui_move_count;
     st.adapter_state = adapter::searching;
     st.search_from_setup = false;
     engine_send(st, text);
@@ -113,18 +100,19 @@ bool send_added_move(uci_state& st) {
 // full set-up is needed.
 bool follow_gui_game(uci_state& st, int side, bool ponder) {
     bool prefix = console_game_is_prefix(st);
-    bool one_added = prefix && st.gui_move_count == st.history_count + 1;
+    bool one_added = prefix && st.position.gui_move_count == st.game.history_count + 1;
     if (ponder) {
         // The console program's search on its own prediction, which has waited since its bestmove,
         // now thinks; only note the GUI's prediction.
-        st.ponder_move = one_added ? st.gui_moves[static_cast<std::size_t>(st.history_count)] : coord_text();
+        st.ponder_move =
+            one_added ? st.position.gui_moves[static_cast<std::size_t>(st.game.history_count)] : coord_text();
         st.adapter_state = adapter::gui_pondering;
         set_own_ponder(st, own_ponder::think);
         return true;
     }
-    if (side != st.engine_side) return false;
+    if (side != st.game.engine_side) return false;
     if (one_added) return send_added_move(st);
-    if (prefix && st.gui_move_count == st.history_count) {
+    if (prefix && st.position.gui_move_count == st.game.history_count) {
         st.adapter_state = adapter::searching;
         st.search_from_setup = false;
         engine_send(st, "go");
@@ -148,11 +136,11 @@ std::string board_line(const uci_board& board) {
 }
 
 void full_setup(uci_state& st, const uci_board& board) {
-    st.setup_fen = st.gui_fen;
-    st.history_count = st.gui_move_count;
-    st.engine_history = st.gui_moves;
-    st.adapter_board = board;
-    st.engine_side = board.side;
+    st.game.setup_fen = st.position.gui_fen;
+    st.game.history_count = st.position.gui_move_count;
+    st.game.engine_history = st.position.gui_moves;
+    st.game.adapter_board = board;
+    st.game.engine_side = board.side;
     search_set_up(st, board);
 }
 
@@ -160,12 +148,12 @@ void full_setup(uci_state& st, const uci_board& board) {
 
 void search_set_up(uci_state& st, const uci_board& board) {
     // Tournament mode is off during the set-up; "tm" resets the book margin, hence the book line.
-    if (st.tm_sent != 0) engine_send(st, "tm");
+    if (st.options.tm_sent != 0) engine_send(st, "tm");
     engine_send(st, "sb");
     engine_send(st, board_line(board));
-    if (st.tm_sent != 0) {
+    if (st.options.tm_sent != 0) {
         engine_send(st, "tm");
-        engine_send(st, book_line(st.ownbook_sent));
+        engine_send(st, book_line(st.options.ownbook_sent));
     }
     st.adapter_state = adapter::searching;
     st.search_from_setup = true;
@@ -173,17 +161,17 @@ void search_set_up(uci_state& st, const uci_board& board) {
 }
 
 bool rebuild_gui_position(const uci_state& st, uci_board& board) {
-    if (!board_from_fen(board, st.gui_fen)) return false;
-    for (int i = 0; i < st.gui_move_count; ++i) {
+    if (!board_from_fen(board, st.position.gui_fen)) return false;
+    for (int i = 0; i < st.position.gui_move_count; ++i) {
         uci_move move;
-        if (!find_coord_move(board, st.gui_moves[static_cast<std::size_t>(i)], move)) return false;
+        if (!find_coord_move(board, st.position.gui_moves[static_cast<std::size_t>(i)], move)) return false;
         board_make_move(board, move);
     }
     return true;
 }
 
 void uci_go(uci_state& st, std::string_view limits, bool ponder) {
-    read_limits(st, limits);
+    read_limits(st.limits, limits);
     uci_go_with_stored_limits(st, ponder);
 }
 
@@ -198,7 +186,7 @@ void uci_go_with_stored_limits(uci_state& st, bool ponder) {
         answer_without_search(st, ponder);
         return;
     }
-    sync_options(st);
+    send_option_changes(st);
     start_go(st);
     // The lines of this go, if they find the console program on its own prediction, end that search.
     set_own_ponder(st, own_ponder::wait);

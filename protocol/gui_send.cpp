@@ -1,5 +1,6 @@
 #include "protocol/gui_send.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string_view>
@@ -9,13 +10,13 @@
 namespace dv {
 
 void gui_send(uci_state& st, const char* format, ...) {
-    char buffer[4095];
+    char buffer[max_reply_length + 1];  // the reply and the formatting's NUL, whose place the newline takes
     std::va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buffer, 4094, format, args);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (n < 0) return;
-    std::size_t length = n > 4093 ? 4093 : static_cast<std::size_t>(n);
+    std::size_t length = std::min(static_cast<std::size_t>(n), max_reply_length);
     buffer[length++] = '\n';
     std::lock_guard lock(st.output_lock);
     if (st.output_closed) return;

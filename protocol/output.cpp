@@ -63,9 +63,10 @@ private:
 
 void send_bestmove(uci_state& st, const std::string& move) {
     std::string reply = "bestmove " + move;
-    if (st.pv_length >= 2 && st.pv_moves[0] == move && !st.pv_moves[1].empty()) reply += " ponder " + st.pv_moves[1];
+    if (st.relay.pv_length >= 2 && st.relay.pv_moves[0] == move && !st.relay.pv_moves[1].empty())
+        reply += " ponder " + st.relay.pv_moves[1];
     // An infinite search is answered only after the GUI's stop, even when it ended by itself.
-    if (st.go_infinite && !st.stop_received) {
+    if (st.limits.go_infinite && !st.stop_received) {
         st.held_bestmove = reply;
         st.held_for_ponder = false;
         st.adapter_state = adapter::answer_held;
@@ -74,7 +75,7 @@ void send_bestmove(uci_state& st, const std::string& move) {
         st.adapter_state = adapter::idle;
     }
     st.stop_requested = false;
-    st.pv_length = 0;
+    st.relay.pv_length = 0;
     st.search_ended.notify_all();
 }
 
@@ -102,7 +103,7 @@ bool read_score(std::string_view token, double& v) {
 // The moves of a variation as coordinate moves, read on the console program's position.
 std::vector<std::string> read_variation(const uci_state& st, std::string_view moves, bool& readable) {
     std::vector<std::string> pv;
-    uci_board board = st.adapter_board;
+    uci_board board = st.game.adapter_board;
     readable = true;
     if (st.adapter_state == adapter::gui_pondering) {
         uci_move ponder;
@@ -151,7 +152,7 @@ std::optional<progress_head> read_progress_head(std::string_view line) {
 // and the variation need not be readable.
 void apply_depth_limit(uci_state& st, std::string_view line) {
     auto head = read_progress_head(line);
-    if (head && head->marker == "->" && st.go_depth != 0 && std::stoll(head->depth) >= st.go_depth &&
+    if (head && head->marker == "->" && st.limits.go_depth != 0 && std::stoll(head->depth) >= st.limits.go_depth &&
         st.adapter_state == adapter::searching)
         st.stop_requested = true;
 }
@@ -169,23 +170,23 @@ void convert_progress_line(uci_state& st, std::string_view line) {
     for (const std::string& m : pv) variation += ' ' + m;
     std::string score = score_text(v);
     std::int64_t now = platform::monotonic_us();
-    long long time_ms = (now - st.go_start_us) / 1000;
+    long long time_ms = (now - st.limits.go_start_us) / 1000;
     if (time_ms < 2) time_ms = 1;
-    std::int64_t since_origin = now - st.node_origin > 0 ? now - st.node_origin : 1;
-    long long nps = st.node_origin != 0 ? st.reported_nodes * 1'000'000 / since_origin : 0;
+    std::int64_t since_origin = now - st.poll.node_origin > 0 ? now - st.poll.node_origin : 1;
+    long long nps = st.poll.node_origin != 0 ? st.poll.reported_nodes * 1'000'000 / since_origin : 0;
     std::string key = depth + ' ' + score + variation;
-    if (key != st.last_info_key) {
-        st.last_info_key = key;
+    if (key != st.relay.last_info_key) {
+        st.relay.last_info_key = key;
         gui_send(st, "info depth %s score %s time %lld nodes %lld nps %lld pv%s", depth.c_str(), score.c_str(), time_ms,
-                 static_cast<long long>(st.reported_nodes), nps, variation.c_str());
+                 static_cast<long long>(st.poll.reported_nodes), nps, variation.c_str());
     }
-    std::copy(pv.begin(), pv.end(), st.pv_moves.begin());
-    st.pv_length = static_cast<int>(pv.size());
+    std::copy(pv.begin(), pv.end(), st.relay.pv_moves.begin());
+    st.relay.pv_length = static_cast<int>(pv.size());
 }
 
 // The console program ignores every move once its game is over; only a set-up starts it again,
 // so the next go must send one.
-void game_over(uci_state& st) { st.history_count = -1; }
+void game_over(uci_state& st) { st.game.history_count = -1; }
 
 void move_announced(uci_state& st, std::string_view line) {
     cursor c(line, line.find("my move") + 7);
@@ -198,32 +199,32 @@ void move_announced(uci_state& st, std::string_view line) {
     std::string text(c.token(15));
     std::string played = "0000";
     uci_move move;
-    if (parse_san(st.adapter_board, text, move)) {
+    if (parse_san(st.game.adapter_board, text, move)) {
         played = coord_move(move);
-        board_make_move(st.adapter_board, move);
-        if (st.history_count >= 0) {
-            st.engine_history.push_back(played);
-            ++st.history_count;
+        board_make_move(st.game.adapter_board, move);
+        if (st.game.history_count >= 0) {
+            st.game.engine_history.push_back(played);
+            ++st.game.history_count;
         }
     } else {
         gui_send(st, "info string coup du programme non compris : %s", text.c_str());
-        st.history_count = -1;
+        st.game.history_count = -1;
     }
     if (text.ends_with("++")) game_over(st);  // its own mate ends its game
     st.console_at = console_turn::own_move;
-    st.node_origin = 0;
-    st.last_nodes = 0;
+    st.poll.node_origin = 0;
+    st.poll.last_nodes = 0;
     if (st.adapter_state == adapter::searching) send_bestmove(st, played);
     // Its search on the predicted reply, which follows, waits for a go ponder.
-    set_own_ponder(st, st.opt_ponder != 0 ? own_ponder::wait : own_ponder::end);
+    set_own_ponder(st, st.options.opt_ponder != 0 ? own_ponder::wait : own_ponder::end);
 }
 
 // The console program could not read the move it was sent.
 void move_refused(uci_state& st, std::string_view line) {
     std::string text(line.substr(first_non_blank(line)));
     gui_send(st, "info string programme : %s", text.c_str());
-    st.history_count = -1;  // the next go sends a full set-up
-    if (st.adapter_state == adapter::searching) send_bestmove(st, first_legal_move(st.adapter_board));
+    st.game.history_count = -1;  // the next go sends a full set-up
+    if (st.adapter_state == adapter::searching) send_bestmove(st, first_legal_move(st.game.adapter_board));
 }
 
 // The console program has ended its game. While a go waits for it, it has ended the game instead
@@ -235,7 +236,7 @@ void game_ended(uci_state& st) {
     console_turn at = std::exchange(st.console_at, console_turn::game_end);
     if (at == console_turn::game_end) return;  // a further line of the same end
     if (st.adapter_state != adapter::searching) return game_over(st);
-    if (!st.search_from_setup) return search_set_up(st, st.adapter_board);
+    if (!st.search_from_setup) return search_set_up(st, st.game.adapter_board);
     if (at == console_turn::own_move) return;
     game_over(st);
     send_bestmove(st, "0000");
@@ -250,27 +251,27 @@ bool contains_any(std::string_view line, std::initializer_list<std::string_view>
 void classify(uci_state& st, std::string_view line) {
     std::size_t f = first_non_blank(line);
     bool digit_first = f < line.size() && is_digit(line[f]);
-    if (st.info_pending && !line.empty() && !digit_first && f >= continuation_column) {
-        if (st.pending_info.size() + line.size() <= max_pending_with_continuation) {
-            st.pending_info += ' ';
-            st.pending_info += line.substr(f);
+    if (st.relay.info_pending && !line.empty() && !digit_first && f >= continuation_column) {
+        if (st.relay.pending_info.size() + line.size() <= max_pending_with_continuation) {
+            st.relay.pending_info += ' ';
+            st.relay.pending_info += line.substr(f);
         }
         return;
     }
-    if (st.info_pending) {
-        st.info_pending = false;
+    if (st.relay.info_pending) {
+        st.relay.info_pending = false;
         if (st.adapter_state == adapter::searching ||
-            (st.adapter_state == adapter::gui_pondering && st.pondering_visible))
-            convert_progress_line(st, st.pending_info);
+            (st.adapter_state == adapter::gui_pondering && st.poll.pondering_visible))
+            convert_progress_line(st, st.relay.pending_info);
     }
     if (digit_first && f >= 12 && f <= 20) {
         cursor c(line, f);
         c.skip_digits();
         char after = c.rest().empty() ? '\0' : c.rest().front();
         if (after == ' ' || after == 'a' || after == '-') {
-            st.pending_info = line.substr(0, max_pending);
-            st.info_pending = true;
-            apply_depth_limit(st, st.pending_info);
+            st.relay.pending_info = line.substr(0, max_pending);
+            st.relay.info_pending = true;
+            apply_depth_limit(st, st.relay.pending_info);
         }
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -13,6 +12,7 @@
 #include "protocol/go.h"
 #include "protocol/gui_lines.h"
 #include "protocol/gui_send.h"
+#include "protocol/options.h"
 #include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
 #include "protocol/text.h"
@@ -28,34 +28,8 @@ constexpr std::size_t max_gui_move = 5;
 void send_identification(uci_state& st) {
     gui_send(st, "id name Dorn Vimbo R-VW Marrowfen QX UCI");
     gui_send(st, "id author the Dorn Vimbo developers");
-    gui_send(st, "option name Ponder type check default false");
-    gui_send(st, "option name OwnBook type check default true");
-    gui_send(st, "option name Vitesse type combo default x1 var x1 var x2 var x5 var x10 var maxi");
+    for (const uci_option& option : option_table()) gui_send(st, "%s", option_line(option).c_str());
     gui_send(st, "uciok");
-}
-
-// The rate factor a Vitesse value names, 0 for no limit; nothing for a value that names none
-// (no number, or x0), which leaves the rate in force instead of lifting the limit.
-std::optional<int> vitesse_value(std::string_view value) {
-    if (equal_ignoring_case(value, "maxi") || equal_ignoring_case(value, "max")) return 0;
-    if (value.starts_with('x')) value.remove_prefix(1);
-    std::int64_t n = leading_number(value);
-    if (n == 0) return std::nullopt;
-    if (n < 0) return 1;
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
-}
-
-// A new rate holds from the next poll on, which anchors it afresh: the nodes a search counted at
-// the old rate owe the new one no time (a search without limit would otherwise sleep for all of it).
-void set_vitesse(uci_state& st, int vitesse) {
-    if (vitesse != st.opt_vitesse) st.node_origin = 0;
-    st.opt_vitesse = vitesse;
-}
-
-// The console program hears of the option at the next go; its thinking on the opponent's time ends now.
-void set_ponder(uci_state& st, int ponder) {
-    st.opt_ponder = ponder;
-    if (ponder == 0) set_own_ponder(st, own_ponder::end);
 }
 
 // The option's name runs from "name" to "value", its value from there to the end of the line.
@@ -67,34 +41,28 @@ void set_option(uci_state& st, words args) {
     std::string name = join_words({name_at + 1, value_at});
     std::string value = join_words({value_at + 1, args.end()});
     std::lock_guard lock(st.state_lock);
-    if (equal_ignoring_case(name, "Ponder")) {
-        set_ponder(st, equal_ignoring_case(value, "true") ? 1 : 0);
-    } else if (equal_ignoring_case(name, "OwnBook")) {
-        st.opt_ownbook = equal_ignoring_case(value, "true") ? 1 : 0;
-    } else if (equal_ignoring_case(name, "Vitesse")) {
-        if (auto vitesse = vitesse_value(value)) set_vitesse(st, *vitesse);
-    }
+    if (const uci_option* option = find_option(name)) option->set(st, value);
 }
 
 // `rest` is the text after the word "position". The caller holds state_lock.
-void read_position(uci_state& st, std::string_view rest) {
+void read_position(gui_position& gui, std::string_view rest) {
     const std::vector<std::string_view> all = split_words(rest);
     auto at = all.begin();
     if (at != all.end() && *at == "startpos") {
-        st.gui_fen = start_fen;
+        gui.gui_fen = start_fen;
         ++at;
     } else if (at != all.end() && *at == "fen") {
         auto fen_end = std::find(at + 1, all.end(), "moves");
-        st.gui_fen = join_words({at + 1, fen_end}).substr(0, max_fen);
+        gui.gui_fen = join_words({at + 1, fen_end}).substr(0, max_fen);
         uci_board board;
-        if (board_from_fen(board, st.gui_fen)) st.gui_fen = board_to_fen(board);
+        if (board_from_fen(board, gui.gui_fen)) gui.gui_fen = board_to_fen(board);
         at = fen_end;
     }
     auto moves_at = std::find(at, all.end(), "moves");
     if (moves_at != all.end()) ++moves_at;
-    st.gui_moves.assign(moves_at, all.end());
-    for (coord_text& move : st.gui_moves) move.resize(std::min(move.size(), max_gui_move));
-    st.gui_move_count = static_cast<int>(st.gui_moves.size());
+    gui.gui_moves.assign(moves_at, all.end());
+    for (coord_text& move : gui.gui_moves) move.resize(std::min(move.size(), max_gui_move));
+    gui.gui_move_count = static_cast<int>(gui.gui_moves.size());
 }
 
 void send_held_answer(uci_state& st) {
@@ -107,33 +75,33 @@ void send_held_answer(uci_state& st) {
 // UCI has it: a position command that arrives while the GUI ponders is kept for the next go.
 void store_position(uci_state& st, std::string_view rest) {
     std::lock_guard lock(st.state_lock);
-    if (st.adapter_state == adapter::gui_pondering) st.held_position = std::string(rest);
-    else read_position(st, rest);
+    if (st.adapter_state == adapter::gui_pondering) st.position.held_position = std::string(rest);
+    else read_position(st.position, rest);
 }
 
 // The GUI's pondering has ended: a position it sent meanwhile now stands.
 void take_held_position(uci_state& st) {
-    if (!st.held_position) return;
-    std::string rest = std::move(*st.held_position);
-    st.held_position.reset();
-    read_position(st, rest);
+    if (!st.position.held_position) return;
+    std::string rest = std::move(*st.position.held_position);
+    st.position.held_position.reset();
+    read_position(st.position, rest);
 }
 
 // The pondered go becomes an ordinary search in its own position, under its own limits.
 void confirm_pondered_go(uci_state& st) {
-    st.go_start_us = platform::monotonic_us();
+    st.limits.go_start_us = platform::monotonic_us();
     // A console program whose game ended meanwhile ignores moves: its game is set up afresh.
-    if (st.ponder_move.empty() || st.history_count < 0) {
+    if (st.ponder_move.empty() || st.game.history_count < 0) {
         st.adapter_state = adapter::idle;
         uci_go_with_stored_limits(st, false);  // the GUI's clocks rule from here on
         return;
     }
     uci_move move;
-    if (!find_coord_move(st.adapter_board, st.ponder_move, move)) return;
-    std::string text = console_move_text(st.adapter_board, move);
-    board_make_move(st.adapter_board, move);
-    st.engine_history.push_back(st.ponder_move);
-    ++st.history_count;
+    if (!find_coord_move(st.game.adapter_board, st.ponder_move, move)) return;
+    std::string text = console_move_text(st.game.adapter_board, move);
+    board_make_move(st.game.adapter_board, move);
+    st.game.engine_history.push_back(st.ponder_move);
+    ++st.game.history_count;
     st.adapter_state = adapter::searching;
     st.search_from_setup = false;
     // The pondering console program meets the line at its next poll and reads it as the opponent's move.
@@ -151,10 +119,10 @@ void ponderhit(uci_state& st) {
 // The answer to a stop while the GUI ponders, given without the console program.
 std::string pondering_answer(const uci_state& st) {
     uci_move move;
-    if (!st.ponder_move.empty() && find_coord_move(st.adapter_board, st.ponder_move, move)) {
-        uci_board after = st.adapter_board;
+    if (!st.ponder_move.empty() && find_coord_move(st.game.adapter_board, st.ponder_move, move)) {
+        uci_board after = st.game.adapter_board;
         board_make_move(after, move);
-        return st.pv_length > 0 ? st.pv_moves[0] : first_legal_move(after);
+        return st.relay.pv_length > 0 ? st.relay.pv_moves[0] : first_legal_move(after);
     }
     uci_board gui;
     return rebuild_gui_position(st, gui) ? first_legal_move(gui) : "0000";
@@ -177,7 +145,7 @@ void stop_go(uci_state& st) {
             st.adapter_state = adapter::idle;
             st.ponder_move.clear();
             gui_send(st, "bestmove %s", answer.c_str());
-            st.pv_length = 0;
+            st.relay.pv_length = 0;
             take_held_position(st);
             break;
         }
@@ -201,9 +169,9 @@ void answer_earlier_go(uci_state& st, std::unique_lock<std::mutex>& lock) {
     if (st.adapter_state == adapter::searching) {
         stop_go(st);
         if (!st.search_ended.wait_for(lock, stop_answer_wait, [&] { return st.adapter_state != adapter::searching; })) {
-            std::string answer = first_legal_move(st.adapter_board);
+            std::string answer = first_legal_move(st.game.adapter_board);
             st.adapter_state = adapter::idle;
-            st.history_count = -1;
+            st.game.history_count = -1;
             gui_send(st, "bestmove %s", answer.c_str());
         }
     }
@@ -232,7 +200,7 @@ void handle_gui_line(uci_state& st, std::string_view line) {
         set_option(st, split_words(rest));
     } else if (command == "ucinewgame" && alone) {
         std::lock_guard lock(st.state_lock);
-        st.history_count = -1;
+        st.game.history_count = -1;
         set_own_ponder(st, own_ponder::end);
     } else if (command == "position") {
         store_position(st, rest);

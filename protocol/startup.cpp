@@ -76,7 +76,7 @@ int uci_main() {
         engine_send(st, "dv");
         engine_send(st, "no");
         engine_send(st, "no");
-        st.engine_side = 1;
+        st.game.engine_side = 1;
     }
     if (!start_thread(st, [&st] { uci_input_thread(st, gui_input_fd); })) return 1;
     runmain();

@@ -16,6 +16,7 @@
 #include "protocol/board.h"
 #include "protocol/journal.h"
 #include "protocol/line_queue.h"
+#include "protocol/options.h"
 
 namespace dv {
 
@@ -49,6 +50,54 @@ struct go_clock_words {
 
 inline constexpr int max_pv_moves = 60;
 
+// The poll's count of the search's nodes, which the speed limit and the info lines read.
+struct poll_counts {
+    std::int64_t last_nodes = 0;
+    std::int64_t node_origin = 0;  // microseconds, 0 = unset
+    std::int64_t reported_nodes = 0;
+    bool pondering_visible = false;  // the console program thinks on its own, unconfirmed prediction
+};
+
+// The limits of the last go, which the time hooks read; a ponderhit keeps those of its go ponder.
+struct go_limits {
+    bool go_infinite = false;
+    std::int64_t go_depth = 0;
+    std::int64_t go_movetime = 0;  // milliseconds
+    go_clock_words go_clock;
+    std::int64_t go_start_us = 0;  // of the last go or ponderhit
+};
+
+// The console program's progress lines on their way to the GUI's info lines: the line still open
+// for continuation lines, the last line sent and the variation it carried.
+struct info_relay {
+    bool info_pending = false;
+    std::string pending_info;
+    std::string last_info_key;
+    int pv_length = 0;
+    std::array<coord_text, max_pv_moves> pv_moves;
+};
+
+// The console program's game as the layer knows it: the position of the last full set-up
+// (setup_fen), the moves since (history_count of them, -1 = unknown) and the position after them.
+// While the game is known, engine_history holds exactly its history_count moves.
+struct console_game {
+    uci_board adapter_board;
+    std::vector<coord_text> engine_history;
+    int history_count = -1;
+    int engine_side = 1;  // the colour the console program plays: 0 white, 1 black
+    std::string setup_fen;
+};
+
+// The position of the GUI's last position command.
+struct gui_position {
+    std::string gui_fen;
+    int gui_move_count = 0;  // the size of gui_moves
+    std::vector<coord_text> gui_moves;
+    // A position command that came while the GUI pondered (the text after "position"): it belongs
+    // to the next go, while a ponderhit or stop still answers the pondered go's position.
+    std::optional<std::string> held_position;
+};
+
 struct uci_state {
     // Fixed at start-up, before any thread starts; read without the lock afterwards.
     std::int64_t start_time_us = 0;
@@ -69,59 +118,30 @@ struct uci_state {
     // Guarded by output_lock, and set with both locks held: once set, no reply reaches the GUI.
     bool output_closed = false;
 
-    // Everything below is guarded by state_lock.
+    // Everything below is guarded by state_lock; the groups are the parts that change together.
+    // One lock guards them all: a command's handling reads and writes several groups at once (a go
+    // writes the limits, the console's game and the answer state that the poll reads together), and
+    // each thread must see it whole.
     line_queue engine_queue;
+    poll_counts poll;
+    go_limits limits;
 
-    std::int64_t last_nodes = 0;
-    std::int64_t node_origin = 0;  // microseconds, 0 = unset
-    std::int64_t reported_nodes = 0;
-    bool pondering_visible = false;  // the console program thinks on its own, unconfirmed prediction
-    bool stop_requested = false;
-    bool stop_received = false;  // the GUI's stop for the current go
-
-    bool go_infinite = false;
-    std::int64_t go_depth = 0;
-    std::int64_t go_movetime = 0;
-    go_clock_words go_clock;
-    std::int64_t go_start_us = 0;  // of the last go or ponderhit
-
+    // The answer of the current go.
     adapter adapter_state = adapter::idle;
+    bool stop_requested = false;
+    bool stop_received = false;      // the GUI's stop for the current go
     std::string held_bestmove;       // the whole reply, while answer_held
     bool held_for_ponder = false;    // the held reply answers a go ponder without infinite: a
                                      // ponderhit sends it too
     bool search_from_setup = false;  // the running search's game was set up afresh for it
+    coord_text ponder_move;          // the GUI's predicted move while it ponders; empty for none
     console_turn console_at = console_turn::waiting;
-
-    bool info_pending = false;
-    std::string pending_info;
-    std::string last_info_key;
-    int pv_length = 0;
-    std::array<coord_text, max_pv_moves> pv_moves;
-
-    // The console program's game as the layer knows it: the position of the last full set-up
-    // (setup_fen), the moves since (history_count of them, -1 = unknown) and the position after them.
-    // While the game is known, engine_history holds exactly its history_count moves.
-    uci_board adapter_board;
-    std::vector<coord_text> engine_history;
-    int history_count = -1;
-    int engine_side = 1;  // the colour the console program plays: 0 white, 1 black
-    std::string setup_fen;
-
-    // The position of the GUI's last position command.
-    std::string gui_fen;
-    int gui_move_count = 0;  // the size of gui_moves
-    std::vector<coord_text> gui_moves;
-    // A position command that came while the GUI pondered (the text after "position"): it belongs
-    // to the next go, while a ponderhit or stop still answers the pondered go's position.
-    std::optional<std::string> held_position;
-
-    int opt_ponder = 0;
-    int opt_ownbook = 1;
-    int opt_vitesse = 1;  // n x 200,000 nodes per second; 0 = no limit
-    int tm_sent = 0;      // what the console program was last told of Ponder and OwnBook
-    int ownbook_sent = 1;
-    coord_text ponder_move;
     own_ponder console_ponder = own_ponder::end;
+
+    info_relay relay;
+    console_game game;
+    gui_position position;
+    option_values options;
 };
 
 // The process's one state. It is never destroyed: the protocol threads may still run while the

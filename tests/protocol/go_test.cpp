@@ -15,8 +15,8 @@ class Go : public uci_fixture {};
 TEST_F(Go, FirstGoMakesAFullSetUp) {
     EXPECT_EQ(go("position startpos"), (lines{"sb", start_line, "go"}));
     EXPECT_EQ(st.adapter_state, adapter::searching);
-    EXPECT_EQ(st.engine_side, 0);
-    EXPECT_EQ(st.history_count, 0);
+    EXPECT_EQ(st.game.engine_side, 0);
+    EXPECT_EQ(st.game.history_count, 0);
     lines journal = journal_lines();
     lines queued(journal.end() - 3, journal.end());
     EXPECT_EQ(queued, (lines{">dv sb", ">dv " + start_line, ">dv go"}));
@@ -32,6 +32,27 @@ TEST_F(Go, OwnBookChangeAloneSendsTheBookLine) {
     EXPECT_EQ(go("position startpos"), (lines{"so=-1", "sb", start_line, "go"}));
     gui("setoption name OwnBook value false");
     EXPECT_EQ(go("position startpos"), lines{"go"});
+}
+
+// Each go tells the console program what changed since the last one: "tm" toggles its thinking on
+// the opponent's time and resets its book margin, so the book line follows it; Vitesse is not sent.
+TEST_F(Go, OptionChangesReachTheConsoleProgramAtTheNextGo) {
+    struct {
+        std::vector<const char*> settings;  // name and value of each setoption before the go
+        lines queued;
+    } steps[] = {
+        {{"Ponder value true", "OwnBook value false"}, {"tm", "so=-1", "go"}},
+        {{"Ponder value false", "Ponder value true"}, {"go"}},
+        {{"OwnBook value true"}, {"so=100", "go"}},
+        {{"Ponder value false"}, {"tm", "so=100", "go"}},
+        {{"Vitesse value x2", "OwnBook value false", "OwnBook value true"}, {"go"}},
+        {{"OwnBook value false", "Ponder value true"}, {"tm", "so=-1", "go"}},
+    };
+    go("position startpos");
+    for (const auto& step : steps) {
+        for (const char* setting : step.settings) gui(std::string("setoption name ") + setting);
+        EXPECT_EQ(go("position startpos"), step.queued) << step.settings.front();
+    }
 }
 
 TEST_F(Go, SameGameAgainQueuesGo) {
@@ -50,7 +71,7 @@ TEST_F(Go, TheGuisReplyReachesTheConsoleProgramAsOneMove) {
     engine(" my move    1. e4");
     EXPECT_EQ(gui_lines(), lines{"bestmove e2e4"});
     EXPECT_EQ(go("position startpos moves e2e4 e7e5"), lines{"e7e5"});
-    EXPECT_EQ(st.history_count, 2);
+    EXPECT_EQ(st.game.history_count, 2);
     EXPECT_EQ(st.adapter_state, adapter::searching);
 }
 
@@ -59,8 +80,8 @@ TEST_F(Go, AnotherGameMakesAFullSetUp) {
     engine(" my move    1. e4");
     lines queued = go("position startpos moves d2d4 d7d5");
     EXPECT_EQ(queued, (lines{"sb", "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR/ w KQkq d5", "go"}));
-    EXPECT_EQ(st.history_count, 2);
-    EXPECT_EQ(st.engine_history[1], "d7d5");
+    EXPECT_EQ(st.game.history_count, 2);
+    EXPECT_EQ(st.game.engine_history[1], "d7d5");
 }
 
 TEST_F(Go, ConsoleMoveTextsOfReplies) {
@@ -145,12 +166,12 @@ TEST_F(Go, MoveListsOfAnyLengthAreFollowedToTheirEnd) {
         EXPECT_EQ(go(long_game(plies)),
                   (lines{"sb", "rnbqkbnr/pppp1ppp/8/4p3/3PP3/8/PPP2PPP/RNBQKBNR/ b KQkq d4", "go"}))
             << plies;
-        EXPECT_EQ(st.history_count, plies);
+        EXPECT_EQ(st.game.history_count, plies);
         // The console program's game goes on from there one move at a time.
         engine(" my move  " + std::to_string(plies / 2 + 1) + ". ... exd4");
         EXPECT_EQ(gui_lines(), lines{"bestmove e5d4"});
         EXPECT_EQ(go(long_game(plies) + " e5d4 d1d4"), lines{"d1d4"}) << plies;
-        EXPECT_EQ(st.history_count, plies + 2);
+        EXPECT_EQ(st.game.history_count, plies + 2);
         st.adapter_state = adapter::idle;
     }
 }
@@ -196,24 +217,24 @@ TEST_F(Go, AnInfiniteOrPonderGoWithNothingToSearchIsAnsweredOnlyWhenUciAllows) {
 
 TEST_F(Go, LimitsAreRead) {
     st.stop_requested = true;
-    st.reported_nodes = 50;
+    st.poll.reported_nodes = 50;
     go("position startpos", "go wtime 60000 btime 1000 winc 5 binc 7 movestogo 3 nodes 9 searchmoves e2e4 depth");
-    EXPECT_EQ(st.go_clock.wtime, 60000);
-    EXPECT_EQ(st.go_clock.btime, 1000);
-    EXPECT_EQ(st.go_clock.winc, 5);
-    EXPECT_EQ(st.go_clock.binc, 7);
-    EXPECT_EQ(st.go_clock.movestogo, 3);
-    EXPECT_EQ(st.go_depth, 0);  // a keyword without a value is ignored
-    EXPECT_FALSE(st.go_infinite);
+    EXPECT_EQ(st.limits.go_clock.wtime, 60000);
+    EXPECT_EQ(st.limits.go_clock.btime, 1000);
+    EXPECT_EQ(st.limits.go_clock.winc, 5);
+    EXPECT_EQ(st.limits.go_clock.binc, 7);
+    EXPECT_EQ(st.limits.go_clock.movestogo, 3);
+    EXPECT_EQ(st.limits.go_depth, 0);  // a keyword without a value is ignored
+    EXPECT_FALSE(st.limits.go_infinite);
     EXPECT_FALSE(st.stop_requested);
-    EXPECT_EQ(st.reported_nodes, 0);
+    EXPECT_EQ(st.poll.reported_nodes, 0);
     go("position startpos", "go infinite movetime 1500 depth x");
-    EXPECT_TRUE(st.go_infinite);
-    EXPECT_EQ(st.go_movetime, 1500);
-    EXPECT_EQ(st.go_depth, 0);
-    EXPECT_EQ(st.go_clock.wtime, 0);
+    EXPECT_TRUE(st.limits.go_infinite);
+    EXPECT_EQ(st.limits.go_movetime, 1500);
+    EXPECT_EQ(st.limits.go_depth, 0);
+    EXPECT_EQ(st.limits.go_clock.wtime, 0);
     go("position startpos", "go depth 4");
-    EXPECT_EQ(st.go_depth, 4);
+    EXPECT_EQ(st.limits.go_depth, 4);
 }
 
 }  // namespace

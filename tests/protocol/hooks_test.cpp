@@ -25,14 +25,8 @@ protected:
     Hooks() {
         std::lock_guard lock(ucistate.state_lock);
         while (!ucistate.engine_queue.empty()) ucistate.engine_queue.pop();
-        ucistate.node_origin = 0;
-        ucistate.last_nodes = 0;
-        ucistate.reported_nodes = 0;
-        ucistate.pondering_visible = false;
-        ucistate.go_clock = {};
-        ucistate.go_movetime = 0;
-        ucistate.go_depth = 0;
-        ucistate.go_infinite = false;
+        ucistate.poll = {};
+        ucistate.limits = {};
         ucistate.console_ponder = own_ponder::end;
     }
 };
@@ -75,11 +69,11 @@ struct time_case {
 
 void set_go(const time_case& c) {
     std::lock_guard lock(ucistate.state_lock);
-    ucistate.go_clock = {c.wtime, c.btime, c.winc, c.binc, c.movestogo};
-    ucistate.go_movetime = c.movetime;
-    ucistate.go_depth = c.depth;
-    ucistate.go_infinite = c.infinite;
-    ucistate.engine_side = c.engine_side;
+    ucistate.limits.go_clock = {c.wtime, c.btime, c.winc, c.binc, c.movestogo};
+    ucistate.limits.go_movetime = c.movetime;
+    ucistate.limits.go_depth = c.depth;
+    ucistate.limits.go_infinite = c.infinite;
+    ucistate.game.engine_side = c.engine_side;
 }
 
 constexpr std::int64_t big = 9'000'000'000'000'000'000;
@@ -122,7 +116,7 @@ TEST_F(Hooks, TimeTargetAndLimit) {
 TEST_F(Hooks, GoLimitsReachTheTimeHooks) {
     {
         std::lock_guard lock(ucistate.state_lock);
-        ucistate.gui_fen = start_fen;
+        ucistate.position.gui_fen = start_fen;
         uci_go(ucistate, " wtime 60000 btime 1000", false);  // the console program plays white
     }
     word target = 0, limit = 0;
@@ -136,7 +130,7 @@ void set_poll_state(adapter state, bool stop, int vitesse) {
     std::lock_guard lock(ucistate.state_lock);
     ucistate.adapter_state = state;
     ucistate.stop_requested = stop;
-    ucistate.opt_vitesse = vitesse;
+    ucistate.options.opt_vitesse = vitesse;
 }
 
 word poll(word nodes, word pondering, word ponderhit) { return engine_poll(nodes, pondering, ponderhit); }
@@ -163,11 +157,11 @@ TEST_F(Hooks, PollWhilePonderingReportsWaitingLines) {
     set_poll_state(adapter::searching, true, 0);
     let_console_ponder();
     EXPECT_EQ(poll(512, 1, 0), 0) << "never 2 while pondering on the own prediction";
-    EXPECT_TRUE(ucistate.pondering_visible);
+    EXPECT_TRUE(ucistate.poll.pondering_visible);
     queue("e7e5");
     EXPECT_EQ(poll(1024, 1, 0), 1);
     EXPECT_EQ(poll(1536, 0, 0), 2);
-    EXPECT_FALSE(ucistate.pondering_visible);
+    EXPECT_FALSE(ucistate.poll.pondering_visible);
 }
 
 TEST_F(Hooks, PollAnchorsTheSpeedLimit) {
@@ -175,18 +169,18 @@ TEST_F(Hooks, PollAnchorsTheSpeedLimit) {
     std::int64_t before = platform::monotonic_us();
     poll(100'000, 0, 0);  // half a second's worth at 200,000 nodes per second
     std::int64_t after = platform::monotonic_us();
-    EXPECT_GE(ucistate.node_origin, before - 500'000);
-    EXPECT_LE(ucistate.node_origin, after - 500'000);
-    EXPECT_EQ(ucistate.reported_nodes, 100'000);
+    EXPECT_GE(ucistate.poll.node_origin, before - 500'000);
+    EXPECT_LE(ucistate.poll.node_origin, after - 500'000);
+    EXPECT_EQ(ucistate.poll.reported_nodes, 100'000);
 
-    std::int64_t origin = ucistate.node_origin;
+    std::int64_t origin = ucistate.poll.node_origin;
     poll(100'512, 0, 0);
-    EXPECT_EQ(ucistate.node_origin, origin) << "the origin holds while the count grows";
+    EXPECT_EQ(ucistate.poll.node_origin, origin) << "the origin holds while the count grows";
     set_poll_state(adapter::searching, false, 0);
     before = platform::monotonic_us();
     poll(512, 0, 0);  // a new search counts from zero again
-    EXPECT_GE(ucistate.node_origin, before);
-    EXPECT_EQ(ucistate.last_nodes, 512);
+    EXPECT_GE(ucistate.poll.node_origin, before);
+    EXPECT_EQ(ucistate.poll.last_nodes, 512);
 }
 
 // A search that ran without a limit owes a new rate nothing: the poll after the change must not
@@ -201,7 +195,7 @@ TEST_F(Hooks, ANewVitesseCountsFromTheNextPoll) {
     poll(8'000'512, 1, 0);
     EXPECT_LT(platform::monotonic_us() - before, 1'000'000);
     handle_gui_line(ucistate, "setoption name Vitesse value x1");
-    EXPECT_NE(ucistate.node_origin, 0) << "the same rate keeps its origin";
+    EXPECT_NE(ucistate.poll.node_origin, 0) << "the same rate keeps its origin";
 }
 
 // The console program has announced its move for a go with Ponder on, and the layer has sent the
@@ -221,7 +215,7 @@ protected:
         {
             std::lock_guard lock(ucistate.state_lock);
             ucistate.adapter_state = adapter::idle;  // no earlier search to wait for
-            ucistate.opt_vitesse = 1;
+            ucistate.options.opt_vitesse = 1;
         }
         for (const char* line : {"setoption name Ponder value true", "ucinewgame", "position startpos", "go depth 2"})
             handle_gui_line(ucistate, line);
@@ -265,7 +259,7 @@ TEST_F(HooksAfterABestmove, ThePonderingSearchWaitsForAGoPonder) {
     gui("go ponder wtime 1000 btime 1000");
     search.join();
     EXPECT_EQ(answer, 0);
-    EXPECT_GE(ucistate.node_origin, before - 2'560) << "512 nodes on the schedule of x1, from the end of the wait";
+    EXPECT_GE(ucistate.poll.node_origin, before - 2'560) << "512 nodes on the schedule of x1, from the end of the wait";
     EXPECT_EQ(pondering_poll(), 0) << "it goes on while the GUI ponders";
 }
 
@@ -300,8 +294,8 @@ TEST_F(HooksAfterABestmove, TheMoveOfAGoIsNotAPonderHit) {
 
 void set_movetime_go(std::int64_t movetime, std::int64_t started_us_ago) {
     std::lock_guard lock(ucistate.state_lock);
-    ucistate.go_movetime = movetime;
-    ucistate.go_start_us = platform::monotonic_us() - started_us_ago;
+    ucistate.limits.go_movetime = movetime;
+    ucistate.limits.go_start_us = platform::monotonic_us() - started_us_ago;
 }
 
 TEST_F(Hooks, PollStopsTheSearchAtTheHardLimit) {

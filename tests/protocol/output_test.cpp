@@ -27,14 +27,14 @@ protected:
 };
 
 TEST_F(Output, ProgressLineBecomesAnInfoLine) {
-    st.reported_nodes = 4321;
+    st.poll.reported_nodes = 4321;
     std::string info = info_for(progress_line(5, "  ", 0.25, "e4 e5"));
     EXPECT_TRUE(
         std::regex_match(info, std::regex("info depth 5 score cp 25 time \\d+ nodes 4321 nps \\d+ pv e2e4 e7e5")))
         << info;
     EXPECT_EQ(info_for(progress_line(5, "  ", 0.25, "e4 e5")), "") << "the same line is not sent twice";
-    EXPECT_EQ(st.pv_length, 2);
-    EXPECT_EQ(st.pv_moves[1], "e7e5");
+    EXPECT_EQ(st.relay.pv_length, 2);
+    EXPECT_EQ(st.relay.pv_moves[1], "e7e5");
 }
 
 TEST_F(Output, ScoreConversions) {
@@ -131,8 +131,8 @@ TEST_F(Output, BestmoveCarriesThePonderMoveOfTheVariation) {
     engine(" my move    1. e4");
     EXPECT_EQ(gui_lines(), lines{"bestmove e2e4 ponder e7e5"});
     EXPECT_EQ(st.adapter_state, adapter::idle);
-    EXPECT_EQ(st.history_count, 1);
-    EXPECT_EQ(st.engine_history[0], "e2e4");
+    EXPECT_EQ(st.game.history_count, 1);
+    EXPECT_EQ(st.game.engine_history[0], "e2e4");
 }
 
 TEST_F(Output, BestmoveWithoutPonderWhenTheVariationDiffers) {
@@ -150,13 +150,13 @@ TEST_F(Output, BlackAnnouncementIsReadPastTheDots) {
 TEST_F(Output, UnreadableAnnouncedMove) {
     engine(" my move    1. Qh5");
     EXPECT_EQ(gui_lines(), (lines{"info string coup du programme non compris : Qh5", "bestmove 0000"}));
-    EXPECT_EQ(st.history_count, -1);
+    EXPECT_EQ(st.game.history_count, -1);
 }
 
 TEST_F(Output, RefusedMoveAnswersTheFirstLegalMove) {
     engine(" illegal move.");
     EXPECT_EQ(gui_lines(), (lines{"info string programme : illegal move.", "bestmove b1c3"}));
-    EXPECT_EQ(st.history_count, -1);
+    EXPECT_EQ(st.game.history_count, -1);
     EXPECT_EQ(st.adapter_state, adapter::idle);
 }
 
@@ -214,7 +214,7 @@ TEST_F(Output, AnEndOfItsOwnMoveBeforeASetUpChangesNothing) {
         for (const std::string& line : end) engine(line);
         EXPECT_TRUE(gui_lines().empty()) << end[0];
         EXPECT_TRUE(console_lines().empty()) << end[0];
-        EXPECT_EQ(st.history_count, 1) << end[0];
+        EXPECT_EQ(st.game.history_count, 1) << end[0];
         engine(" my move    1. ...  d5");
         EXPECT_EQ(gui_lines(), lines{"bestmove d7d5"}) << end[0];
     }
@@ -239,7 +239,7 @@ TEST_F(Output, ItsOwnMateEndsItsGame) {
     go("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
     engine(" my move    1. Ra8++");
     EXPECT_EQ(gui_lines(), lines{"bestmove a1a8"});
-    EXPECT_EQ(st.history_count, -1);
+    EXPECT_EQ(st.game.history_count, -1);
 }
 
 // A mate score that is not one marks a quiet move with the mate mark: its text still names it, in
@@ -253,7 +253,7 @@ TEST_F(Output, AFalseMateMarkStillNamesTheMove) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent[0].starts_with("info depth 4 ") && sent[0].ends_with(" pv e6f5")) << sent[0];
     EXPECT_EQ(sent[1], "bestmove e6f5");
-    EXPECT_EQ(st.history_count, -1) << "its own mate ends its game";
+    EXPECT_EQ(st.game.history_count, -1) << "its own mate ends its game";
 }
 
 TEST_F(Output, GuiPonderingConvertsOnlyVisiblePondering) {
@@ -261,9 +261,9 @@ TEST_F(Output, GuiPonderingConvertsOnlyVisiblePondering) {
     gui("position startpos moves e2e4 e7e5");
     gui("go ponder");
     gui_lines();
-    st.pondering_visible = false;
+    st.poll.pondering_visible = false;
     EXPECT_EQ(info_for(progress_line(5, "  ", 0.25, "Nf3 Nc6")), "");
-    st.pondering_visible = true;
+    st.poll.pondering_visible = true;
     EXPECT_TRUE(info_for(progress_line(5, "  ", 0.25, "Nf3 Nc6")).ends_with(" pv g1f3 b8c6"));
 }
 

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "protocol/options.h"
 #include "protocol/output.h"
 #include "protocol/own_ponder.h"
 #include "protocol/shutdown.h"
+#include "protocol/text.h"
 #include "tests/protocol/uci_fixture.h"
 
 namespace dv::test {
@@ -30,6 +33,24 @@ TEST_F(Reader, UciAnswersItsSixLines) {
     }
 }
 
+// Setting every option the uci reply offers to the default it names changes nothing.
+TEST_F(Reader, EachOptionStartsAtTheDefaultTheUciReplyNames) {
+    const option_values at_start = st.options;
+    gui("uci");
+    std::size_t offered = 0;
+    for (const std::string& line : gui_lines()) {
+        const std::vector<std::string_view> words = split_words(line);
+        if (words.front() != "option") continue;
+        ++offered;
+        auto type_at = std::find(words.begin(), words.end(), "type");
+        auto default_at = std::find(type_at, words.end(), "default");
+        ASSERT_NE(default_at, words.end()) << line;
+        gui("setoption name " + join_words({words.begin() + 2, type_at}) + " value " + std::string(default_at[1]));
+        EXPECT_EQ(st.options, at_start) << line;
+    }
+    EXPECT_EQ(offered, option_table().size());
+}
+
 TEST_F(Reader, IsreadyAndUnknownLines) {
     gui("isready\r");
     EXPECT_EQ(gui_lines(), lines{"readyok"});
@@ -48,19 +69,19 @@ TEST_F(Reader, BlanksAndTabsSeparateTheWords) {
     EXPECT_EQ(gui_lines().size(), 6u);
 
     gui("setoption\tname  Vitesse\t value\tx2 ");
-    EXPECT_EQ(st.opt_vitesse, 2);
+    EXPECT_EQ(st.options.opt_vitesse, 2);
     gui(" setoption name\tPonder value\t\ttrue");
-    EXPECT_EQ(st.opt_ponder, 1);
+    EXPECT_EQ(st.options.opt_ponder, 1);
     gui("position\tstartpos \tmoves\te2e4  e7e5\t");
-    ASSERT_EQ(st.gui_move_count, 2);
-    EXPECT_EQ(st.gui_moves[1], "e7e5");
+    ASSERT_EQ(st.position.gui_move_count, 2);
+    EXPECT_EQ(st.position.gui_moves[1], "e7e5");
     gui("position  fen\t4k3/8/8/8/8/8/8/4K2R \tw\tK - 5 30\tmoves e1g1");
-    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
-    EXPECT_EQ(st.gui_move_count, 1);
+    EXPECT_EQ(st.position.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+    EXPECT_EQ(st.position.gui_move_count, 1);
 
-    st.opt_ponder = 0;
+    st.options.opt_ponder = 0;
     go("position startpos", "go\tinfinite");
-    EXPECT_TRUE(st.go_infinite);
+    EXPECT_TRUE(st.limits.go_infinite);
     EXPECT_EQ(st.adapter_state, adapter::searching);
     for (const char* stop : {" stop", "stop\t"}) {
         st.stop_requested = false;
@@ -70,7 +91,7 @@ TEST_F(Reader, BlanksAndTabsSeparateTheWords) {
     st.adapter_state = adapter::idle;
     go("position startpos", "go\tponder\twtime 1000");
     EXPECT_EQ(st.adapter_state, adapter::gui_pondering);
-    EXPECT_EQ(st.go_clock.wtime, 1000);
+    EXPECT_EQ(st.limits.go_clock.wtime, 1000);
 }
 
 // Only a first word equal to a command is one; a command of one word is the whole line.
@@ -84,9 +105,9 @@ TEST_F(Reader, WordsThatMerelyBeginWithACommandAreUnknown) {
         EXPECT_TRUE(gui_lines().empty()) << line;
         EXPECT_TRUE(console_lines().empty()) << line;
         EXPECT_EQ(st.adapter_state, adapter::idle) << line;
-        EXPECT_EQ(st.gui_move_count, 1) << line;
-        EXPECT_EQ(st.opt_ponder, 0) << line;
-        EXPECT_EQ(st.history_count, -1) << line;
+        EXPECT_EQ(st.position.gui_move_count, 1) << line;
+        EXPECT_EQ(st.options.opt_ponder, 0) << line;
+        EXPECT_EQ(st.game.history_count, -1) << line;
     }
 }
 
@@ -106,13 +127,13 @@ TEST_F(Reader, VitesseValues) {
                  {"MAX", 0},        {"-3", 1},         {"7", 7},         {"X5", in_force}, {"X2", in_force},
                  {"abc", in_force}, {"foo", in_force}, {"x0", in_force}, {"0", in_force},  {"x", in_force}};
     for (auto c : cases) {
-        st.opt_vitesse = in_force;
+        st.options.opt_vitesse = in_force;
         gui(std::string("setoption name Vitesse value ") + c.value);
-        EXPECT_EQ(st.opt_vitesse, c.expected) << c.value;
+        EXPECT_EQ(st.options.opt_vitesse, c.expected) << c.value;
     }
-    st.opt_vitesse = in_force;
+    st.options.opt_vitesse = in_force;
     gui("setoption name Vitesse value");
-    EXPECT_EQ(st.opt_vitesse, in_force) << "no value";
+    EXPECT_EQ(st.options.opt_vitesse, in_force) << "no value";
 }
 
 TEST_F(Reader, CheckOptions) {
@@ -132,34 +153,34 @@ TEST_F(Reader, CheckOptions) {
         {"setoption name Hash value 64", 0, 1},  // unknown option
     };
     for (auto c : cases) {
-        st.opt_ponder = 0;
-        st.opt_ownbook = 1;
+        st.options.opt_ponder = 0;
+        st.options.opt_ownbook = 1;
         gui(c.line);
-        EXPECT_EQ(st.opt_ponder, c.ponder) << c.line;
-        EXPECT_EQ(st.opt_ownbook, c.ownbook) << c.line;
+        EXPECT_EQ(st.options.opt_ponder, c.ponder) << c.line;
+        EXPECT_EQ(st.options.opt_ownbook, c.ownbook) << c.line;
     }
     EXPECT_TRUE(gui_lines().empty());
 }
 
 TEST_F(Reader, PositionStartposWithMoves) {
     gui("position startpos moves e2e4 e7e5");
-    EXPECT_EQ(st.gui_fen, start_fen);
-    ASSERT_EQ(st.gui_move_count, 2);
-    EXPECT_EQ(st.gui_moves[0], "e2e4");
-    EXPECT_EQ(st.gui_moves[1], "e7e5");
+    EXPECT_EQ(st.position.gui_fen, start_fen);
+    ASSERT_EQ(st.position.gui_move_count, 2);
+    EXPECT_EQ(st.position.gui_moves[0], "e2e4");
+    EXPECT_EQ(st.position.gui_moves[1], "e7e5");
     EXPECT_TRUE(console_lines().empty());
 }
 
 TEST_F(Reader, PositionFenIsNormalisedOrKeptRaw) {
     gui("position fen  4k3/8/8/8/8/8/8/4K2R w K - 5 30 moves e1g1");
-    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
-    EXPECT_EQ(st.gui_move_count, 1);
+    EXPECT_EQ(st.position.gui_fen, "4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+    EXPECT_EQ(st.position.gui_move_count, 1);
     gui("position fen 4k3/8/8/8/8/8/8/4X2R w - - 0 1");
-    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
-    EXPECT_EQ(st.gui_move_count, 0);
+    EXPECT_EQ(st.position.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
+    EXPECT_EQ(st.position.gui_move_count, 0);
     gui("position moves e2e4");  // neither startpos nor fen: the text stays
-    EXPECT_EQ(st.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
-    EXPECT_EQ(st.gui_move_count, 1);
+    EXPECT_EQ(st.position.gui_fen, "4k3/8/8/8/8/8/8/4X2R w - - 0 1");
+    EXPECT_EQ(st.position.gui_move_count, 1);
 }
 
 TEST_F(Reader, PositionKeepsEveryMoveOfFiveCharacters) {
@@ -168,16 +189,16 @@ TEST_F(Reader, PositionKeepsEveryMoveOfFiveCharacters) {
         for (int i = 1; i < count; ++i) line += i % 2 == 0 ? " g1f3" : " b8c6";
         line += "  a2a4";
         gui(line);
-        ASSERT_EQ(st.gui_move_count, count + 1);
-        EXPECT_EQ(st.gui_moves[0], "e7e8q");
-        EXPECT_EQ(st.gui_moves.back(), "a2a4") << count;
+        ASSERT_EQ(st.position.gui_move_count, count + 1);
+        EXPECT_EQ(st.position.gui_moves[0], "e7e8q");
+        EXPECT_EQ(st.position.gui_moves.back(), "a2a4") << count;
     }
 }
 
 TEST_F(Reader, UcinewgameForgetsTheConsoleGame) {
-    st.history_count = 7;
+    st.game.history_count = 7;
     gui("ucinewgame");
-    EXPECT_EQ(st.history_count, -1);
+    EXPECT_EQ(st.game.history_count, -1);
 }
 
 TEST_F(Reader, StopAndPonderhitWhileIdleDoNothing) {
@@ -220,7 +241,7 @@ TEST_F(Reader, GoWhileSearchingStopsThatSearchAndSendsItsBestmoveFirst) {
     EXPECT_EQ(console_lines(), lines{"e7e5"}) << "the console program's game includes its e4";
     EXPECT_EQ(st.adapter_state, adapter::searching);
     EXPECT_FALSE(st.stop_requested);
-    EXPECT_EQ(st.go_depth, 2);
+    EXPECT_EQ(st.limits.go_depth, 2);
 }
 
 TEST_F(Reader, AnInfiniteSearchIsAnsweredOnlyAfterStop) {
@@ -274,7 +295,7 @@ TEST_F(ReaderPondering, GoPonderNotesTheGuisMove) {
 }
 
 TEST_F(ReaderPondering, StopAnswersWithTheReportedVariation) {
-    st.pondering_visible = true;
+    st.poll.pondering_visible = true;
     engine(progress_line(6, "  ", 0.3, "Nf3 Nc6"));
     engine("");
     gui("stop");
@@ -282,7 +303,7 @@ TEST_F(ReaderPondering, StopAnswersWithTheReportedVariation) {
     EXPECT_TRUE(console_lines().empty());
     EXPECT_EQ(st.adapter_state, adapter::idle);
     EXPECT_TRUE(st.ponder_move.empty());
-    EXPECT_EQ(st.pv_length, 0);
+    EXPECT_EQ(st.relay.pv_length, 0);
 }
 
 TEST_F(ReaderPondering, StopWithoutVariationAnswersTheFirstLegalMove) {
@@ -295,8 +316,8 @@ TEST_F(ReaderPondering, PonderhitSendsTheMoveAsTheOpponentsMove) {
     gui("ponderhit");
     EXPECT_EQ(console_lines(), lines{"e7e5"});
     EXPECT_EQ(st.adapter_state, adapter::searching);
-    EXPECT_EQ(st.history_count, 2);
-    EXPECT_EQ(st.engine_history[1], "e7e5");
+    EXPECT_EQ(st.game.history_count, 2);
+    EXPECT_EQ(st.game.engine_history[1], "e7e5");
 }
 
 TEST_F(ReaderPondering, PonderhitWithoutPonderMoveRunsAPlainGo) {
@@ -316,9 +337,9 @@ TEST_F(ReaderPondering, PonderhitWithoutPonderMoveKeepsTheClocksOfTheGoPonder) {
     gui("go ponder wtime 7000 btime 8000 winc 30");
     gui("ponderhit");
     EXPECT_EQ(st.adapter_state, adapter::searching);
-    EXPECT_EQ(st.go_clock.wtime, 7000);
-    EXPECT_EQ(st.go_clock.btime, 8000);
-    EXPECT_EQ(st.go_clock.winc, 30);
+    EXPECT_EQ(st.limits.go_clock.wtime, 7000);
+    EXPECT_EQ(st.limits.go_clock.btime, 8000);
+    EXPECT_EQ(st.limits.go_clock.winc, 30);
 }
 
 TEST_F(ReaderPondering, GoWhilePonderingAnswersThePonderingFirst) {
@@ -337,11 +358,11 @@ TEST_F(ReaderPondering, APositionDuringThePonderIsForTheNextGo) {
         gui_lines();
         console_lines();
         gui("position startpos moves d2d4 d7d5");
-        EXPECT_EQ(st.gui_moves[0], "e2e4") << "held while the GUI ponders";
+        EXPECT_EQ(st.position.gui_moves[0], "e2e4") << "held while the GUI ponders";
         gui(end);
         EXPECT_EQ(gui_lines(), lines{"bestmove a7a6"}) << end << ": the answer is for the pondered position";
-        ASSERT_EQ(st.gui_move_count, 2) << end;
-        EXPECT_EQ(st.gui_moves[0], "d2d4") << end;
+        ASSERT_EQ(st.position.gui_move_count, 2) << end;
+        EXPECT_EQ(st.position.gui_moves[0], "d2d4") << end;
         st.adapter_state = adapter::idle;  // nothing answers the search of the go
     }
     EXPECT_EQ(console_lines(), (lines{"sb", "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR/ w KQkq d5", "go"}));
@@ -367,7 +388,7 @@ TEST_F(ReaderPondering, PonderhitSetsUpThePonderedPositionWhenThereIsNoMoveToSen
         gui("ponderhit");
         EXPECT_EQ(console_lines(), (lines{"sb", c.board_line, "go"})) << c.why;
         EXPECT_EQ(st.adapter_state, adapter::searching) << c.why;
-        EXPECT_EQ(st.gui_moves[0], "d2d4") << c.why << ": the newer position stands after the ponderhit";
+        EXPECT_EQ(st.position.gui_moves[0], "d2d4") << c.why << ": the newer position stands after the ponderhit";
         st.adapter_state = adapter::idle;
         gui("ucinewgame");
         go("position startpos");
