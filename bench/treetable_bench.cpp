@@ -36,8 +36,7 @@ DV_BENCHMARK(treetable) {
         plylim = ply + static_cast<word>(x >> 60);
         value(ply - 2) = -sign * 1999999;
         value(ply - 1) = sign * 1999999;
-        lookup();
-        found += retflag != 0;
+        found += lookup() != lookup_nothing;
         value(ply) = static_cast<word>(x >> 44) - 500000;
         hstore();
     }

@@ -14,7 +14,7 @@ word named_move(const std::string& text) {
     textwords(text, cmdline.at(1), console_line);
     word quiet = 0;
     input(quiet);
-    if (retflag != 0) return 0;
+    if (retflag != input_move) return 0;
     const word from = mfrom, to = mto, type = mtype;
     for (word mv : legal_moves()) {
         mfrom = extrct(mv);

@@ -11,7 +11,7 @@ namespace dv::lab {
 // extension.
 void enter_node();
 
-// enter_node and movgen at the current ply; the list (incomplete when retflag = 1).
+// enter_node and movgen at the current ply; the list (incomplete when retflag = king_capturable).
 std::vector<word> generate();
 
 // The generated move from `from` to `to` of the given move type (castling: from and to 0), or 0.

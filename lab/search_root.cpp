@@ -4,6 +4,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "core/board/move_gen.h"
 #include "core/search/iterate.h"
 #include "core/search/root_list.h"
 #include "core/tables/htable.h"
@@ -23,7 +24,7 @@ void fresh_search() {
 
 bool rootlist() {
     rootmoves();
-    return retflag != 1;
+    return retflag != king_capturable;
 }
 
 namespace {

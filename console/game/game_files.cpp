@@ -55,7 +55,7 @@ void new_game() {
 }  // namespace
 
 void setio(word answer) {
-    retflag = 0;
+    retflag = files_opened;
     if (answer == charword('Y') || answer == charword('y')) continue_game();
     else new_game();
 }

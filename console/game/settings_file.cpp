@@ -79,7 +79,7 @@ void saveset() {
             myclock, oppclock, nproc, log2up(htsize), log2up(psize), log2up(ksize), minsplit, vtype});
     fwrite(settings_file, "(1x,'programmed commands follow'/10(5a1/))", {words{progcmd.data(), progcmd.size}});
     rewind_unit(settings_file);
-    retflag = 0;
+    retflag = settings_saved;
 }
 
 void loadset() {
@@ -101,7 +101,7 @@ void loadset() {
     memreq(wordpk("UC"), memory_need() - old_need);
     // The next line written to the log replaces the old log's last line.
     backspace_unit(game_log);
-    retflag = 1;
+    retflag = settings_loaded;
 }
 
 }  // namespace dv

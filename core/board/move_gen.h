@@ -6,10 +6,9 @@
 
 namespace dv {
 
-inline constexpr word moves_listed = 0;
-inline constexpr word king_capturable = 1;
-
 // Lists the moves of the side to move at ply: castling, en passant, pieces, pawns.
 void movgen();
+inline constexpr word moves_listed = 0;
+inline constexpr word king_capturable = 1;
 
 }  // namespace dv

@@ -59,7 +59,7 @@ void evaluate() {
         trade();
         if (devdone == 0) develop();
         if (pflags == 1 || pflags == 2) {
-            retflag = 0;  // anything but drawn_ending
+            retflag = ending_not_drawn;
             if (pcmat1 + pcmat2 == 3 || pcmat1 + pcmat2 == 0) drawend();
             if (retflag == drawn_ending) return;
         }

@@ -7,9 +7,10 @@ namespace dv {
 
 // Static score of the position in evscore (thousandths of a pawn, program's view): material plus
 // the positional sum pscore; scores at or above drawscore are lifted by 100 so the band
-// drawscore .. drawscore + 99 holds draws only. Widens posmin/posmax; sets retflag to
-// drawn_ending when the ending rules score a draw (and may leave it alone otherwise).
+// drawscore .. drawscore + 99 holds draws only. Widens posmin/posmax. Where the rook-pawn ending
+// rules apply, their verdict is in retflag; elsewhere retflag is left alone.
 void evaluate();
+inline constexpr word ending_not_drawn = 0;
 inline constexpr word drawn_ending = 1;
 
 // Endings without pawns where a side has at least a rook's worth: drive the losing king to the

@@ -248,7 +248,10 @@ void input(word printflag) {
     incount = n;
 
     inpars({inlist, incount, inchkmv});
-    if (retflag == move_found) return;
+    if (retflag == move_found) {
+        retflag = input_move;
+        return;
+    }
     if (printflag != 0) {
         const words beep{&beepch, 1};
         if (retflag == move_unrecognizable) fwrite(console_out, "(1x,'unrecognizable move.',a1)", {beep});

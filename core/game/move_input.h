@@ -22,6 +22,9 @@ inline constexpr word input_no_move = 1;
 // Matches cmdline against the list, the result in retflag. Several promotions of one move ask
 // the operator for the piece.
 void inpars(const inputlist& list);
-enum parse_result : word { move_found = 0, move_ambiguous = 1, move_illegal = 2, move_unrecognizable = 3 };
+inline constexpr word move_found = 0;  // exactly one move of the list (its fields in curmove)
+inline constexpr word move_ambiguous = 1;
+inline constexpr word move_illegal = 2;  // a move, but none of the list
+inline constexpr word move_unrecognizable = 3;
 
 }  // namespace dv

@@ -100,8 +100,7 @@ void shortmv(word shorten) {
                               : (mpiece == piece::pawn ? tries_t(pawn_move) : tries_t(piece_move));
     for (std::string_view blanked : tries) {
         for (char k : blanked) cmdline(k - '0') = blank;
-        compact(shorten);
-        if (retflag == move_found) {
+        if (compact(shorten) == input_move) {
             copy_words(movetext, cmdline);
             break;
         }
@@ -112,15 +111,14 @@ void shortmv(word shorten) {
     copy_words(cmdline, line);
 }
 
-void compact(word test) {
+word compact(word test) {
     for (iwork = 1; iwork <= 3; ++iwork)
         for (long k = 1; k < textlen; ++k)
             if (wordchar(cmdline(k)) == ' ')
                 for (long j = k; j < textlen; ++j) cmdline(j) = cmdline(j + 1);
-    retflag = move_found;
-    if (test == 1) {
-        input(0);
-    }
+    if (test != 1) return input_move;
+    input(0);
+    return retflag;
 }
 
 }  // namespace dv

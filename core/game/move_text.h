@@ -32,9 +32,9 @@ void outmove(word mark, word shorten);
 // Shortens the long form in movetext; with shorten 1 each try is read back by input.
 void shortmv(word shorten);
 
-// Squeezes the blanks out of cmdline(1..30); with test 1 reads it as a move (no messages) and
-// leaves inpars' answer in retflag (move_found: exactly one legal move), else sets it to
-// move_found.
-void compact(word test);
+// Squeezes the blanks out of cmdline(1..30). With test 1 reads it as a move (no messages) and
+// returns input's answer, which input leaves in retflag too: input_move when it names exactly one
+// legal move, input_no_move otherwise (move_input.h). Any other test returns input_move.
+[[nodiscard]] word compact(word test);
 
 }  // namespace dv

@@ -63,8 +63,7 @@ void extend_root_line() {
     for (word q = std::max<word>(n + 1, 2); q <= 40 && going; ++q) {
         setply(q);
         castrt(q + 2) = castrt(q);
-        lookup();
-        going = retflag != lookup_nothing && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
+        going = lookup() != lookup_nothing && hmove(q) != 0 && validmv(hmove(q)) == 0 && make_at(q);
         if (!going) break;
         made = q;
         pv(q, 1) = hmove(q);

@@ -4,11 +4,9 @@
 
 namespace dv {
 
-// Results in retflag.
-constexpr word merge_goes_on = 1;  // alone in the block: the processor took the node over
-constexpr word merge_ends = 0;     // the processor's search ends
-
-// mrgflg: 1 from a cutoff exit, 0 from the normal exit.
+// mrgflg: 1 from a cutoff exit, 0 from the normal exit. The result in retflag.
 void merge();
+inline constexpr word merge_goes_on = 1;  // alone in the block: the processor took the node over
+inline constexpr word merge_ends = 0;     // the processor's search ends
 
 }  // namespace dv

@@ -116,12 +116,12 @@ struct walker {
         phase(p) = phase_null;
         phasect(p) = 0;
         if (p > 1) {
-            lookup();
-            if (retflag == lookup_cutoff) {
+            const word found = lookup();
+            if (found == lookup_cutoff) {
                 if (p <= trdepth) fwrite(console_out, "(1x,'pid',i3,' lookup found a cutoff, done.')", {pid});
                 return exit_at(step::cutoff_exit, entry::leave_only);
             }
-            if (retflag == lookup_value) {
+            if (found == lookup_value) {
                 if (p <= trdepth) fwrite(console_out, "(1x,'pid',i3,' lookup found good score, done.')", {pid});
                 return exit_at(step::normal_exit, entry::leave_only);
             }

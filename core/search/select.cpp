@@ -127,9 +127,9 @@ void nonroot() {
     step s;
     if (listix(p) == 0) {
         if (nodecnt >= nodechk) {
-            timechk();
-            if (retflag == timechk_stop) {
+            if (timechk() == timechk_stop) {
                 pathmv(p, pid) = 0;
+                retflag = select_timeup;
                 return;
             }
         }

@@ -4,10 +4,9 @@
 
 namespace dv {
 
-// Results in retflag.
-constexpr word stop_cutoff = 4000;  // the search goes on at the stop ply, which is cut off
-constexpr word stop_at_root = 0;    // the processor's search ends
-
+// Takes the moves back down to the stop ply; the result in retflag.
 void stopsrch();
+inline constexpr word stop_cutoff = 4000;  // the search goes on at the stop ply, which is cut off
+inline constexpr word stop_at_root = 0;    // the processor's search ends
 
 }  // namespace dv

@@ -71,7 +71,7 @@ void htprefetch_move(word m) {
     tree::prefetch_slots(pr, pr.aoff);
 }
 
-void lookup() {
+word lookup() {
     using namespace tree;
     const word p = ply;
     hmove(p) = 0;
@@ -87,10 +87,7 @@ void lookup() {
         a = htable(slot);
     }
     hslot = slot;
-    if ((a & sigmask) != pr.sig) {
-        retflag = lookup_nothing;
-        return;
-    }
+    if ((a & sigmask) != pr.sig) return lookup_nothing;
     hslotb = slot - pr.aoff + htoffb;
     const std::uint64_t h = half(htable(hslotb), pr.shift);
 
@@ -99,10 +96,7 @@ void lookup() {
         hmove(p) = m;
         if (m != 0) hexact(p) = static_cast<word>((a >> 62) & 1);
     }
-    if (draft(h) < plylim - p) {
-        retflag = lookup_nothing;
-        return;
-    }
+    if (draft(h) < plylim - p) return lookup_nothing;
     ++hhits;
     word v = avalue(a);
     const word sg = sign;
@@ -125,7 +119,7 @@ void lookup() {
             }
     }
     if (result != lookup_nothing) legal(p - 1) = 0;
-    retflag = result;
+    return result;
 }
 
 }  // namespace dv

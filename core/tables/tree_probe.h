@@ -8,9 +8,8 @@
 
 namespace dv {
 
-// Tree-table probe at the node entry of ply > 1, its result in retflag. Sets hmove(ply) and,
-// with a move, hexact(ply).
-void lookup();
+// Tree-table probe at the node entry of ply > 1. Sets hmove(ply) and, with a move, hexact(ply).
+[[nodiscard]] word lookup();
 inline constexpr word lookup_nothing = 0;  // nothing usable
 inline constexpr word lookup_value = 1;    // a value to back up (value(ply) and its PV row)
 inline constexpr word lookup_cutoff = 2;

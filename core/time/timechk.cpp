@@ -72,22 +72,21 @@ verdict judge(word e, word s, word h) {
 
 }  // namespace
 
-void timechk() {
+word timechk() {
     nodechk = nodecnt + nodeint;
     const word now = readclock();
     post(clocknow, now);
     const word e = now - mvstart;
     liveclock(e);
-    retflag = timechk_go_on;
     // A fixed depth or time ends the search only through iterative deepening.
-    if (sdepth != 0) return;
+    if (sdepth != 0) return timechk_go_on;
     const verdict what = judge(e, now - srchstart, hardlimit());
-    if (what == verdict::go_on) return;
+    if (what == verdict::go_on) return timechk_go_on;
     if (what == verdict::stop)
         fwrite(game_log, "(1x,'value(1), window(1), eval, lowered,',' raised, easy=',6i9)",
                {value(1), window(1), eval, lowered, raised, easy});
     post(abortflg, 1);
-    retflag = timechk_stop;
+    return timechk_stop;
 }
 
 }  // namespace dv

@@ -4,8 +4,8 @@
 
 namespace dv {
 
-// Decides whether the running search stops, the answer in retflag.
-void timechk();
+// Decides whether the running search stops.
+[[nodiscard]] word timechk();
 inline constexpr word timechk_go_on = 0;
 inline constexpr word timechk_stop = 2;  // abortflg set
 

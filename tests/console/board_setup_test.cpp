@@ -198,7 +198,7 @@ TEST_F(BoardSetup, RefusalsAskAgainUntilALineIsAccepted) {
         expected.insert(expected.end(), prompt.begin(), prompt.end());
         EXPECT_EQ(sb({c.line, "4k3/8/8/8/8/8/8/4K3 w"}), expected) << c.line;
         EXPECT_EQ(line_now(), "4k///////4K/ w") << c.line;
-        EXPECT_EQ(retflag, 0);
+        EXPECT_EQ(retflag, board_set);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(BoardSetup, ABlankLineEndsTheCommandWithThePositionBack) {
     const replist_t keys = engcom.replist;
     const lines shown = sb({"rnbq1bnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", ""});
     EXPECT_EQ(shown.size(), 7u);
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, board_refused);
     posblk_t after = engcom.posblk;
     after.retflag = before.retflag;
     EXPECT_EQ(testsupport::posblk_diff(before, after), "");
@@ -225,7 +225,7 @@ TEST_F(BoardSetup, TheReplayGivesUpOnARefusedLine) {
     word replay = 0;
     sbcmnd(replay);
     EXPECT_EQ(text_lines(out.text()), (lines{" you must indicate side to move with b or w", ""}));
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, board_refused);
     posblk_t after = engcom.posblk;
     after.retflag = before.retflag;
     EXPECT_EQ(testsupport::posblk_diff(before, after), "");
@@ -237,7 +237,7 @@ TEST_F(BoardSetup, TheReplayReadsTheLineInCmdlineWithoutRecordingIt) {
     word replay = 0;
     sbcmnd(replay);
     EXPECT_EQ(out.text(), "");
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, board_set);
     EXPECT_EQ(mycolor, 2);
     EXPECT_EQ(record1(), "...");
 }

@@ -94,7 +94,7 @@ protected:
 TEST_F(GameFiles, ANewGameStartsItsThreeFiles) {
     retflag = 5;
     new_game();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, files_opened);
     const auto history = lines_of("adv");
     ASSERT_EQ(history.size(), 400u);
     for (std::size_t r = 1; r < 400; ++r) EXPECT_EQ(history[r], "..." + std::string(77, ' ')) << r + 1;
@@ -170,9 +170,9 @@ TEST_F(GameFiles, SettingsComeBackAsSaved) {
     const ctlcom_t control = ctlcom;
     initial_areas();
     name_opponent("someone else");
-    retflag = 0;
+    retflag = 5;
     EXPECT_EQ(load(), " memory request for        0 words.\n");
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, settings_loaded);
     EXPECT_EQ(oppname_text(), "dv                  ");
     for (const auto& [now, then] : {std::pair{statlvl, control.statlvl},
                                     {bookmargin, control.bookmargin},
@@ -308,7 +308,7 @@ TEST_F(GameFiles, AContinuedGameWritesOnAfterTheLastLogLine) {
     for (char answer : {'y', 'Y'}) {
         word yes = charword(answer);
         setio(yes);
-        EXPECT_EQ(retflag, 0);
+        EXPECT_EQ(retflag, files_opened);
         fwrite(game_log, "(1x,'more')");
         reset_units();
     }

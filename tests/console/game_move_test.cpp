@@ -51,7 +51,7 @@ TEST_P(DrawByMaterial, NeitherSideCanMate) {
         place_fen(GetParam().fen, colour);
         retflag = 7;
         drawmt();
-        EXPECT_EQ(retflag, GetParam().draw) << GetParam().fen << " colour " << colour;
+        EXPECT_EQ(retflag, GetParam().draw != 0 ? no_mating_material : mating_material) << GetParam().fen << " colour " << colour;
     }
 }
 

@@ -46,7 +46,7 @@ outcome read(const char* text, std::vector<const char*> answers = {}) {
         o.printed = out.text();
     }
     o.result = retflag;
-    if (retflag == 0) {
+    if (retflag == input_move) {
         word mark = 0, shorten = 0;
         outmove(mark, shorten);
         o.move = wordstext(movetext.at(1), 10);
@@ -152,7 +152,7 @@ TEST(Input, ExamplesWithEitherColourAndEitherSide) {
                 place_fen(fen, colour);
                 const std::string text = mirrored ? mirrored_text(c.text) : c.text;
                 const outcome o = read(text.c_str(), c.answers);
-                EXPECT_EQ(o.result, *c.move ? 0 : 1);
+                EXPECT_EQ(o.result, *c.move ? input_move : input_no_move);
                 EXPECT_EQ(o.move, mirrored ? mirrored_text(c.move) : std::string(c.move));
                 EXPECT_EQ(o.printed, c.printed);
             }
@@ -165,7 +165,7 @@ TEST(Input, SilentWhenAsked) {
         testsupport::capture_stdout out;
         word print = 0;
         input(print);
-        EXPECT_EQ(retflag, 1) << text;
+        EXPECT_EQ(retflag, input_no_move) << text;
         EXPECT_EQ(out.text(), "") << text;
     }
 }
@@ -182,7 +182,7 @@ TEST(Input, ListsTheLegalMovesAndRestoresThePly) {
     textwords("Qd8+", cmdline.at(1), console_line);
     word print = 0;
     input(print);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, input_move);
     EXPECT_EQ(mfrom, square("d1", 1));
     EXPECT_EQ(lstart(1), 5);
     EXPECT_EQ(lend(1), 9);
@@ -208,7 +208,7 @@ TEST(Input, OpponentEnPassantSeesTheProgramsLastMove) {
         pto(1) = 0;
         const char* text = colour == 1 ? "dxe3" : "exd6";
         const outcome o = read(text);
-        EXPECT_EQ(o.result, 0) << text;
+        EXPECT_EQ(o.result, input_move) << text;
         EXPECT_EQ(mtype, 3);
         EXPECT_EQ(pfrom(1), 0);
         EXPECT_EQ(pto(1), 0);

@@ -94,7 +94,7 @@ protected:
         mto = type == 1 || type == 2 ? 0 : square(to, 1);
         mtype = type;
     }
-    static bool pv_cleared() {
+    static bool pv_row_cleared() {
         for (long i = 1; i <= pvrow::words; ++i)
             if (pv(i, 1) != 0) return false;
         return true;
@@ -105,7 +105,7 @@ TEST_F(Keeppv, ThePredictedMoveKeepsThePonderingResult) {
     ponhit = 1;
     played("e7", "e5", 0);
     keeppv();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, pv_kept);
     EXPECT_EQ(pv(1, 1), 1);
     EXPECT_EQ(pv(pvrow::depth_word, 1), pvrow::depth_word);
 }
@@ -114,16 +114,16 @@ TEST_F(Keeppv, AnotherMoveClearsTheVariation) {
     ponhit = 1;
     played("d7", "d5", 0);
     keeppv();
-    EXPECT_EQ(retflag, 0);
-    EXPECT_TRUE(pv_cleared());
+    EXPECT_EQ(retflag, pv_cleared);
+    EXPECT_TRUE(pv_row_cleared());
 }
 
 TEST_F(Keeppv, NoPonderingResultClearsTheVariation) {
     ponhit = 0;
     played("e7", "e5", 0);
     keeppv();
-    EXPECT_EQ(retflag, 0);
-    EXPECT_TRUE(pv_cleared());
+    EXPECT_EQ(retflag, pv_cleared);
+    EXPECT_TRUE(pv_row_cleared());
 }
 
 TEST_F(Keeppv, CastlingMatchesByTypeAlone) {
@@ -132,10 +132,10 @@ TEST_F(Keeppv, CastlingMatchesByTypeAlone) {
     predtyp = 1;
     played("", "", 1);
     keeppv();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, pv_kept);
     predtyp = 2;
     keeppv();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, pv_cleared);
 }
 
 }  // namespace

@@ -101,21 +101,21 @@ protected:
 TEST_F(Pondering, NothingToDoWithoutTournamentModeOrPrediction) {
     timedmode = 0;
     EXPECT_EQ(ponder_with({}), lines{});
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, ponder_nothing);
     timedmode = 1;
     predpk = 0;
     EXPECT_EQ(ponder_with({}), lines{});
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, ponder_nothing);
     predpk = 5;
     ponhit = 1;  // a result already waits for the opponent's move
     EXPECT_EQ(ponder_with({}), lines{});
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, ponder_nothing);
     EXPECT_EQ(testhooks::polls(), 0);
 }
 
 TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
     const lines shown = ponder_with({"e5"});
-    EXPECT_EQ(retflag, 2);
+    EXPECT_EQ(retflag, ponder_predicted);
     EXPECT_TRUE(has_line(shown, " pondering  1. ...  e5"));
     EXPECT_TRUE(has_prefix(shown, " ok.  (done in "));
     EXPECT_EQ(ponhit, 1);
@@ -130,7 +130,7 @@ TEST_F(Pondering, ThePredictedMoveTypedDuringThePonderingSearch) {
     expect_board_back();
     // The search made meanwhile gives the program's reply.
     keeppv();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, pv_kept);
     EXPECT_NE(pv_length(1), 0);
     const lines log = log_lines();
     EXPECT_TRUE(has_line(log, " pondering  1. ...  e5"));
@@ -154,7 +154,7 @@ TEST_F(Pondering, ThePonderedTimeCountsAtAPonderHit) {
         testhooks::set_time_override(c.target_override, -1);
         testhooks::set_line_delay(300);  // the predicted move is typed 3 s after the pondering began
         const lines shown = ponder_with({"e5"}, past_root_list);
-        EXPECT_EQ(retflag, 2);
+        EXPECT_EQ(retflag, ponder_predicted);
         EXPECT_EQ(mvstart, 5000);
         EXPECT_EQ(srchstart, 5300);
         EXPECT_EQ(stamps(2), 5300);
@@ -170,23 +170,23 @@ TEST_F(Pondering, AHitAfterTheTargetHasPassedEndsTheSearchAtTheFirstTimeCheck) {
     testhooks::set_line_delay(4000);  // 40 s of pondering against a target of 30 s
     testhooks::set_poll_delay(10);
     const lines shown = ponder_with({"e5"}, past_root_list);
-    EXPECT_EQ(retflag, 2);
+    EXPECT_EQ(retflag, ponder_predicted);
     EXPECT_TRUE(has_line(shown, " ok.  (done in  0:00)"));
     EXPECT_EQ(tlimit, 3000);
     EXPECT_LT(clocknow - srchstart, tlimit) << "the search went on for a new target after the hit";
     keeppv();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, pv_kept);
     EXPECT_NE(pv_length(1), 0);
 }
 
 TEST_F(Pondering, TheMoveTypedInLongFormIsThePredictedMoveToo) {
     ponder_with({"e7e5"});
-    EXPECT_EQ(retflag, 2);
+    EXPECT_EQ(retflag, ponder_predicted);
 }
 
 TEST_F(Pondering, AnotherMoveAbandonsThePondering) {
     const lines shown = ponder_with({"d5"});
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, ponder_abandoned);
     EXPECT_TRUE(has_line(shown, " ok.  (not predicted)"));
     EXPECT_EQ(ponhit, 0);
     EXPECT_EQ(ponmatch, 0);
@@ -195,7 +195,7 @@ TEST_F(Pondering, AnotherMoveAbandonsThePondering) {
     EXPECT_EQ(rootpos(9), 0);
     expect_board_back();
     keeppv();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, pv_cleared);
     EXPECT_TRUE(has_line(log_lines(), " ok.  (not predicted)"));
 }
 
@@ -203,13 +203,13 @@ TEST_F(Pondering, AnIllegalMoveIsRefusedAndThePonderingGoesOn) {
     const lines shown = ponder_with({"e4e5", "Zf6", "d5"});
     EXPECT_TRUE(has_line(shown, " illegal move\a"));
     EXPECT_TRUE(has_line(shown, " unrecognizable move\a"));
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, ponder_abandoned);
     EXPECT_EQ(testsupport::words_text(cmdline), "d5");
 }
 
 TEST_F(Pondering, ACommandNotAllowedDuringASearchEndsThePondering) {
     const lines shown = ponder_with({"sb"});
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, ponder_abandoned);
     EXPECT_EQ(testsupport::words_text(cmdline), "sb");
     expect_board_back();
     EXPECT_FALSE(has_line(shown, " command not legal now."));
@@ -221,13 +221,13 @@ TEST_F(Pondering, AnEndWithoutATypedLineLeavesNothingToActOn) {
     testhooks::set_poll_answer(2, past_root_list);
     testsupport::capture_stdout out;
     ponder();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, ponder_nothing);
     EXPECT_EQ(ponhit, 0);
     EXPECT_EQ(ponmatch, 0);
     EXPECT_EQ(rootpos(7), 0);
     expect_board_back();
     keeppv();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, pv_cleared);
 }
 
 TEST_F(Pondering, StatusLevelOneLogsThePonderingLineOnly) {
@@ -245,7 +245,7 @@ TEST_F(Pondering, ABlankLineShowsTheStatisticsAndThePonderingGoesOn) {
     for (const auto& s : shown)
         remaining = remaining || (s.rfind(" remaining -  1 :(", 0) == 0 && s.find(" of 29)") != std::string::npos);
     EXPECT_TRUE(remaining);
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, ponder_abandoned);
 }
 
 // The program (white) thinks about its first move; lines are typed during its search.

@@ -149,10 +149,10 @@ TEST(Evaluate, RookPawnEndings) {
             evaluate();
             if (c.draw) {
                 EXPECT_EQ(evscore, ply + drawscore) << fen;
-                EXPECT_EQ(retflag, 1) << fen;
+                EXPECT_EQ(retflag, drawn_ending) << fen;
                 continue;
             }
-            EXPECT_EQ(retflag, 0) << fen;
+            EXPECT_EQ(retflag, ending_not_drawn) << fen;
             EXPECT_NE(evscore, ply + drawscore) << fen;
             EXPECT_EQ(scorewith(c.prm, 1000) - scorewith(c.prm, 0), 1000 * c.slope) << fen;
         }

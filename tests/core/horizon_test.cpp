@@ -49,7 +49,7 @@ TEST_F(Horizon, CaptureNextToTheKingCountsAsCheckUntested) {
     EXPECT_EQ(inchk(ply), 1);
     EXPECT_EQ(plylim, 6);
     EXPECT_EQ(legal(ply), 1);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, horizon_expand);
 }
 
 TEST_F(Horizon, CheckWithinTheNominalDepthExtends) {
@@ -190,7 +190,7 @@ TEST_F(Horizon, StandPatCutoff) {
     value(2) = -1999999;  // the parent already has better: any stand pat cuts
     value(3) = -1999999;
     horizp();
-    EXPECT_EQ(retflag, 4000);
+    EXPECT_EQ(retflag, standpat_cutoff);
     EXPECT_EQ(value(3), -1999999);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Horizon, StandPatRaisesTheValueAndTakesThePath) {
     at("4k3/4p3/8/8/8/8/4P3/4K3 b - - 0 1");
     move("e8", "d8");
     entered(1);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, horizon_expand);
     EXPECT_EQ(value(3), evscore);
     EXPECT_EQ(pv(pvrow::length_word, 3), 2);
     EXPECT_EQ(pv(2, 3), pathmv(2, pid));
@@ -227,7 +227,7 @@ TEST_F(Horizon, LazyStandPatNeedsPawnsAndPiecesOnBothSides) {
         posmin = 5000;  // the material balance plus this reaches the parent's bound
         pscore = 12345;
         horizp();
-        EXPECT_EQ(retflag, 4000);
+        EXPECT_EQ(retflag, standpat_cutoff);
         EXPECT_EQ(pscore == 12345, c.lazy);  // the lazy cut evaluates nothing
     }
 }

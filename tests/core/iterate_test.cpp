@@ -77,7 +77,7 @@ TEST_F(Fails, ThreeFailHighsWidenTheUpperBound) {
         rootnod(3) = 1;
         easy = 1;
         const auto out = testsupport::lines_of(testsupport::printed(failhi));
-        EXPECT_EQ(retflag, 0);
+        EXPECT_EQ(retflag, failhi_again);
         EXPECT_EQ(window(1), s.a);
         EXPECT_EQ(window(2), s.b);
         EXPECT_EQ(rootnod(3), 0);  // the failing move is searched again
@@ -108,7 +108,7 @@ TEST_F(Fails, AFailHighOfAMoveOutsideTheRootListIsAccepted) {
     window(1) = 400;
     window(2) = 901;
     EXPECT_EQ(testsupport::printed(failhi), "");
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, failhi_accept);
     EXPECT_EQ(window(2), 901);
 }
 

@@ -38,7 +38,7 @@ std::vector<word> generate_at(const std::string& fen, word colour, bool captures
 
 TEST(Movgen, StartPositionOrder) {
     const auto list = generate_at("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, moves_listed);
     ASSERT_EQ(list.size(), 20u);
     // Knights in piece-list order (b1 = 28 before g1 = 23), then the pawns from 39 down to 32,
     // each pawn's single push before its double push.
@@ -115,7 +115,7 @@ TEST(Movgen, KingCaptureStopsGeneration) {
     // The knight on d5 is nearer the black king and comes first in the list; the rook then walks
     // up its open file to the king. The king's and the pawn's moves are never listed.
     const auto list = generate_at("4k3/8/8/3N4/8/8/P7/4RK2 w - -", 1);
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, king_capturable);
     EXPECT_EQ(list.size(), 14u);
     EXPECT_EQ(moves_from(list, square("d5", 1)).size(), 8u);
     const auto rook = moves_from(list, square("e1", 1));
@@ -125,7 +125,7 @@ TEST(Movgen, KingCaptureStopsGeneration) {
 
 TEST(Movgen, KingCaptureByAPawn) {
     generate_at("8/8/8/8/8/3k4/4P3/4K3 w - -", 1);
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(retflag, king_capturable);
 }
 
 TEST(Movgen, Castling) {
@@ -190,7 +190,7 @@ TEST(Movgen, ListStopsAtTheEndOfMvlist) {
     lstart(ply) = mvlist.hi - 4;
     const auto cut = generate();
     EXPECT_EQ(lend(ply), mvlist.hi);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, moves_listed);
     ASSERT_EQ(cut.size(), 5u);
     EXPECT_TRUE(std::equal(cut.begin(), cut.end(), full.begin()));
     EXPECT_EQ(inlist(1), 12345);

@@ -5,6 +5,7 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
@@ -137,19 +138,19 @@ TEST(Compact, SqueezesBlanksAndReadsOnlyWhenAsked) {
     cmdline(31) = charword('z');  // beyond the squeezed words
     retflag = 7;
     word test = 2;
-    compact(test);
+    EXPECT_EQ(compact(test), input_move);
     EXPECT_EQ(text(cmdline, 30), "Nf3+");
     EXPECT_EQ(wordchar(cmdline(31)), 'z');
     EXPECT_EQ(iwork, 4);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, 7);  // nothing was read
     textwords("Nf3", cmdline.at(1), console_line);
     test = 1;
-    compact(test);
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(compact(test), input_move);
+    EXPECT_EQ(retflag, input_move);
     EXPECT_EQ(mfrom, square("g1", 1));
     textwords("Nf4", cmdline.at(1), console_line);
-    compact(test);
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(compact(test), input_no_move);
+    EXPECT_EQ(retflag, input_no_move);
 }
 
 }  // namespace

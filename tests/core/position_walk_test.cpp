@@ -44,7 +44,7 @@ struct walker {
         if (!faults.empty()) fail("derived fields differ: " + faults);
         enter_node();
         movgen();
-        if ((retflag == 1) != (illegal != 0)) fail("king capture and ilegal disagree");
+        if ((retflag == king_capturable) != (illegal != 0)) fail("king capture and ilegal disagree");
         if ((inchk(ply) != 0) != (check != 0)) fail("check and givchk disagree");
         if (checked_after(side, pfrom(ply - 1), pto(ply - 1), ptype(ply - 1)) != inchk(ply))
             fail("checked_after and the attack test disagree");
@@ -67,7 +67,7 @@ struct walker {
         const word p = ply;
         enter_node();
         movgen();
-        if (retflag != 0) return fail("king capture in a legal position");
+        if (retflag != moves_listed) return fail("king capture in a legal position");
         const bool in_check = attack(-sign, ksq(side)) != 0;
         const std::uint64_t answers = in_check ? check_answers(side) : 0;
         for (word i = lstart(p); i <= lend(p) && fault.empty(); ++i) {

@@ -184,7 +184,7 @@ private:
         if (!all_moves && may_go_on_checking(p)) extflag(p) = 1;
         lstart(p) = lend(p - 1) + 1;
         movgen();
-        if (retflag == 1) {
+        if (retflag == king_capturable) {
             plylim = limit;
             return illegal;
         }

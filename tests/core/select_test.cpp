@@ -58,7 +58,7 @@ protected:
     // The moves select hands out at the node, in order.
     static std::vector<word> handed_out() {
         std::vector<word> out;
-        for (select(); retflag == 0; select()) out.push_back(pathmv(ply, pid));
+        for (select(); retflag == select_move; select()) out.push_back(pathmv(ply, pid));
         return out;
     }
 };
@@ -88,7 +88,7 @@ TEST_F(Select, NullMoveConditions) {
         pcmat1 = c.units1;
         pcmat2 = c.units2;
         select();
-        ASSERT_EQ(retflag, 0);
+        ASSERT_EQ(retflag, select_move);
         EXPECT_EQ(pathmv(c.p, pid) == nullmove, c.null);
         EXPECT_EQ(mtype == 8, c.null);
     }
@@ -98,7 +98,7 @@ TEST_F(Select, NoNullMoveWhenSwitchedOff) {
     node(start, 2, 4);
     nulldepth = 0;
     select();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(retflag, select_move);
     EXPECT_NE(pathmv(2, pid), nullmove);
     EXPECT_NE(mtype, 8);
 }
@@ -123,7 +123,7 @@ TEST_F(Select, HashMoveBelowTheHorizon) {
         hmove(3) = m;
         inchk(3) = c.in_check;
         select();
-        EXPECT_EQ(retflag == 0 && pathmv(3, pid) == m, c.tried);
+        EXPECT_EQ(retflag == select_move && pathmv(3, pid) == m, c.tried);
         EXPECT_EQ(hmove(3) == m, c.tried);
     }
 }
@@ -321,7 +321,7 @@ protected:
     }
     static word next() {
         phroot();
-        return retflag == 0 ? listix(1) : 0;
+        return retflag == phase_found ? listix(1) : 0;
     }
     static bool forcing(word k) {
         const word m = mvlist(k);

@@ -160,9 +160,9 @@ protected:
         srchstart = mvstart + s.elapsed - s.since_search;
         testhooks::set_clock(mvstart + s.elapsed);
         abortflg = 0;
-        timechk();
-        EXPECT_EQ(abortflg, retflag == 2 ? 1 : 0);
-        return retflag;
+        const word answer = timechk();
+        EXPECT_EQ(abortflg, answer == timechk_stop ? 1 : 0);
+        return answer;
     }
 };
 

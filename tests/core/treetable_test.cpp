@@ -99,15 +99,13 @@ TEST_F(TreeTable, BothSidesShareOneBWordWithoutDisturbingEachOther) {
     EXPECT_EQ(valueof(worda(8, 2)), -777);
 
     node(4, 2);
-    lookup();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(4), -777);
     EXPECT_EQ(hmove(4), 0x2044AB);
     EXPECT_EQ(hslot, slot(key, 8) + htoff2);
     EXPECT_EQ(hslotb, slot(key, 8) + htoffb);
     node(3, 5);
-    lookup();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(3), 5500);
     EXPECT_EQ(hmove(3), 0x100C2D);
     EXPECT_EQ(hslot, slot(key, 8));
@@ -217,8 +215,7 @@ TEST_F(TreeTable, MateValuesCountFromTheStoringNode) {
         EXPECT_EQ(sigof(a), own_sig);
 
         node(c.probe, 40);  // a mate entry is deep enough for any node
-        lookup();
-        EXPECT_EQ(retflag, 1) << c.stored;
+        EXPECT_EQ(lookup(), lookup_value) << c.stored;
         EXPECT_EQ(value(c.probe), c.read) << c.stored;
     }
 }
@@ -242,8 +239,7 @@ TEST_F(TreeTable, DrawScoresAreRebasedOnThePly) {
         EXPECT_EQ(valueof(worda(8, side)), drawscore + c.stored) << c.offset;
         EXPECT_EQ(draftfield(halfb(8, side)), 3 + 64);
         node(c.probe, 1);
-        lookup();
-        EXPECT_EQ(retflag, 1) << c.offset;
+        EXPECT_EQ(lookup(), lookup_value) << c.offset;
         EXPECT_EQ(value(c.probe), drawscore + c.read) << c.offset;
     }
     // A value stored above the band falls into it when the draw score rises between moves:
@@ -254,7 +250,7 @@ TEST_F(TreeTable, DrawScoresAreRebasedOnThePly) {
     store_exact(150);
     drawscore = 50;
     node(2, 1);
-    lookup();
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(2), 152);
 }
 
@@ -265,8 +261,7 @@ TEST_F(TreeTable, ExactHitGivesTheValueWithTheTableMarkedPathOrACutoff) {
     for (word i = 1; i <= 4; ++i) pathmv(i, 1) = 0x100000 + i;
     node(5, 2);
     legal(4) = 1;
-    lookup();
-    ASSERT_EQ(retflag, 1);
+    ASSERT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(5), 450);
     for (word i = 1; i <= 4; ++i) EXPECT_EQ(pv(i, 5), 0x100000 + i);
     EXPECT_EQ(pv(pvrow::length_word, 5), 4 + pvrow::table_tail);
@@ -277,14 +272,12 @@ TEST_F(TreeTable, ExactHitGivesTheValueWithTheTableMarkedPathOrACutoff) {
     node(5, 2);
     value(4) = 450;  // the parent's bound is reached: a cutoff
     legal(4) = 1;
-    lookup();
-    EXPECT_EQ(retflag, 2);
+    EXPECT_EQ(lookup(), lookup_cutoff);
     EXPECT_EQ(legal(4), 0);
 
     node(5, 3);  // more depth wanted than stored: only the move
     legal(4) = 1;
-    lookup();
-    EXPECT_EQ(retflag, 0);
+    EXPECT_EQ(lookup(), lookup_nothing);
     EXPECT_EQ(hmove(5), 0x1009A3);
     EXPECT_EQ(legal(4), 1);
     EXPECT_EQ(hhits, 2);
@@ -312,10 +305,10 @@ TEST_F(TreeTable, BoundsFromANormalExit) {
         word v, lower_at_probe, expect;
     };
     const Case cases[] = {
-        {-100, -50, 1},
-        {-100, -100, 0},
-        {-100, -150, 0},
-        {100, 150, 1},  // a value at the upper edge is stored as the same kind of bound
+        {-100, -50, lookup_value},
+        {-100, -100, lookup_nothing},
+        {-100, -150, lookup_nothing},
+        {100, 150, lookup_value},  // a value at the upper edge is stored as the same kind of bound
     };
     for (const Case& c : cases) {
         htclear();
@@ -333,10 +326,9 @@ TEST_F(TreeTable, BoundsFromANormalExit) {
         value(3) = c.lower_at_probe;
         value(5) = 7777;  // as the node entry left it
         legal(4) = 1;
-        lookup();
-        EXPECT_EQ(retflag, c.expect) << c.v << " vs " << c.lower_at_probe;
+        EXPECT_EQ(lookup(), c.expect) << c.v << " vs " << c.lower_at_probe;
         EXPECT_EQ(value(5), 7777) << "a bound gives no value of its own";
-        EXPECT_EQ(legal(4), c.expect == 0 ? 1 : 0);
+        EXPECT_EQ(legal(4), c.expect == lookup_nothing ? 1 : 0);
     }
     // Side 2 minimises: its window is (value(p-1), value(p-2)).
     htclear();
@@ -371,15 +363,13 @@ TEST_F(TreeTable, CutoffStoresTheParentsBoundWithTheRefutingMove) {
         node(5, 3);
         value(4) = 500;
         hexact(5) = 1;
-        lookup();
-        EXPECT_EQ(retflag, 2) << "500 reaches the parent's bound";
+        EXPECT_EQ(lookup(), lookup_cutoff) << "500 reaches the parent's bound";
         EXPECT_EQ(hmove(5), c.hmove);
         EXPECT_EQ(hexact(5), c.hmove != 0 ? 0 : 1) << "the flag is taken only with a move";
 
         node(5, 3);
         value(4) = 501;
-        lookup();
-        EXPECT_EQ(retflag, 0);
+        EXPECT_EQ(lookup(), lookup_nothing);
     }
 }
 
@@ -396,8 +386,7 @@ TEST_F(TreeTable, DebugBitStopsStoringButNotProbing) {
     EXPECT_EQ(worda(8, 1), a);
     EXPECT_EQ(htable(slot(key, 8) + htoffb), b);
     node(3, 2);
-    lookup();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(3), 4000);
     dbgbits = 0;
 }
@@ -408,8 +397,7 @@ TEST_F(TreeTable, AgedEntriesStillAnswerAndAreReplacedFirst) {
     htage();
     EXPECT_EQ(worda(8, 1) >> 63, 1u);
     node(3, 2);
-    lookup();
-    EXPECT_EQ(retflag, 1);
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(3), 7000);
     // Ageing marks empty slots as well: another position with the same slots takes the first.
     const std::uint64_t other = key ^ (std::uint64_t{1} << 50);
@@ -424,7 +412,7 @@ TEST_F(TreeTable, AgedEntriesStillAnswerAndAreReplacedFirst) {
     EXPECT_EQ(valueof(worda(2, 1)), 7200);
     EXPECT_EQ(valueof(worda(8, 1)), 7000);
     node(3, 2);
-    lookup();
+    EXPECT_EQ(lookup(), lookup_value);
     EXPECT_EQ(value(3), 7200);
     EXPECT_EQ(hslot, slot(key, 2));
 }
@@ -456,7 +444,7 @@ TEST_F(TreeTable, ProbeKeyHoldsCastlingAndADueEnPassant) {
             board(c.to - 1) = c.left;
             board(c.to + 1) = c.right;
         }
-        lookup();
+        (void)lookup();  // only the key it probed is looked at
         const std::uint64_t expect = hash ^ castlekey(c.rights, c.other) ^ (c.ep ? epkey(c.to % 10) : 0);
         EXPECT_EQ(hashbd, expect) << c.name;
         cominit();
@@ -489,7 +477,7 @@ TEST_F(TreeTable, ProbeKeyOfAMoveBeforeItIsMade) {
                 const bool double_step =
                     move_piece(m) == 1 && (move_to(m) - move_from(m) == 20 || move_from(m) - move_to(m) == 20);
                 lab::play(m);
-                lookup();
+                (void)lookup();  // only the key it probed is looked at
                 if (!double_step && castrt(ply) == rights && castrt(ply + 1) == own) {
                     ASSERT_EQ(before, hashbd) << "game " << game << " move " << move << " trying " << m;
                     ++compared;
