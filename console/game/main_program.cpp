@@ -1,7 +1,7 @@
 #include "console/game/main_program.h"
 
 #include "console/game/startup.h"
-#include "core/areas/engreset.h"
+#include "core/engreset.h"
 #include "io/units.h"
 
 namespace dv {

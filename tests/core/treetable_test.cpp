@@ -6,12 +6,12 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/board/move_gen.h"
+#include "core/engreset.h"
 #include "core/tables/htable.h"
 #include "core/tables/tree_probe.h"
 #include "core/tables/tree_store.h"
