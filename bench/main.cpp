@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/bench.h"
+#include "lab/core_alone.h"
 
 namespace dv::bench {
 std::vector<entry>& registry() {
@@ -12,6 +13,7 @@ std::vector<entry>& registry() {
 }  // namespace dv::bench
 
 int main(int argc, char** argv) {
+    dv::install_host(dv::lab::core_alone);
     int ran = 0;
     for (const auto& b : dv::bench::registry()) {
         bool wanted = argc < 2;

@@ -1,8 +1,8 @@
 #include "io/unit_records.h"
 
-#include "io/console_line.h"
 #include "io/direct_records.h"
 #include "io/file_bytes.h"
+#include "io/io_hooks.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
 #include "io/unit_numbers.h"
@@ -34,7 +34,7 @@ iostat file_for(word unit, faccess access, unit_file*& u) {
 iostat console_read(std::string& record) {
     char line[console_line];
     word status = 0;
-    engine_getline(line, status, console_line);
+    io_hooks.engine_getline(line, status, console_line);
     if (status != 0) return io_fail(iostat::end, "console input ended");
     record.assign(line, sizeof line);
     return iostat::ok;

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "io/direct_records.h"
+#include "io/io_hooks.h"
 #include "io/io_outcome.h"
 #include "io/seq_records.h"
 #include "io/unit_numbers.h"
 #include "io/unit_table.h"
-#include "io/write_failure.h"
 #include "platform/files.h"
 
 namespace dv {
@@ -94,7 +94,7 @@ iostat settle_write(word unit, iostat st, unsigned branches) {
     unit_file* u = file_unit(unit);
     if (st == iostat::ok || u == nullptr || !u->tolerant || (branches & err_branch) != 0)
         return settle(st, branches, unit_label(unit));
-    if (!u->failure_told) engine_write_failed(u->name);
+    if (!u->failure_told) io_hooks.engine_write_failed(u->name);
     u->failure_told = true;
     return st;
 }

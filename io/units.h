@@ -17,7 +17,7 @@ iostat open_unit(word unit, std::string_view name, fstatus status = fstatus::unk
                  unsigned branches = no_branch);
 void close_unit(word unit);
 // From now on a write on `unit` that fails and names no error branch is told to the hosting layer
-// (engine_write_failed, once for the file) and skipped instead of ending the process: the game
+// (io_hooks.engine_write_failed, once for the file) and skipped instead of ending the process: the game
 // files, whose loss must not end the game. Lasts until the unit is closed.
 void tolerate_write_failures(word unit);
 iostat rewind_unit(word unit, unsigned branches = no_branch);

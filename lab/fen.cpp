@@ -9,10 +9,10 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "core/engreset.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"
 

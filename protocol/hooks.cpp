@@ -1,5 +1,5 @@
 // The calls that the console program and the engine make into the UCI layer, all on the main thread.
-#include "core/hooks.h"
+#include "protocol/hooks.h"
 
 #include <algorithm>
 #include <mutex>
@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "io/write_failure.h"
 #include "platform/platform.h"
 #include "protocol/gui_send.h"
 #include "protocol/own_ponder.h"
@@ -79,8 +78,6 @@ std::optional<std::int64_t> time_left_us(const uci_state& st, std::int64_t now) 
     if (!limit || *limit >= no_time_limit_cs) return std::nullopt;
     return st.limits.go_start_us + *limit * 10'000 - now;
 }
-
-}  // namespace
 
 void engine_getline(char* buffer, word& status, word length) {
     std::unique_lock lock(ucistate.state_lock);
@@ -156,5 +153,16 @@ void engine_write_failed(std::string_view file) {
     const std::string path = (ucistate.scratch_dir / file).string();
     gui_send(ucistate, "info string impossible d'ecrire dans %s", path.c_str());
 }
+
+}  // namespace
+
+constinit const host_calls uci_host{
+    .io = {.engine_getline = engine_getline, .engine_write_failed = engine_write_failed},
+    .engine_clock = engine_clock,
+    .engine_poll = engine_poll,
+    .engine_time_target = engine_time_target,
+    .engine_time_limit = engine_time_limit,
+    .enter_scratch_dir = enter_scratch_dir,
+};
 
 }  // namespace dv

@@ -6,12 +6,12 @@
 #include <mutex>
 #include <utility>
 
-#include "core/hooks.h"
 #include "data/book_image.h"
 #include "platform/platform.h"
 #include "protocol/book_files.h"
 #include "protocol/engine_send.h"
 #include "protocol/gui_send.h"
+#include "protocol/hooks.h"
 #include "protocol/output.h"
 #include "protocol/reader.h"
 #include "protocol/scratch.h"
@@ -43,6 +43,7 @@ bool start_layer_thread(uci_state& st, const thread_starter& start, std::functio
 int uci_main() {
     uci_state& st = ucistate;
     st.start_time_us = platform::monotonic_us();
+    install_host(uci_host);
     std::atexit(remove_scratch_dir);
     // Before any thread starts, so that only the signal thread takes them.
     platform::hold_end_signals();
@@ -65,7 +66,7 @@ int uci_main() {
     st.scratch_dir = std::move(place.dir);
     st.scratch_handle = std::move(place.handle);
     if (!start_thread(st, [] { end_signal_thread(); })) return 1;
-    enter_scratch_dir();
+    uci_host.enter_scratch_dir();
 
     st.pipe_fd = platform::redirect_stdout_to_pipe(pipe_size, st.gui_fd);
     if (st.pipe_fd < 0) return 1;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "lab/core_alone.h"
 #include "tools/bookimage.h"
 #include "tools/booklines.h"
 #include "tools/bookscore.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     using namespace dv::bookbuild;
+    dv::install_host(dv::lab::core_alone);
     const auto begun = std::chrono::steady_clock::now();
     const std::string own = argc > 1 ? argv[1] : "data/openings.txt";
     const std::string eco = argc > 2 ? argv[2] : "/usr/share/scid/data/scid.eco";

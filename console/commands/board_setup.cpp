@@ -1,6 +1,7 @@
 #include "console/commands/board_setup.h"
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/game/board_line.h"
 #include "console/game/side_switch.h"
 #include "core/areas/ctlcom.h"
@@ -8,7 +9,6 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/pv_row.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "core/search/repeat.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"

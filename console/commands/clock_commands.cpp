@@ -1,12 +1,12 @@
 #include "console/commands/clock_commands.h"
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/commands/scan.h"
 #include "console/game/clocks.h"
 #include "console/game/conlog.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
-#include "core/console_calls.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 

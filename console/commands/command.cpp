@@ -5,8 +5,7 @@
 #include "console/commands/cmdchar.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/shared_word.h"
-#include "core/console_calls.h"
-#include "io/console_line.h"
+#include "io/io_hooks.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
 
@@ -52,7 +51,7 @@ void command(word& endflag) {
     if (inunit == console_in) {
         char buffer[console_line];
         word status = 0;
-        engine_getline(buffer, status, console_line);
+        io_hooks.engine_getline(buffer, status, console_line);
         if (status != 0) return;
         fread_buf(buffer, sizeof buffer, "(80a1)", {words_in{cmdline.at(1), console_line}});
         return;

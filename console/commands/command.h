@@ -8,6 +8,10 @@
 
 namespace dv {
 
+// Reads one line into cmdline (80 character words, blank-filled), from the console or from a
+// command file; endflag 0 when a line was delivered, 1 when a command file has ended. The engine
+// core calls it through its hooks.
+void command(word& endflag);
 // "in x [title]": read the following lines from command file x, from its title record on when
 // a title is given.
 void cmd_in();

@@ -12,7 +12,6 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "core/search/processors.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"

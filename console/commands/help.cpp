@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/commands/cmdchar.h"
-#include "core/console_calls.h"
+#include "console/commands/command.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"

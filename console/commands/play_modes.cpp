@@ -12,7 +12,6 @@
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/areas/score.h"
-#include "core/console_calls.h"
 #include "io/clock_text.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"

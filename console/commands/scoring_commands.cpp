@@ -10,7 +10,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "core/eval/develop.h"
 #include "core/eval/evaluate.h"
 #include "core/eval/evprep.h"

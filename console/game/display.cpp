@@ -1,4 +1,4 @@
-#include "core/console_calls.h"
+#include "console/game/display.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "console/game/forced_move.h"
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/game/game_move.h"
 #include "console/game/game_reset.h"
 #include "console/game/turn.h"
@@ -10,7 +11,6 @@
 #include "core/areas/packed_move.h"
 #include "core/areas/pv_row.h"
 #include "core/board/attack.h"
-#include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "io/format.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/commands/options.h"
 #include "console/game/clocks.h"
 #include "console/game/conlog.h"
@@ -23,7 +24,6 @@
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/move_gen.h"
-#include "core/console_calls.h"
 #include "core/game/driver.h"
 #include "core/game/move_input.h"
 #include "core/game/move_text.h"

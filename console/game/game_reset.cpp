@@ -2,7 +2,9 @@
 
 #include "console/commands/board_setup.h"
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/commands/scan.h"
+#include "console/game/display.h"
 #include "console/game/game_move.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -10,7 +12,6 @@
 #include "core/areas/packed_move.h"
 #include "core/areas/pv_row.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/search/repeat.h"
 #include "core/tables/htable.h"

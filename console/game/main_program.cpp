@@ -1,10 +1,15 @@
 #include "console/game/main_program.h"
 
+#include "console/commands/command.h"
+#include "console/game/display.h"
 #include "console/game/startup.h"
-#include "core/areas/engreset.h"
+#include "console/game/stats.h"
+#include "core/engreset.h"
 #include "io/units.h"
 
 namespace dv {
+
+constinit const console_calls console_program_calls{.command = command, .stats = stats, .dcmnd = dcmnd};
 
 void consreset() { reset_io(); }
 
@@ -14,6 +19,7 @@ void initareas() {
 }
 
 void runmain() {
+    install_console(console_program_calls);
     initareas();
     mainprog();
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The console program: start-up questions, the game files, then the game loop for the rest of
 // the process.
-#include "core/areas/array.h"
+#include "core/hooks.h"
 
 namespace dv {
 
-// The entry the protocol layer calls on its main thread: gives every global area its initial
-// image (initareas) and runs the program. The program reads no arguments.
+// The console program's routines that the engine core calls, as the program installs them.
+extern const console_calls console_program_calls;
+
+// The entry the protocol layer calls on its main thread: installs the console program's calls,
+// gives every global area its initial image (initareas) and runs the program. The program reads
+// no arguments.
 void runmain();
 // The console program's own state as at the start of a process: no unit open, no failure noted.
 void consreset();

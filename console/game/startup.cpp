@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/commands/options.h"
 #include "console/game/board_line.h"
 #include "console/game/game_files.h"
@@ -14,10 +15,10 @@
 #include "core/areas/namcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "core/hooks.h"
 #include "core/tables/htable.h"
 #include "io/format.h"
+#include "io/io_hooks.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"
@@ -55,9 +56,9 @@ void startup() {
 
     char line[console_line];
     word status = 0;
-    engine_getline(line, status, console_line);
+    io_hooks.engine_getline(line, status, console_line);
     fread_buf(line, sizeof line, "(a20)", {in_item(oppname.data(), oppname.size)});
-    enter_scratch_dir();
+    hooks.host.enter_scratch_dir();
 
     word ended = 0;
     fwrite(console_out, "(1x,'are you continuing your last game?')");

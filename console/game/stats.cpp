@@ -1,4 +1,7 @@
+#include "console/game/stats.h"
+
 #include "console/commands/cmdchar.h"
+#include "console/commands/command.h"
 #include "console/commands/options.h"
 #include "console/game/clocks.h"
 #include "console/game/stats_display.h"
@@ -6,7 +9,6 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/shared_word.h"
-#include "core/console_calls.h"
 #include "core/game/move_input.h"
 #include "core/time/cptime.h"
 #include "io/clock_text.h"

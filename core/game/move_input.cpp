@@ -11,8 +11,8 @@
 #include "core/areas/square.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
-#include "core/console_calls.h"
 #include "core/game/move_text.h"
+#include "core/hooks.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
@@ -135,7 +135,7 @@ word promotion_asked() {
         fwrite(console_out, "(1x,'promote to which piece? (q/r/b/n)',3(a1,15(' ')))",
                {words{&beepch, 1}, words{&beepch, 1}, words{&beepch, 1}});
         word endflag = 0;
-        command(endflag);
+        hooks.console.command(endflag);
         const word type = piecetype(chr(1));
         if (type != 0 && type != piece::king) return type;
     }

@@ -181,7 +181,7 @@ void forward_request() {
 // The parent alone polls the hook: "stop" and quit arrive while it waits for the others.
 void poll() {
     word nodes = seen(nodestot) + nodecnt;
-    const word answer = engine_poll(nodes, pondering, ponmatch);
+    const word answer = hooks.host.engine_poll(nodes, pondering, ponmatch);
     if (answer == 2) post(abortflg, 1);
     if (answer == 1) post(intflg, -1);
 }

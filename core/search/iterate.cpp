@@ -256,7 +256,7 @@ void faillo() {
         if (statlvl > 0) {
             if (sdepth == 0 && simulmode == 0) {
                 hardlim = timeparm(5) != 0 ? 600 * tlimit : (timeparm(2) - (myclock + surplus)) * 100;
-                engine_time_limit(hardlim);
+                hooks.host.engine_time_limit(hardlim);
             }
             const word k = lowered < 1000 ? 3 : lowered < 9000 ? 5 : 6;
             faillow_line(std::min(k * tlimit, hardlim));

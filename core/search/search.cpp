@@ -11,7 +11,6 @@
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
-#include "core/console_calls.h"
 #include "core/hooks.h"
 #include "core/search/backup.h"
 #include "core/search/blockcopy.h"
@@ -175,7 +174,7 @@ struct walker {
 
     void resume() {
         // Processor 1 alone reads the console.
-        if (side == 1 && pid == 1 && seen(intflg) != 0) stats();
+        if (side == 1 && pid == 1 && seen(intflg) != 0) hooks.console.stats();
         if (!split_requests()) return;
         select_next();
         switch (retflag) {
@@ -195,7 +194,7 @@ struct walker {
         // Processor 1 alone polls the protocol layer.
         if ((nodecnt & pollmask) == 0 && pid == 1) {
             word nodes = nodecnt + seen(nodestot);
-            const word answer = engine_poll(nodes, pondering, ponmatch);
+            const word answer = hooks.host.engine_poll(nodes, pondering, ponmatch);
             if (answer == 2) post(abortflg, 1);  // unwound at the next node entry
             if (answer == 1) post(intflg, -1);
         }

@@ -7,8 +7,8 @@
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
-#include "core/console_calls.h"
 #include "core/game/move_text.h"
+#include "core/hooks.h"
 #include "core/search/backup.h"
 #include "core/search/capture_phase.h"
 #include "core/search/extend.h"
@@ -216,7 +216,7 @@ void phhash() {
     if (count <= 24) {
         fwrite(console_out, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
         if ((dbgbits & 2) != 0) {
-            dcmnd();
+            hooks.console.dcmnd();
             outmove(0, 0);
             fwrite(console_out, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});
         }

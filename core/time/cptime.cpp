@@ -13,7 +13,7 @@ word maxclk = 0;   // largest raw reading
 // Every processor reads the clock: the two words are read and written whole (a lost update
 // only repeats a reading).
 word cptime(word& t, word& m) {
-    word r = engine_clock();
+    word r = hooks.host.engine_clock();
     if (r >= seen(maxclk)) post(maxclk, r);
     m = seen(maxclk);
     // A drop of more than 1000 seconds: the clock restarted at midnight.

@@ -28,7 +28,7 @@ word hardlimit() {
     } else {
         h = 5 * tlimit;
     }
-    engine_time_limit(h);
+    hooks.host.engine_time_limit(h);
     return h;
 }
 

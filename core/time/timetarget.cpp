@@ -50,7 +50,7 @@ void timetarget() {
     word target = timeparm(5) != 0 ? average_target() : movecount_target();
     if (stime != 0) target = stime;
     tlimit = target * 100;
-    engine_time_target(tlimit);
+    hooks.host.engine_time_target(tlimit);
 }
 
 }  // namespace dv

@@ -6,7 +6,6 @@
 #include "console/commands/command.h"
 #include "console/commands/intrpt.h"
 #include "core/areas/ctlcom.h"
-#include "core/console_calls.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
 #include "tests/console_support/console_command.h"

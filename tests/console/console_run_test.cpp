@@ -10,6 +10,7 @@
 
 #include "core/hooks.h"
 #include "io/format.h"
+#include "io/io_hooks.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"
 #include "tests/support/test_hooks.h"
@@ -26,12 +27,12 @@ void echo_program() {
     for (;;) {
         char buf[console_line];
         word status = 1;
-        engine_getline(buf, status, console_line);
+        io_hooks.engine_getline(buf, status, console_line);
         const std::string_view line(buf, sizeof buf);
         if (line.starts_with("quit")) std::exit(0);
         if (line.starts_with("spin"))
             for (;;) pause();
-        fwrite(console_out, "(1x,i5,1x,a20)", {engine_clock(), line});
+        fwrite(console_out, "(1x,i5,1x,a20)", {hooks.host.engine_clock(), line});
         fwrite(game_log, "(a20)", {line});
     }
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "console/game/display.h"
 #include "console/game/vtdcmnd.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/console_calls.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"
 #include "io/word.h"

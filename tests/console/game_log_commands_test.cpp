@@ -13,7 +13,6 @@
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
-#include "core/console_calls.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"

@@ -9,7 +9,6 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
-#include "core/console_calls.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
 #include "tests/console_support/console_command.h"

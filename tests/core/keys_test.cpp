@@ -2,9 +2,9 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/board/keys.h"
+#include "core/engreset.h"
 #include "io/units.h"
 
 namespace dv {

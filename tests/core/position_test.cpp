@@ -9,12 +9,12 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
 #include "core/board/keys.h"
 #include "core/board/position.h"
+#include "core/engreset.h"
 #include "core/eval/develop.h"
 #include "core/eval/scoreprm.h"
 #include "io/unit_numbers.h"

@@ -4,9 +4,9 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "core/engreset.h"
 #include "core/game/inform.h"
 #include "core/game/progress_lines.h"
 #include "io/units.h"

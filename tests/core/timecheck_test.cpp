@@ -6,9 +6,9 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
-#include "core/areas/engreset.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
+#include "core/engreset.h"
 #include "core/time/cptime.h"
 #include "core/time/timechk.h"
 #include "core/time/timetarget.h"

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/hooks.h"
+#include "io/io_hooks.h"
 #include "io/unit_numbers.h"
 
 namespace dv {
@@ -21,7 +22,7 @@ namespace {
 std::string read_console_line() {
     char buffer[console_line];
     word status = 0;
-    engine_getline(buffer, status, console_line);
+    io_hooks.engine_getline(buffer, status, console_line);
     std::string line(buffer, sizeof buffer);
     return line.substr(0, line.find_last_not_of(' ') + 1);
 }
@@ -41,7 +42,7 @@ void search() {
     print("                  1    0:00     0.250  e4 e5");
     word nodes = 0, pondering = 0, ponderhit = 0;
     do nodes += 512;
-    while (engine_poll(nodes, pondering, ponderhit) != 2);
+    while (hooks.host.engine_poll(nodes, pondering, ponderhit) != 2);
     print(" my move    1. e4");
 }
 
@@ -51,7 +52,7 @@ void runmain() {
     print(" Dorn Vimbo version 49h ");
     print(" what is your name?");
     read_console_line();
-    enter_scratch_dir();
+    hooks.host.enter_scratch_dir();
     print(" are you continuing your last game?");
     read_console_line();
     print(" should I play white?");

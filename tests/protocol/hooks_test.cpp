@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "core/hooks.h"
 #include "platform/platform.h"
 #include "protocol/engine_send.h"
 #include "protocol/go.h"
+#include "protocol/hooks.h"
 #include "protocol/output.h"
 #include "protocol/reader.h"
 #include "protocol/ucistate.h"
@@ -39,7 +39,7 @@ void queue(std::string_view line) {
 std::string getline_of(word length) {
     std::string buffer(static_cast<std::size_t>(length), '?');
     word status = 9;
-    engine_getline(buffer.data(), status, length);
+    uci_host.io.engine_getline(buffer.data(), status, length);
     EXPECT_EQ(status, 0);
     return buffer;
 }
@@ -106,8 +106,8 @@ TEST_F(Hooks, TimeTargetAndLimit) {
     for (const time_case& c : cases) {
         set_go(c);
         word target = 5'555, limit = 7'777;
-        engine_time_target(target);
-        engine_time_limit(limit);
+        uci_host.engine_time_target(target);
+        uci_host.engine_time_limit(limit);
         EXPECT_EQ(target, c.target < 0 ? 5'555 : c.target) << "wtime " << c.wtime << " movetime " << c.movetime;
         EXPECT_EQ(limit, c.limit < 0 ? 7'777 : c.limit) << "wtime " << c.wtime << " movetime " << c.movetime;
     }
@@ -120,8 +120,8 @@ TEST_F(Hooks, GoLimitsReachTheTimeHooks) {
         uci_go(ucistate, " wtime 60000 btime 1000", false);  // the console program plays white
     }
     word target = 0, limit = 0;
-    engine_time_target(target);
-    engine_time_limit(limit);
+    uci_host.engine_time_target(target);
+    uci_host.engine_time_limit(limit);
     EXPECT_EQ(target, 162);
     EXPECT_EQ(limit, 976);
 }
@@ -133,7 +133,7 @@ void set_poll_state(adapter state, bool stop, int vitesse) {
     ucistate.options.opt_vitesse = vitesse;
 }
 
-word poll(word nodes, word pondering, word ponderhit) { return engine_poll(nodes, pondering, ponderhit); }
+word poll(word nodes, word pondering, word ponderhit) { return uci_host.engine_poll(nodes, pondering, ponderhit); }
 
 // The GUI ponders: the console program may think on its own prediction.
 void let_console_ponder() {
@@ -322,7 +322,7 @@ TEST_F(Hooks, SpeedLimitSleepsNoLongerThanTheHardLimit) {
 
 TEST_F(Hooks, ClockCountsCentisecondsSinceTheStart) {
     ucistate.start_time_us = platform::monotonic_us() - 1'234'567;
-    word cs = engine_clock();
+    word cs = uci_host.engine_clock();
     EXPECT_GE(cs, 123);
     EXPECT_LT(cs, 123 + 6'000);
 }

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "core/hooks.h"
-#include "io/write_failure.h"
 
 namespace dv::testhooks {
 namespace {
@@ -65,22 +64,6 @@ std::vector<std::string> unwritable_files() { return unwritable; }
 
 namespace {
 
-// Every test starts with the hooks as a fresh process has them, whichever tests ran before it in
-// the same process.
-class fresh_hooks final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { reset(); }
-};
-
-// The listeners take ownership.
-[[maybe_unused]] const bool installed = (testing::UnitTest::GetInstance()->listeners().Append(new fresh_hooks), true);
-
-}  // namespace
-
-}  // namespace dv::testhooks
-
-namespace dv {
-using namespace testhooks;
-
 void engine_getline(char* buffer, word& status, word length) {
     if (queued.empty()) {
         // A test that runs out of console lines would wait for ever in the product.
@@ -117,4 +100,29 @@ void enter_scratch_dir() {
 }
 void engine_write_failed(std::string_view file) { unwritable.emplace_back(file); }
 
-}  // namespace dv
+constinit const host_calls test_host{
+    .io = {.engine_getline = engine_getline, .engine_write_failed = engine_write_failed},
+    .engine_clock = engine_clock,
+    .engine_poll = engine_poll,
+    .engine_time_target = engine_time_target,
+    .engine_time_limit = engine_time_limit,
+    .enter_scratch_dir = enter_scratch_dir,
+};
+
+// Every test starts with the hooks as a fresh process has them, whichever tests ran before it in
+// the same process.
+class fresh_hooks final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { reset(); }
+};
+
+}  // namespace
+
+int run_all_tests(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    install_host(test_host);
+    // The listeners take ownership.
+    testing::UnitTest::GetInstance()->listeners().Append(new fresh_hooks);
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace dv::testhooks

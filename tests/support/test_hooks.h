@@ -1,6 +1,7 @@
 #pragma once
-// Test implementation of the hooks: console lines are queued by the test, the clock is settable,
-// the poll answers what the test asks for, the files reported as unwritable are kept.
+// The host of the tests that run the engine in their own process (the host's calls of core/hooks.h):
+// console lines are queued by the test, the clock is settable, the poll answers what the test asks
+// for, the files reported as unwritable are kept.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 
 namespace dv::testhooks {
 
+// Runs the tests of the process (its main) with the test hooks installed as the host, each test
+// started with reset().
+int run_all_tests(int argc, char** argv);
 void reset();  // as in a fresh process; every test starts so
 void queue_line(std::string_view line);
 std::size_t lines_waiting();

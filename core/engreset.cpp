@@ -1,4 +1,4 @@
-#include "core/areas/engreset.h"
+#include "core/engreset.h"
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
