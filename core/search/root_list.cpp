@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/pv_row.h"
@@ -156,7 +157,7 @@ void sortply1() {
     staticscores();
     sortrecords();
     for (word k = 1; k <= lend(1); ++k) mvlist(k) = rootrec(root::move, k);
-    if ((dbgbits & 1) != 0) listing();
+    if ((dbgbits & debugbit::root_list) != 0) listing();
     easymove();
 }
 

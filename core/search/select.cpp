@@ -1,6 +1,7 @@
 #include "core/search/select.h"
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/shared_word.h"
@@ -215,7 +216,7 @@ void phhash() {
     const word count = count_up(badmoves);
     if (count <= 24) {
         fwrite(console_out, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
-        if ((dbgbits & 2) != 0) {
+        if ((dbgbits & debugbit::bad_hash_move) != 0) {
             dcmnd();
             outmove(0, 0);
             fwrite(console_out, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});

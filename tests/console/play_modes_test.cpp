@@ -7,6 +7,7 @@
 #include "console/commands/command.h"
 #include "console/commands/play_modes.h"
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "core/console_calls.h"
@@ -180,7 +181,7 @@ TEST_F(PlayModes, DebugBits) {
               "    (4)  disable transposition table scoring\n");
     EXPECT_EQ(dbgbits, 5);
     EXPECT_EQ(run("db=0", cmd_db), "");
-    dbgbits = 2048 + 16;
+    dbgbits = debugbit::thrashing + debugbit::unsplits;
     EXPECT_EQ(run("db", cmd_db),
               "   (16)  display parallel unsplits\n"
               " (2048)  display information about thrashing control\n");
