@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/commands/command.h"
@@ -185,6 +186,28 @@ TEST_F(PlayModes, DebugBits) {
     EXPECT_EQ(run("db", cmd_db),
               "   (16)  display parallel unsplits\n"
               " (2048)  display information about thrashing control\n");
+}
+
+// The names of the bits mean what the listing says of them.
+TEST_F(PlayModes, EachNamedDebugBitListsItsOwnLine) {
+    const std::pair<word, std::string> cases[] = {
+        {debugbit::root_list, "    (1)  display ply-1 move list and scores\n"},
+        {debugbit::bad_hash_move, "    (2)  display bad hash board and move\n"},
+        {debugbit::no_stores, "    (4)  disable transposition table scoring\n"},
+        {debugbit::splits, "    (8)  display parallel splits\n"},
+        {debugbit::unsplits, "   (16)  display parallel unsplits\n"},
+        {debugbit::merges, "   (32)  display parallel merges\n"},
+        {debugbit::shares, "   (64)  display parallel shares\n"},
+        {debugbit::control, "  (128)  display parallel control messages\n"},
+        {debugbit::backups, "  (256)  display parallel backups\n"},
+        {debugbit::stops, "  (512)  display parallel search messages\n"},
+        {debugbit::node_types, " (1024)  display information about node types\n"},
+        {debugbit::thrashing, " (2048)  display information about thrashing control\n"},
+    };
+    for (const auto& [bit, line] : cases) {
+        dbgbits = bit;
+        EXPECT_EQ(run("db", cmd_db), line) << bit;
+    }
 }
 
 TEST_F(PlayModes, TrueValueToggles) {
