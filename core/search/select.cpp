@@ -4,6 +4,8 @@
 #include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
@@ -197,9 +199,9 @@ void phhash() {
     const word p = ply;
     phasect(p) = 1;
     mfrom = extrct(hmove(p));
-    if (p > plylim && extflag(p) == 0 && inchk(p) == 0 && mcapt == 0 && mtype < 4) {
+    if (p > plylim && extflag(p) == 0 && inchk(p) == 0 && mcapt == 0 && mtype < movetype::promote_knight) {
         // Below the horizon only captures, promotions and pawn moves to the last two rows.
-        const bool advanced = mpiece == 1 && (side == 1 ? mto > 80 : mto < 40);
+        const bool advanced = mpiece == piece::pawn && (side == 1 ? mto > 80 : mto < 40);
         if (!advanced) {
             retflag = phase_empty;
             return;
