@@ -7,7 +7,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
 #include "core/areas/pv_row.h"
+#include "core/areas/square.h"
 #include "core/board/position.h"
 #include "core/search/repeat.h"
 #include "io/format.h"
@@ -20,11 +22,11 @@ namespace {
 // Piece code of a board-line letter while the program plays white; 0 for any other character.
 word piece_code(char c) {
     constexpr char letters[] = "PNBRQK";
-    for (word t = 1; t <= 6; ++t) {
+    for (word t = piece::pawn; t <= piece::king; ++t) {
         if (c == letters[t - 1]) return t;
         if (c == letters[t - 1] - 'A' + 'a') return -t;
     }
-    return 0;
+    return piece::empty;
 }
 
 // What a refused line may have changed; put back when the set-up ends without a position.
@@ -86,9 +88,9 @@ bool read_rights(long k) {
 // refusal has been printed.
 bool read_line() {
     replist.fill(0);
-    for (word s = 22; s <= 99; ++s)
-        if (board(s) != 99) board(s) = 0;
-    word row = 9, file = 0;  // file 0 is the a-file; 8 lies past the h-file
+    for (word s = first_square; s <= last_square; ++s)
+        if (board(s) != piece::offboard) board(s) = piece::empty;
+    word row = last_row, file = 0;  // file 0 is the a-file; 8 lies past the h-file
     long k = 1;
     for (; k <= console_line; ++k) {
         const char c = cmdchar(k);
@@ -101,17 +103,18 @@ bool read_line() {
             file += c - '0';
         } else {
             const word code = piece_code(c);
-            if (code == 0 || row < 2 || file > 7) return bad_character(k);
+            if (code == piece::empty || row < first_row || file > 7) return bad_character(k);
             // No pawn stands on the first or last row.
-            if ((code == 1 || code == -1) && (row == 2 || row == 9)) return bad_character(k);
-            board(10 * row + 9 - file) = code;
+            if ((code == piece::pawn || code == -piece::pawn) && (row == first_row || row == last_row))
+                return bad_character(k);
+            board(10 * row + last_column - file) = code;
             ++file;
         }
     }
     word kings1 = 0, kings2 = 0;
-    for (word s = 22; s <= 99; ++s) {
-        kings1 += board(s) == 6;
-        kings2 += board(s) == -6;
+    for (word s = first_square; s <= last_square; ++s) {
+        kings1 += board(s) == piece::king;
+        kings2 += board(s) == -piece::king;
     }
     if (kings1 != 1 || kings2 != 1) {
         fwrite(console_out, "(1x,'each side must have 1 king (Kk).')");

@@ -9,6 +9,8 @@
 #include "console/commands/scan.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/position.h"
 #include "core/eval/develop.h"
 #include "core/eval/evaluate.h"
@@ -126,23 +128,23 @@ struct piece_board {
 };
 
 constexpr piece_board piece_boards[] = {
-    {'p', 1,
+    {'p', piece::pawn,
      "(9x,'program pawn board',21x,'opponent pawn board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'//"
      "16x,'weak pawns',29x,'weak pawns'/2x,8(1x,8i4,7x,8i4/))"},
-    {'n', 2,
+    {'n', piece::knight,
      "(8x,'program knight board',19x,'opponent knight board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'/)"},
-    {'b', 3,
+    {'b', piece::bishop,
      "(8x,'program bishop board',19x,'opponent bishop board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'/)"},
-    {'r', 4,
+    {'r', piece::rook,
      "(9x,'program rook board',21x,'opponent rook board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'/)"},
-    {'q', 5,
+    {'q', piece::queen,
      "(8x,'program queen board',20x,'opponent queen board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'/)"},
-    {'k', 6,
+    {'k', piece::king,
      "(9x,'program king board',21x,'opponent king board'//8(1x,i1,1x,8i4,5x,i1,1x,8i4/)/"
      "3x,'   a   b   c   d   e   f   g   h'7x,'   a   b   c   d   e   f   g   h'/)"},
 };
@@ -150,19 +152,19 @@ constexpr piece_board piece_boards[] = {
 // The program's table of a piece type on the left, the opponent's on the right, row 9 first;
 // the pawn boards add the weak-pawn values of columns 9 down to 2.
 void piece_tables(const piece_board& b) {
-    const long mine = 13 - b.type;
-    const long theirs = 7 - b.type;
+    const long mine = pcsq_table(b.type);
+    const long theirs = pcsq_table(-b.type);
     std::array<word, 8 * 18 + 16> items{};
     std::size_t n = 0;
-    for (long r = 9; r >= 2; --r) {
+    for (long r = last_row; r >= first_row; --r) {
         items[n++] = r - 1;
-        for (long c = 9; c >= 2; --c) items[n++] = pcsq(10 * r + c, mine);
+        for (long c = last_column; c >= first_column; --c) items[n++] = pcsq(10 * r + c, mine);
         items[n++] = r - 1;
-        for (long c = 9; c >= 2; --c) items[n++] = pcsq(10 * r + c, theirs);
+        for (long c = last_column; c >= first_column; --c) items[n++] = pcsq(10 * r + c, theirs);
     }
-    if (b.type == 1) {
-        for (long c = 9; c >= 2; --c) items[n++] = weak1(c);
-        for (long c = 9; c >= 2; --c) items[n++] = weak2(c);
+    if (b.type == piece::pawn) {
+        for (long c = last_column; c >= first_column; --c) items[n++] = weak1(c);
+        for (long c = last_column; c >= first_column; --c) items[n++] = weak2(c);
     }
     fwrite(console_out, b.tmpl, {words{items.data(), n}});
 }

@@ -2,6 +2,8 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "io/word.h"
 
 namespace dv {
@@ -10,13 +12,13 @@ namespace {
 // The square shown at rank row i (0 = rank 8) and file j (0 = a-file): the board as it stands
 // when the program plays black, turned through 180 degrees when it plays white.
 word square_at(long i, long j) {
-    const word s = 22 + 10 * i + j;
+    const word s = first_square + 10 * i + j;
     return mycolor == 1 ? 121 - s : s;
 }
 
 char piece_letter(word code) {
     constexpr char letters[] = "PNBRQK";
-    const word type = code < 0 ? -code : code;
+    const word type = piece_type(code);
     const bool white = (code > 0) == (mycolor == 1);
     const char c = letters[type - 1];
     return white ? c : static_cast<char>(c - 'A' + 'a');
@@ -32,7 +34,7 @@ void genfen(arr<word, 1, 80>& buffer) {
         word empty = 0;
         for (long j = 0; j < 8; ++j) {
             const word code = board(square_at(i, j));
-            if (code == 0) {
+            if (code == piece::empty) {
                 ++empty;
                 continue;
             }

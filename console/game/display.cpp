@@ -5,15 +5,16 @@
 #include "console/commands/cmdchar.h"
 #include "console/game/board_view.h"
 #include "core/areas/engcom.h"
+#include "core/areas/piece.h"
 #include "io/word.h"
 
 namespace dv {
 namespace {
 
 word cell2(word code, bool lit) {
-    constexpr std::string_view cells[13] = {" K", " Q", " R", " B", " N", " P", " -",
-                                            "PP", "NN", "BB", "RR", "QQ", "KK"};
-    return wordpk(code == 0 && lit ? " +" : cells[code + 6]);
+    constexpr std::string_view cells[2 * piece::king + 1] = {" K", " Q", " R", " B", " N", " P", " -",
+                                                             "PP", "NN", "BB", "RR", "QQ", "KK"};
+    return wordpk(code == piece::empty && lit ? " +" : cells[code + piece::king]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
 
 namespace dv {
 
@@ -14,14 +15,14 @@ void drawmt() {
         const word code = pltype(i);
         const int s = code > 0 ? 0 : 1;
         switch (code > 0 ? code : -code) {
-            case 1:
-            case 4:
-            case 5: return;
-            case 2:
+            case piece::pawn:
+            case piece::rook:
+            case piece::queen: return;
+            case piece::knight:
                 if (bishops[s] != 0) return;
                 ++knights[s];
                 break;
-            case 3:
+            case piece::bishop:
                 if (knights[s] != 0) return;
                 ++bishops[s];
                 break;

@@ -2,6 +2,7 @@
 
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/piece.h"
 #include "core/board/attack.h"
 #include "core/board/make_move.h"
 #include "core/board/position.h"
@@ -41,7 +42,7 @@ void playmv() {
 void fifty() {
     fiftysv = hlen;
     // rootpos(10) holds 4, so rootpos(10 + ply) is the mover's rights before the move.
-    const bool irreversible = mcapt != 0 || mpiece == 1 || mpromo != 0 || castrt(ply) != rootpos(10 + ply);
+    const bool irreversible = mcapt != 0 || mpiece == piece::pawn || mpromo != 0 || castrt(ply) != rootpos(10 + ply);
     if (irreversible) hlen = 0;
 }
 

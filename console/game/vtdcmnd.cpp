@@ -5,6 +5,7 @@
 #include "console/game/board_view.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/piece.h"
 #include "io/unit_numbers.h"
 #include "io/word.h"
 
@@ -14,9 +15,9 @@ namespace {
 constexpr char esc = 27;
 
 word cell3(word code) {
-    constexpr std::string_view cells[13] = {" K ", " Q ", " R ", " B ", " N ", " P ", "   ",
-                                            "(P)", "(N)", "(B)", "(R)", "(Q)", "(K)"};
-    return wordpk(cells[code + 6]);
+    constexpr std::string_view cells[2 * piece::king + 1] = {" K ", " Q ", " R ", " B ", " N ", " P ", "   ",
+                                                             "(P)", "(N)", "(B)", "(R)", "(Q)", "(K)"};
+    return wordpk(cells[code + piece::king]);
 }
 
 // The items of one VT100 row: per cell the escape, '[', the attribute (7 reverse video on a

@@ -40,7 +40,7 @@ struct ctlcom_t {
     word ksize;   // king-safety entries per side
     // Draw value and debug switches, read by the tree table among others.
     word drawscore;  // value of a draw for the program, thousandths of a pawn
-    word dbgbits;    // debug bits; value 4 stops every tree-table store
+    word dbgbits;    // debug bits, named in core/areas/debug_bits.h
     // Search settings and the flags of a running search.
     word statnodes;  // nodes of a move before the search reports appear
     word sdepth;     // fixed depth (1..59) or fixed time in centiseconds (>= 60); 0 none

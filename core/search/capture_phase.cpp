@@ -5,7 +5,9 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/piece.h"
 #include "core/board/attack.h"
 #include "core/board/swapoff.h"
 #include "core/game/move_text.h"
@@ -20,23 +22,23 @@ namespace {
 // from the packed word: most moves of a full list are quiet, and are then never unpacked here.
 bool scored(word m, word s) {
     // The type's high bit (a promotion) and the captured piece's bits.
-    constexpr word promotion_or_capture =
-        (word{4} << packed::type_shift) | (static_cast<word>(packed::captured_mask) << packed::captured_shift);
+    constexpr word promotion_or_capture = (movetype::promote_knight << packed::type_shift) |
+                                          (static_cast<word>(packed::captured_mask) << packed::captured_shift);
     const word to = move_to(m);
     if ((m & promotion_or_capture) != 0 || to >= 100) return true;
-    return move_piece(m) == 1 && (s == 1 ? to >= 60 : to <= 60);
+    return move_piece(m) == piece::pawn && (s == 1 ? to >= 60 : to <= 60);
 }
 
 // The ordering score of the scored move in curmove.
 word capture_score() {
-    const word bonus = mtype < 4 && mcapt == 0 ? 500 : 0;
+    const word bonus = mtype < movetype::promote_knight && mcapt == 0 ? 500 : 0;
     const word e = swapoff_after();  // what the other side wins back on the square
     // Trying a move has always recorded its capture for the ply, and a null move made at this
     // ply later keeps that record: the search's decisions depend on it.
-    capt(ply) = mtype == 3 ? -sign : board(mto);
+    capt(ply) = mtype == movetype::en_passant ? -piece::pawn * sign : board(mto);
     word score = bonus - e;
     if (mcapt != 0) score += pcval(mcapt);
-    if (mtype >= 4) score += pcval(mpromo) - 1000;
+    if (mtype >= movetype::promote_knight) score += pcval(mpromo) - 1000;
     return score;
 }
 

@@ -12,6 +12,7 @@
 #include "core/search/help_request.h"
 #include "core/search/search.h"
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "core/search/takeback.h"
 #include "core/time/cptime.h"
@@ -24,8 +25,6 @@ namespace dv {
 namespace {
 
 constexpr word pollspins = 8191;  // the parent polls the hook about every millisecond
-
-bool tracing() { return (seen(dbgbits) & 128) != 0; }
 
 bool aborted() { return seen(abortflg) != 0 || seen(stopflg) != 0; }
 
@@ -47,7 +46,8 @@ void load_block() {
 // The root result into block b, for the parent.
 void save_into(word b) {
     copyto(b);
-    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')", {pid, b});
+    if (control_tracing())
+        fwrite(console_out, "(1x,'control  -  pid ',i2,' copying ','to block ',i2,' for parent task')", {pid, b});
 }
 
 // The finished root result goes to a block marked for the parent: the first such block when its
@@ -117,7 +117,8 @@ bool join_split() {
     for (word k = s + 1; k <= maxply; ++k) post(plyblk(k, pid), 0);
     post(pidblk(pid), b);
     post(splitply(pid), s);
-    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' joining split in progress, block ',i2)", {pid, b});
+    if (control_tracing())
+        fwrite(console_out, "(1x,'control  -  pid ',i2,' joining split in progress, block ',i2)", {pid, b});
     return true;
 }
 
@@ -175,7 +176,8 @@ void forward_request() {
     const word request = seen(helpreq(pid));
     if (request == 0) return;
     const word to = pass_request_on(request);
-    if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
+    if (control_tracing())
+        fwrite(console_out, "(1x,'control  -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
 }
 
 // The parent alone polls the hook: "stop" and quit arrive while it waits for the others.
@@ -196,7 +198,7 @@ bool idle() {
         word q = next_busy(pid);
         if (q == 0) q = pid;
         post(helpreq(q), fresh_request);
-        if (tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' sending help to pid',i3)", {pid, q});
+        if (control_tracing()) fwrite(console_out, "(1x,'control  -  pid ',i2,' sending help to pid',i3)", {pid, q});
         post(pidbusy(pid), 0);
         start = readclock();
     }
@@ -244,10 +246,11 @@ void parent_returns() {
         // Handed back: the block is free for the next search.
         blkuse(b) = 0;
         loaded = true;
-        if (tracing()) fwrite(console_out, "(1x,'control  -  copying block ',i2,' to parent task for return')", {b});
+        if (control_tracing())
+            fwrite(console_out, "(1x,'control  -  copying block ',i2,' to parent task for return')", {b});
     }
     if (!loaded && nproc >= 2 && (aborted() || ply > 1)) abandon_splits();
-    if (tracing()) fwrite(console_out, "(1x,'control  -  parent returning. ',i2,'.')", {pid});
+    if (control_tracing()) fwrite(console_out, "(1x,'control  -  parent returning. ',i2,'.')", {pid});
     for (word p = 1; p <= maxproc; ++p) post(pidblk(p), -1);
 }
 
@@ -271,7 +274,7 @@ void control(word arg) {
         if (!joined) {
             if (!idle()) return;
             if (arg == 1 && seen(pidblk(pid)) <= 0) return parent_returns();
-            if (tracing())
+            if (control_tracing())
                 fwrite(console_out, "(1x,'control  -  pid ',i2,' working on block ',i2,'.')", {pid, pidblk(pid)});
         }
         load_block();

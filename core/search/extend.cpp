@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
 
 namespace dv {
 
@@ -26,7 +27,7 @@ void extend() {
         word forcing = 0, capturing = 0, quiet = 0;
         for (word k = first_own; k < p; k += 2) {
             if (hexact(k + 1) == 1) ++forcing;
-            else if (capt(k) == 0 && ptype(k) < 4) ++quiet;
+            else if (capt(k) == 0 && ptype(k) < movetype::promote_knight) ++quiet;
             else ++capturing;
         }
         if (forcing / 4 + capturing / 2 + quiet >= given) return;

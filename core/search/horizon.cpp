@@ -4,6 +4,8 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
@@ -28,7 +30,8 @@ word in_check() {
 void nominal_node(word p) {
     if (p < 2) return;
     const word t = pto(p - 1);
-    const bool next_to_king = ptype(p - 1) != 8 && capt(p - 1) != 0 &&  // a null move captures nothing
+    // A null move captures nothing, whatever the capture record of its ply holds.
+    const bool next_to_king = ptype(p - 1) != movetype::null_move && capt(p - 1) != 0 &&
                               std::abs(fileof(t) - kfile(side)) <= 1 && std::abs(rankof(t) - krank(side)) <= 1;
     if (next_to_king) {
         inchk(p) = 1;
@@ -45,14 +48,14 @@ void nominal_node(word p) {
 bool passed_push(word p) {
     if (p > 2 * plylim) return false;
     const word type = ptype(p - 1);
-    if (type != 0 && (type < 4 || type > 7)) return false;
+    if (type != movetype::normal && (type < movetype::promote_knight || type > movetype::promote_queen)) return false;
     const word t = pto(p - 1), f = fileof(t), r = rankof(t);
     if (sign > 0) {
-        if (t > 49 || board(t) != -1) return false;
+        if (t > 49 || board(t) != -piece::pawn) return false;
         for (word c = f - 1; c <= f + 1; ++c)
             if (pffirst1(c) < r) return false;
     } else {
-        if (t < 71 || board(t) != 1) return false;
+        if (t < 71 || board(t) != piece::pawn) return false;
         for (word c = f - 1; c <= f + 1; ++c)
             if (pflast2(c) > r) return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/pv_row.h"
@@ -53,7 +54,7 @@ bool rootline() {
 void replay() {
     // Idle processors read the debug bits while they pass help requests on.
     const word savedbits = dbgbits;
-    post(dbgbits, savedbits & ~word{4});
+    post(dbgbits, savedbits & ~debugbit::no_stores);
     setply(1);
     value(-1) = -infinite_score;
     value(0) = infinite_score;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/packed_move.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
@@ -21,7 +22,7 @@ word killer(word q, word j) { return j == 1 ? killer1(q) : killer2(q); }
 // fail this, and the list need not be read for them.
 bool may_be_listed(word m) {
     const word type = move_type(m);
-    if (type == 1 || type == 2) return true;
+    if (type == movetype::castle_king_side || type == movetype::castle_queen_side) return true;
     const word from = move_from(m);  // 127 for the null move, which is off the board
     const auto& b = board.ref();
     return from >= b.lo && from <= b.hi && b(from) == sign * move_piece(m);

@@ -2,6 +2,7 @@
 
 #include "core/search/blockcopy.h"
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "core/search/unsplit.h"
 #include "io/format.h"
@@ -9,10 +10,6 @@
 
 namespace dv {
 namespace {
-
-constexpr word merge_bit = 32;
-
-bool tracing() { return split_tracing(merge_bit); }
 
 // Whether the processor's tree replaces the block's contents at ply p.
 bool replaces(word b, word p) {
@@ -30,7 +27,8 @@ void combine(word b, word p) {
     const word l2 = legal(p) * block.plystack.legal(p);
     if (replaces(b, p)) {
         copyto(b);
-        if (tracing()) fwrite(console_out, "(1x,'merge    -  pid',i3,' new value = ',i9)", {pid, value(p)});
+        if (split_tracing(debugbit::merges))
+            fwrite(console_out, "(1x,'merge    -  pid',i3,' new value = ',i9)", {pid, value(p)});
     }
     if (p >= 2) block.plystack.legal(p - 1) = l1;
     block.plystack.legal(p) = l2;
@@ -43,7 +41,7 @@ void send_stops(word b, word p) {
         if (q == pid || plyblk(p, q) != b) continue;
         if (pidstat(q) != 0 && pidstat(q) < p) continue;
         post(pidstat(q), p);
-        if (tracing())
+        if (split_tracing(debugbit::merges))
             fwrite(console_out, "(1x,'merge    -  ','pid ',i2,' sending stop',' to pid ',i2,' ply=',i2,' block ',i2)",
                    {pid, q, p, b});
     }
@@ -61,7 +59,7 @@ void leave_blocks(word p) {
         for (word q = 1; q <= maxproc; ++q) {
             if (plyblk(k, q) != c) continue;
             post(unsplreq(q), 1);
-            if (tracing())
+            if (split_tracing(debugbit::merges))
                 fwrite(console_out, "(1x,'merge    -  pid ',i2,' sending unsplit',' to pid ',i2,' block',i3)",
                        {pid, q, c});
         }
@@ -77,7 +75,7 @@ void merge() {
     retflag = merge_ends;
     const word start = readclock();
     engcom_t& block = splitblk(b);
-    if (tracing())
+    if (split_tracing(debugbit::merges))
         fwrite(console_out, "(1x,'merge    -  pid',i3,' block',i3,' result=',i1,' busy=',i2,' mf=',2i1,'  ply=',i2)",
                {pid, b, mrgflg, blkproc(b), legal(p), block.plystack.legal(p), p});
     if (mrgflg == 1) {

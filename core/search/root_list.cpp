@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/pv_row.h"
 #include "core/areas/root_record.h"
 #include "core/areas/splitcom.h"
@@ -81,7 +83,8 @@ void staticscores() {
         makemv();
         evaluate();
         // A castling word carries no squares: nothing stands on a square to be won back.
-        const word back = mtype == 1 || mtype == 2 ? 0 : swapoff(mto);
+        const word back =
+            mtype == movetype::castle_king_side || mtype == movetype::castle_queen_side ? 0 : swapoff(mto);
         rootrec(root::static_score, k) = evscore - back;
         rootrec(root::exchange_score, k) = pcval(mcapt) - back;
         unmakemv();
@@ -156,7 +159,7 @@ void sortply1() {
     staticscores();
     sortrecords();
     for (word k = 1; k <= lend(1); ++k) mvlist(k) = rootrec(root::move, k);
-    if ((dbgbits & 1) != 0) listing();
+    if ((dbgbits & debugbit::root_list) != 0) listing();
     easymove();
 }
 

@@ -4,6 +4,7 @@
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/piece.h"
 #include "core/areas/score.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
@@ -33,8 +34,8 @@ bool root_ends() {
 
 // Captures and pawn moves to the sixth row and beyond.
 bool forcing(word m) {
-    const word to = move_to(m), captured = move_captured(m), piece = move_piece(m);
-    return captured != 0 || (piece == 1 && to >= 60);
+    const word to = move_to(m), captured = move_captured(m), moved = move_piece(m);
+    return captured != 0 || (moved == piece::pawn && to >= 60);
 }
 
 // The first unmarked root move from index k on, or 0.

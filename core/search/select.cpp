@@ -1,8 +1,11 @@
 #include "core/search/select.h"
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/areas/shared_word.h"
 #include "core/areas/splitcom.h"
 #include "core/board/attack.h"
@@ -196,9 +199,9 @@ void phhash() {
     const word p = ply;
     phasect(p) = 1;
     mfrom = extrct(hmove(p));
-    if (p > plylim && extflag(p) == 0 && inchk(p) == 0 && mcapt == 0 && mtype < 4) {
+    if (p > plylim && extflag(p) == 0 && inchk(p) == 0 && mcapt == 0 && mtype < movetype::promote_knight) {
         // Below the horizon only captures, promotions and pawn moves to the last two rows.
-        const bool advanced = mpiece == 1 && (side == 1 ? mto > 80 : mto < 40);
+        const bool advanced = mpiece == piece::pawn && (side == 1 ? mto > 80 : mto < 40);
         if (!advanced) {
             retflag = phase_empty;
             return;
@@ -215,7 +218,7 @@ void phhash() {
     const word count = count_up(badmoves);
     if (count <= 24) {
         fwrite(console_out, "(/1x,'pid',i3,' bad move hashed',i4,' ply=',i2)", {pid, count, p});
-        if ((dbgbits & 2) != 0) {
+        if ((dbgbits & debugbit::bad_hash_move) != 0) {
             hooks.console.dcmnd();
             outmove(0, 0);
             fwrite(console_out, "(1x,'bad move is ',7a1)", {words{movetext.at(1), 7}});

@@ -1,19 +1,18 @@
 #include "core/search/share.h"
 
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 
 namespace dv {
 
-constexpr word share_bit = 64;
-
 void sharev() {
     split_guard g;
     const word k = ply - 1;
     const word b = plyblk(k, pid);
-    if (split_tracing(share_bit))
+    if (split_tracing(debugbit::shares))
         fwrite(console_out, "(1x,'sharev   -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, k});
     engcom_t& block = splitblk(b);
     if (!better_at(k, value(k), block.plystack2.value(k))) return;
@@ -42,7 +41,7 @@ void share() {
             value(j) = bound;
             copy_pv_row(block.pvtab, engcom.pvtab, i, j);
         }
-        if (split_tracing(share_bit))
+        if (split_tracing(debugbit::shares))
             fwrite(console_out, "(1x,'share    -  pid ',i2,' block ',i2,'  ply ',i2)", {pid, b, i});
     }
 }

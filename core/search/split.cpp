@@ -12,6 +12,7 @@
 #include "core/search/nodetyp.h"
 #include "core/search/select.h"
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "core/time/cptime.h"
 #include "io/format.h"
@@ -19,8 +20,6 @@
 
 namespace dv {
 namespace {
-
-bool tracing() { return (dbgbits & 8) != 0; }
 
 // After an attempt found no ply to split, the processor makes none for this many of its own
 // nodes. The request it passed on may come straight back: without the pause a processor near the
@@ -101,7 +100,7 @@ word split_ply(const plytables& t) {
 void forward(const plytables& t, word request) {
     const word to = pass_request_on(request);
     splitwait = nodecnt + retry_pause;
-    if (tracing()) {
+    if (split_tracing(debugbit::splits)) {
         nodetype_line(t);
         fwrite(console_out, "(1x,'split    -  pid ',i2,' forwarding ''help request to pid ',i2)", {pid, to});
     }
@@ -150,7 +149,7 @@ void attach(word p, word b, word s) {
     }
     // The filled block and the column go with the assignment.
     post_release(pidblk(p), b);
-    if (tracing())
+    if (split_tracing(debugbit::splits))
         fwrite(console_out, "(1x,'split    -  pid ',i2,' attaching ','processor ',i2,' block ',i2)", {pid, p, b});
 }
 
@@ -177,9 +176,9 @@ outcome hand_out_work(plytables& t, word request) {
             forward(t, request);
             return outcome::done;
         }
-        if (tracing()) {
+        if (split_tracing(debugbit::splits)) {
             fwrite(console_out, "(1x,'split    -  pid ',i2,' block ',i2,' ply ',i2)", {pid, b, s});
-            if ((dbgbits & 1024) != 0) nodetype_line(t);
+            if (split_tracing(debugbit::node_types)) nodetype_line(t);
         }
         plysplt(s) += 1;
         if (t.rem(s) < 1) {
@@ -206,7 +205,7 @@ outcome hand_out_work(plytables& t, word request) {
 void split() {
     if (nodecnt < splitwait) return;
     const word request = seen(helpreq(pid));
-    if (nodecnt < thrash && (dbgbits & 2048) != 0 && request == fresh_request) {
+    if (nodecnt < thrash && (dbgbits & debugbit::thrashing) != 0 && request == fresh_request) {
         fwrite(console_out, "(1x,'split    -  pid ',i2,' split request ''ignored -- thrashing control')", {pid});
         post(helpreq(pid), refused_request);
         return;

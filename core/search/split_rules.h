@@ -56,6 +56,4 @@ inline void account_time(word& stat, word start) {
     tottime += spent;
 }
 
-inline bool split_tracing(word bit) { return (dbgbits & bit) != 0; }
-
 }  // namespace dv

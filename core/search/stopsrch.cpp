@@ -3,6 +3,7 @@
 #include "core/areas/gamcom.h"
 #include "core/search/blockcopy.h"
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "core/search/takeback.h"
 #include "io/format.h"
@@ -10,8 +11,6 @@
 
 namespace dv {
 namespace {
-
-constexpr word stop_bit = 512;
 
 // The processor's blocks of the plies above p lose it; those left empty are free.
 void release_above(word p) {
@@ -34,7 +33,7 @@ void stopsrch() {
         plystop(s) += 1;
         plyxtra(s) += nodecnt;
     }
-    if (split_tracing(stop_bit))
+    if (split_tracing(debugbit::stops))
         fwrite(console_out, "(1x,'search   -  pid ',i2,'  stop=',i2,'  ply=',i2)", {pid, stop, ply});
     post(splitply(pid), 0);
     post(pidblk(pid), 0);

@@ -4,14 +4,13 @@
 
 #include "core/search/blockcopy.h"
 #include "core/search/split_rules.h"
+#include "core/search/split_trace.h"
 #include "core/search/splitlock.h"
 #include "io/format.h"
 #include "io/unit_numbers.h"
 
 namespace dv {
 namespace {
-
-constexpr word unsplit_bit = 16;
 
 // The block's bound, line and split move at ply k replace the processor's.
 void take_result(const engcom_t& block, word k) {
@@ -24,7 +23,7 @@ void take_result(const engcom_t& block, word k) {
 void dissolve(word d, word k) {
     const engcom_t& block = splitblk(d);
     const word mine = legal(k), theirs = block.plystack.legal(k);
-    if (split_tracing(unsplit_bit))
+    if (split_tracing(debugbit::unsplits))
         fwrite(console_out,
                "(1x,'unsplit  -  pid ',i2,' is unsplitting ','block ',i2,'  result=',i1,' mf=',2i1,'  ply=',i2)",
                {pid, d, blkstate(d), mine, theirs, k});

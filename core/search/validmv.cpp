@@ -2,6 +2,8 @@
 
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
+#include "core/areas/move_type.h"
+#include "core/areas/piece.h"
 #include "core/game/move_text.h"
 
 namespace dv {
@@ -9,7 +11,7 @@ namespace {
 
 bool empty(word from, word to) {
     for (word s = from; s <= to; ++s)
-        if (board(s) != 0) return false;
+        if (board(s) != piece::empty) return false;
     return true;
 }
 
@@ -18,7 +20,7 @@ bool empty(word from, word to) {
 bool castling_valid() {
     const word r = rowoff(side);
     if (castrt(side) == 0 || castrt(ply + 2) == 0) return false;
-    const bool kingside = mtype == 1;
+    const bool kingside = mtype == movetype::castle_king_side;
     word bit, lo, hi;
     if (mycolor == 1) {
         bit = kingside ? 1 : 2;
@@ -37,15 +39,16 @@ bool castling_valid() {
 word validmv(word m) {
     mfrom = extrct(m);
     bool ok;
-    if (mtype == 1 || mtype == 2) {
+    if (mtype == movetype::castle_king_side || mtype == movetype::castle_queen_side) {
         ok = castling_valid();
-    } else if (mtype == 3) {
-        ok = board(mfrom) == sign && board(mto) == 0 && board(mto - 10 * sign) == -sign;
-    } else if (mtype == 8) {
+    } else if (mtype == movetype::en_passant) {
+        ok = board(mfrom) == piece::pawn * sign && board(mto) == piece::empty &&
+             board(mto - 10 * sign) == -piece::pawn * sign;
+    } else if (mtype == movetype::null_move) {
         ok = false;  // the null move stands on no square
     } else {
         const word c = board(mto);
-        ok = board(mfrom) == mpiece * sign && (c < 0 ? -c : c) == mcapt;
+        ok = board(mfrom) == mpiece * sign && piece_type(c) == mcapt;
     }
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // The stores of the tree table at a node's exit.
 #include <optional>
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/pv_row.h"
 #include "core/areas/score.h"
@@ -55,7 +56,7 @@ bool chooseslot(const tree::probe& pr, word d) {
     return storable;
 }
 
-bool storesoff() { return (dbgbits & 4) != 0; }
+bool storesoff() { return (dbgbits & debugbit::no_stores) != 0; }
 
 // The start both stores share: the probe with a slot chosen for draft d, or none when stores are
 // off or no slot may be replaced.

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/commands/command.h"
 #include "console/commands/play_modes.h"
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/namcom.h"
 #include "io/unit_numbers.h"
@@ -179,10 +181,32 @@ TEST_F(PlayModes, DebugBits) {
               "    (4)  disable transposition table scoring\n");
     EXPECT_EQ(dbgbits, 5);
     EXPECT_EQ(run("db=0", cmd_db), "");
-    dbgbits = 2048 + 16;
+    dbgbits = debugbit::thrashing + debugbit::unsplits;
     EXPECT_EQ(run("db", cmd_db),
               "   (16)  display parallel unsplits\n"
               " (2048)  display information about thrashing control\n");
+}
+
+// The names of the bits mean what the listing says of them.
+TEST_F(PlayModes, EachNamedDebugBitListsItsOwnLine) {
+    const std::pair<word, std::string> cases[] = {
+        {debugbit::root_list, "    (1)  display ply-1 move list and scores\n"},
+        {debugbit::bad_hash_move, "    (2)  display bad hash board and move\n"},
+        {debugbit::no_stores, "    (4)  disable transposition table scoring\n"},
+        {debugbit::splits, "    (8)  display parallel splits\n"},
+        {debugbit::unsplits, "   (16)  display parallel unsplits\n"},
+        {debugbit::merges, "   (32)  display parallel merges\n"},
+        {debugbit::shares, "   (64)  display parallel shares\n"},
+        {debugbit::control, "  (128)  display parallel control messages\n"},
+        {debugbit::backups, "  (256)  display parallel backups\n"},
+        {debugbit::stops, "  (512)  display parallel search messages\n"},
+        {debugbit::node_types, " (1024)  display information about node types\n"},
+        {debugbit::thrashing, " (2048)  display information about thrashing control\n"},
+    };
+    for (const auto& [bit, line] : cases) {
+        dbgbits = bit;
+        EXPECT_EQ(run("db", cmd_db), line) << bit;
+    }
 }
 
 TEST_F(PlayModes, TrueValueToggles) {

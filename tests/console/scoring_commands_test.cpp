@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/commands/command.h"
@@ -8,6 +9,8 @@
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
+#include "core/areas/piece.h"
+#include "core/areas/square.h"
 #include "core/board/position.h"
 #include "core/eval/scoreprm.h"
 #include "tests/console_support/console_command.h"
@@ -169,6 +172,26 @@ TEST_F(ScoringCommands, PawnTablesWithTheWeakPawnValues) {
     EXPECT_EQ(out[14].size(), 2u + 1u + 32u + 7u + 32u);
     ASSERT_EQ(out.size(), 16u);
     EXPECT_EQ(out[15], "");
+}
+
+// Each board shows the program's table of its piece on the left and the opponent's on the
+// right, row 9 first and column 9 first.
+TEST_F(ScoringCommands, EachPieceBoardShowsBothSidesTablesOfItsPiece) {
+    const std::pair<std::string, word> boards[] = {{"scdp", piece::pawn},   {"scdn", piece::knight},
+                                                   {"scdb", piece::bishop}, {"scdr", piece::rook},
+                                                   {"scdq", piece::queen},  {"scdk", piece::king}};
+    for (const auto& [line, type] : boards) {
+        const std::vector<std::string> out = testsupport::lines_of(run(line, cmd_sc));
+        ASSERT_GE(out.size(), 10u) << line;
+        for (long r = last_row; r >= first_row; --r) {
+            const std::string& row = out[static_cast<std::size_t>(2 + last_row - r)];
+            for (long c = last_column; c >= first_column; --c) {
+                const std::size_t k = static_cast<std::size_t>(last_column - c);
+                EXPECT_EQ(std::stol(row.substr(3 + 4 * k, 4)), pcsq(10 * r + c, pcsq_table(type))) << line;
+                EXPECT_EQ(std::stol(row.substr(42 + 4 * k, 4)), pcsq(10 * r + c, pcsq_table(-type))) << line;
+            }
+        }
+    }
 }
 
 TEST_F(ScoringCommands, PieceLetterThenANumberPairChangesAParameter) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/pv_row.h"
@@ -203,7 +204,7 @@ TEST_F(RootList, NoLegalMoveLeavesAnEmptyListAndZeroRecords) {
 
 TEST_F(RootList, ListingShowsEveryRecord) {
     legal_at_root("4r1k1/8/8/8/8/8/4B3/4K3 w - - 0 1", 1);
-    dbgbits = 1;
+    dbgbits = debugbit::root_list;
     const std::string out = testsupport::printed(sortply1);
     const auto l = testsupport::lines_of(out);
     ASSERT_EQ(l.size(), 3u + 4u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
@@ -267,7 +268,7 @@ protected:
         place(GetParam().fen);
         open_lazy_bounds();
         nulldepth = 0;
-        dbgbits = 4;
+        dbgbits = debugbit::no_stores;
     }
     std::vector<word> expected;
 };

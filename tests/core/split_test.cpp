@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/splitcom.h"
@@ -59,7 +60,7 @@ TEST_F(Split, ThrashingControlRefusesAFreshRequest) {
     EXPECT_EQ(thrash, 150);
     EXPECT_EQ(helpreq(1), 19);  // counted down
     helpreq(1) = 20;
-    dbgbits = 2048;
+    dbgbits = debugbit::thrashing;
     nodecnt = 149;
     const std::string text = testsupport::printed(split);
     EXPECT_EQ(helpreq(1), 19);
@@ -71,7 +72,7 @@ TEST(Control, OneProcessorLeavesAHelpRequestForTheNextPass) {
     lab::fresh_search();
     ASSERT_TRUE(lab::rootlist());
     nodestot = 7;
-    dbgbits = 128;
+    dbgbits = debugbit::control;
     const std::string first = testsupport::printed([] { lab::search_pass(2, -1999999, 1999999); });
     EXPECT_EQ(helpreq(1), 20);
     EXPECT_EQ(idlecnt, 0);

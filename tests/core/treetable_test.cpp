@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/areas/ctlcom.h"
+#include "core/areas/debug_bits.h"
 #include "core/areas/engcom.h"
 #include "core/areas/gamcom.h"
 #include "core/areas/packed_move.h"
@@ -376,7 +377,7 @@ TEST_F(TreeTable, CutoffStoresTheParentsBoundWithTheRefutingMove) {
 TEST_F(TreeTable, DebugBitStopsStoringButNotProbing) {
     node(3, 2);
     store_exact(4000, 0x100101);
-    dbgbits = 4 + 1;
+    dbgbits = debugbit::no_stores + debugbit::root_list;
     const std::uint64_t a = worda(8, 1), b = htable(slot(key, 8) + htoffb);
     store_exact(4100);
     pathmv(3, 1) = 0x100202;
