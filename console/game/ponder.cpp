@@ -1,5 +1,7 @@
 #include "console/game/ponder.h"
 
+#include <algorithm>
+
 #include "console/game/game_move.h"
 #include "core/areas/ctlcom.h"
 #include "core/areas/engcom.h"
@@ -8,6 +10,7 @@
 #include "core/board/attack.h"
 #include "core/board/move_gen.h"
 #include "core/game/driver.h"
+#include "core/game/move_input.h"
 #include "core/game/move_text.h"
 #include "core/search/repeat.h"
 #include "core/time/cptime.h"
@@ -24,7 +27,7 @@ void opponent_at_ply2() {
 }
 
 // The opponent's moves in the position where the predicted move is due, for typed moves to be
-// read against while the board holds the predicted move.
+// read against while the board holds the predicted move; as many as the operator's list holds.
 void list_replies() {
     lstart(2) = 1;
     lend(2) = 0;
@@ -37,13 +40,14 @@ void list_replies() {
     inchk(2) = attack(1, ksq(2));
     extflag(2) = 0;
     movgen();
-    for (word g = 1; g <= lend(2); ++g) {
+    const word n = std::min<word>(lend(2), listmax);
+    for (word g = 1; g <= n; ++g) {
         ponlist.moves(g) = mvlist(g);
         mfrom = extrc2(mvlist(g));
         if (ilegal(2) != 0) ponlist.moves(g) = 0;
         ponlist.checks(g) = givchk(2) != 0 ? 1 : 0;
     }
-    ponlist.count = lend(2);
+    ponlist.count = n;
 }
 
 // Takes the predicted move back off the board.

@@ -20,7 +20,6 @@
 namespace dv {
 namespace {
 
-constexpr long listmax = 199;
 constexpr word inputbase = 1000;  // input lists its moves from mvlist(1001), clear of the search
 constexpr word nosquare = 100;    // a rank digit 0 or 9: matches no row
 

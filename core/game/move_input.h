@@ -4,12 +4,15 @@
 
 namespace dv {
 
+// The most moves a text is matched against: what the operator-input lists hold.
+inline constexpr long listmax = 199;
+
 // A list of the moves a text is matched against: packed moves (0 = ruled out), their number and
 // their gives-check flags.
 struct inputlist {
-    const arr<word, 1, 199>& moves;
+    const arr<word, 1, listmax>& moves;
     word count;
-    const arr<word, 1, 199>& checks;
+    const arr<word, 1, listmax>& checks;
 };
 
 // Lists the legal moves at ply into inlist and reads cmdline against them. retflag input_move:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/game/ponder.h"
@@ -8,10 +10,13 @@
 #include "core/areas/engcom.h"
 #include "core/areas/evalcom.h"
 #include "core/areas/gamcom.h"
+#include "core/areas/move_type.h"
 #include "core/areas/packed_move.h"
+#include "core/areas/piece.h"
 #include "core/areas/pv_row.h"
 #include "core/areas/splitcom.h"
 #include "core/game/driver.h"
+#include "core/game/move_input.h"
 #include "core/tables/htable.h"
 #include "io/unit_numbers.h"
 #include "io/units.h"
@@ -46,16 +51,22 @@ bool has_prefix(const lines& l, const std::string& wanted) {
 class Pondering : public testing::Test {
 protected:
     void SetUp() override {
+        set_up("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1, {"e2", "e4"},
+               pack_move(piece::pawn, 0, square("e5", 1), square("e7", 1), movetype::normal));
+    }
+    // The program of `colour` has played `last` (from and to) and reached the position of `fen`,
+    // where it predicts `predicted`.
+    void set_up(std::string_view fen, word colour, std::pair<const char*, const char*> last, word predicted) {
         testhooks::reset();
-        lab::place_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -", 1);
+        lab::place_fen(fen, colour);
         close_unit(game_log);
         open_unit(game_log, "log");
         evalreset();
         splitreset();
         ASSERT_TRUE(htgeom(htdefault, pdefault, kdefault));
         htclear();
-        rootpos(4) = square("e2", 1);
-        rootpos(5) = square("e4", 1);
+        rootpos(4) = square(last.first, colour);
+        rootpos(5) = square(last.second, colour);
         rootpos(6) = 0;
         mymoves = 1;
         oppmoves = 0;
@@ -66,7 +77,7 @@ protected:
         ply = 0;
         hlen = 1;
         replist(1) = hash;
-        predpk = square("e7", 1) + 128 * square("e5", 1) + 1048576;
+        predpk = predicted;
         testhooks::set_clock(5000);
         before_ = engcom.posblk;
     }
@@ -197,6 +208,18 @@ TEST_F(Pondering, AnotherMoveAbandonsThePondering) {
     keeppv();
     EXPECT_EQ(retflag, pv_cleared);
     EXPECT_TRUE(has_line(log_lines(), " ok.  (not predicted)"));
+}
+
+// The typed replies are read against a list of the opponent's moves as long as the operator's. An
+// opponent with more moves (white has 204 here) has the first of them listed.
+TEST_F(Pondering, AnOpponentWithMoreMovesThanTheListHoldsHasItsPredictedReplyRead) {
+    set_up("K2Q1brk/Q4ppp/2Q4R/4Q3/1Q4Q1/1B1Q4/R4Q2/n1Q2NNB w - -", 2, {"b3", "a1"},
+           pack_move(piece::king, 0, square("b8", 2), square("a8", 2), movetype::normal));
+    const lines shown = ponder_with({"a8b8"});
+    EXPECT_EQ(ponlist.count, listmax);
+    EXPECT_EQ(retflag, ponder_predicted);
+    EXPECT_TRUE(has_prefix(shown, " ok.  (done in "));
+    expect_board_back();
 }
 
 TEST_F(Pondering, AnIllegalMoveIsRefusedAndThePonderingGoesOn) {

@@ -126,8 +126,7 @@ private:
         referee_->settle();
     }
 
-    // One family of commands per step. Still to come here: a go ponder that nothing follows, and,
-    // after each exchange, the check that nothing thinks while no go is active.
+    // One family of commands per step.
     void step() {
         referee_->take_output();
         int roll = random_.below(100);
@@ -154,16 +153,46 @@ private:
             send(overlong_line());
         } else if (roll < 81) {
             std::this_thread::sleep_for(milliseconds(random_.between(1, 15)));
+        } else if (roll < 86) {
+            ponder_on_answer();
+        } else if (roll < 90) {
+            check_idle();
         } else {
             settle();
         }
+    }
+
+    // Once every go is answered and an isready has shown that the engine has read all that came
+    // before, nothing may think.
+    void check_idle() {
+        settle();
+        if (!ok()) return;
+        send_command("isready");
+        referee_->expect_readyok();
+        if (ok()) referee_->expect_no_thinking();
+    }
+
+    // A GUI with Ponder on: right after a bestmove with a predicted reply, the engine's move and
+    // that reply, then a go ponder. A stop or ponderhit ends it some commands later, or none does:
+    // then the next go, a settle or the quit at the end, whatever other commands come meanwhile.
+    void ponder_on_answer() {
+        settle();
+        const auto& last = referee_->last_answer();
+        if (!ok() || !last || last->ponder.empty() || !last_position_ok(*last)) return;
+        position_ = continued(*last, sent_positions_.at(last->go.position_command), true);
+        sent_positions_.insert_or_assign(position_.command, position_);
+        send_command(position_.command);
+        go_request go = go_in_position();
+        go.command = "go ponder " + random_limits(go.position->white_to_move(), position_.crowded, go);
+        go.ponder = true;
+        start_go(std::move(go), random_.percent(50) ? random_.between(1, 6) : 0);
     }
 
     void send_position() {
         int kind = random_.below(100);
         const auto& last = referee_->last_answer();
         if (kind < 33 && last && last_position_ok(*last)) {
-            position_ = continued(*last, sent_positions_.at(last->go.position_command));
+            position_ = continued(*last, sent_positions_.at(last->go.position_command), random_.percent(70));
         } else if (kind < 50) {
             ref_position start = ref_position::start();
             ref_position end = start;
@@ -208,13 +237,14 @@ private:
         return !after.legal_moves().empty();
     }
 
-    // The game goes on from the engine's answer: its move and a reply, often its ponder move.
-    gui_position continued(const answered_go& last, const gui_position& from) {
+    // The game goes on from the engine's answer: its move and a reply, its ponder move if there is
+    // one and `predicted`.
+    gui_position continued(const answered_go& last, const gui_position& from, bool predicted) {
         ref_position after = *last.go.position;
         std::vector<ref_move> moves = from.moves;
         moves.push_back(*after.find(last.move));
         after.play(moves.back());
-        auto reply = last.ponder.empty() || random_.percent(30) ? std::nullopt : after.find(last.ponder);
+        auto reply = last.ponder.empty() || !predicted ? std::nullopt : after.find(last.ponder);
         if (!reply) {
             std::vector<ref_move> legal = after.legal_moves();
             reply = legal[static_cast<std::size_t>(random_.below(static_cast<int>(legal.size())))];
@@ -223,12 +253,18 @@ private:
         return position_after(from.base, *from.start, moves, from.crowded);
     }
 
-    void send_go() {
-        if (referee_->unanswered() >= 2) settle();
-        if (!ok()) return;
+    // A go for the position in force.
+    go_request go_in_position() const {
         go_request go;
         go.position_command = position_.command;
         go.position = position_.board;
+        return go;
+    }
+
+    void send_go() {
+        if (referee_->unanswered() >= 2) settle();
+        if (!ok()) return;
+        go_request go = go_in_position();
         bool white = !go.position || go.position->white_to_move();
         int kind = random_.below(100);
         std::string limits = random_limits(white, position_.crowded, go);
@@ -246,13 +282,19 @@ private:
         } else {
             go.command = "go " + limits;
         }
+        bool open = go.infinite || go.ponder || !go.limit;
+        start_go(std::move(go), open ? random_.between(1, 6) : 0);
+    }
+
+    // Sends the go; one that only a stop or ponderhit ends gets it after `release_after` commands,
+    // or at none when 0.
+    void start_go(go_request go, int release_after) {
         // The go ends the wait of an earlier one itself; a stop counted down for that one would
         // otherwise reach the engine after this go while the referee took it for the earlier one.
         release_after_ = 0;
         send_command(go.command);
-        bool open = go.infinite || go.ponder || !go.limit;
         referee_->go_sent(std::move(go));
-        if (open) release_after_ = random_.between(1, 6);
+        release_after_ = release_after;
     }
 
     // One of the limit kinds, and how long the search may take with it; a move time alone where
@@ -362,12 +404,16 @@ private:
         }
     }
 
+    // The exchange ends with a quit: after every go is answered and nothing thinks, or, now and
+    // then, during a go ponder that nothing has ended.
     void finish() {
-        settle();
-        if (!ok()) return;
-        send_command("isready");
-        referee_->expect_readyok();
-        if (!ok()) return;
+        if (referee_->newest_is_unreleased_ponder() && random_.percent(50)) {
+            release_after_ = 0;
+            referee_->quit_sent();
+        } else {
+            check_idle();
+            if (!ok()) return;
+        }
         send("quit");
         auto status = engine_.process().wait_exit(5s);
         referee_->take_output();

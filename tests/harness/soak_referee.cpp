@@ -1,5 +1,7 @@
 #include "tests/harness/soak_referee.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -10,6 +12,34 @@ using namespace std::chrono_literals;
 
 constexpr auto margin = 2s;          // on top of a go's limit
 constexpr auto readyok_within = 1s;  // whatever the engine is doing
+
+// A search uses a whole processor, or at the slowest Vitesse the share its speed limit leaves it
+// (about a tenth); an idle engine uses none. A window passes under 3 % of a processor. The engine
+// has a second to come to rest, so that the last work of a move, just after its bestmove, is not
+// counted however busy the machine is.
+constexpr auto idle_window = 50ms;
+constexpr auto idle_allowance = 1500us;
+constexpr auto rest_within = 1s;
+
+// The processor time of a process's threads from the scheduler's count, in nanoseconds (utime and
+// stime count whole clock ticks); nothing when no thread could be read. A thread that ends
+// meanwhile is no longer counted, which only lowers the figure.
+std::optional<std::chrono::nanoseconds> run_time(pid_t pid) {
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    std::chrono::nanoseconds sum{0};
+    int read = 0;
+    for (; !error && tasks != std::filesystem::directory_iterator(); tasks.increment(error)) {
+        std::ifstream schedstat(tasks->path() / "schedstat");
+        long long ns = 0;
+        if (schedstat >> ns) {
+            sum += std::chrono::nanoseconds(ns);
+            ++read;
+        }
+    }
+    if (read == 0) return std::nullopt;
+    return sum;
+}
 
 std::string describe(const go_request& go) { return "'" + go.command + "' after '" + go.position_command + "'"; }
 
@@ -46,6 +76,13 @@ void soak_referee::ponderhit_sent() {
     p.go.ponder = false;  // now an ordinary search with the go's limits
     if (nothing_to_search(p.go) && !p.go.infinite) release(p, clock::now() + margin);
     else if (p.go.limit) release(p, clock::now() + *p.go.limit + margin);
+}
+
+void soak_referee::quit_sent() {
+    for (pending_go& p : pending_) {
+        p.released = true;
+        p.deadline = clock::time_point::max();
+    }
 }
 
 bool soak_referee::waits_for_release() const {
@@ -96,6 +133,25 @@ void soak_referee::take_output() {
 void soak_referee::settle() {
     if (waits_for_release()) return fail("soak driver: settle with a go that only a stop ends");
     read_until([&] { return pending_.empty(); }, clock::time_point::max());
+}
+
+void soak_referee::expect_no_thinking() {
+    if (!pending_.empty()) return fail("soak driver: idle check while a go is active");
+    const auto until = clock::now() + rest_within;
+    std::chrono::nanoseconds used{0};
+    do {
+        auto before = run_time(engine_.pid());
+        read_until([] { return false; }, clock::now() + idle_window);
+        auto after = run_time(engine_.pid());
+        if (!fault_.empty()) return;
+        if (!before || !after) return fail("the engine's processor time cannot be read");
+        used = *after - *before;
+        if (used < idle_allowance) return;
+    } while (clock::now() < until);
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(used).count();
+    fail("thinking while no go is active: " + std::to_string(us) + " us of processor time in " +
+         std::to_string(std::chrono::milliseconds(idle_window).count()) + " ms, for " +
+         std::to_string(std::chrono::milliseconds(rest_within).count()) + " ms");
 }
 
 void soak_referee::judge(const std::string& line) {

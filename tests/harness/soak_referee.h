@@ -2,7 +2,7 @@
 // Judges the engine's replies during a long random UCI exchange: every go gets exactly one
 // bestmove, in the order of the gos, within its limit plus 2 s, legal in the go's position; an
 // infinite or pondering go only after its stop or ponderhit; isready within 1 s, and readyok only
-// for an isready.
+// for an isready; no thinking while no go is active.
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -39,12 +39,17 @@ public:
     void go_sent(go_request go);
     void stop_sent();
     void ponderhit_sent();
+    // Quit was sent: the gos still open may be answered or not.
+    void quit_sent();
     // Isready was sent: waits for readyok.
     void expect_readyok();
     // Takes what the engine has sent so far, without waiting.
     void take_output();
     // Waits until every go has its bestmove.
     void settle();
+    // No go is active and the engine has read every command sent: it must come to rest, using no
+    // processor to speak of, within a second. Its lines are judged meanwhile.
+    void expect_no_thinking();
 
     std::size_t unanswered() const { return pending_.size(); }
     // The newest go waits for a stop (or ponderhit) that has not come yet.
