@@ -77,6 +77,9 @@ struct gamcom_t {
     arr2<word, 1, 5, 1, 10> progcmd;  // programmed commands: 5 characters, 10 slots
 };
 static_assert(decltype(gamcom_t::rootrec)::n1 == root::fields, "a root record holds the fields root_record.h names");
+static_assert(decltype(gamcom_t::rootrec)::n2 == root::records && decltype(gamcom_t::rootnod)::hi == root::records &&
+                  decltype(gamcom_t::roothis)::hi == root::records,
+              "one root record, and one word each, for every root move kept");
 
 inline gamcom_t gamcom;
 // Fills g with the initial image of the block; gamreset() restores the global block to it.

@@ -12,4 +12,7 @@ constexpr long static_score = 6;    // evaluation after it less what the opponen
 constexpr long exchange_score = 7;  // the piece it takes less the same (listed as "ripoff")
 constexpr long fields = 7;
 
+// Root records there are: a set-up position may have more legal moves (up to 218).
+constexpr long records = 200;
+
 }  // namespace dv::root

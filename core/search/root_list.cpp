@@ -26,8 +26,6 @@
 namespace dv {
 namespace {
 
-constexpr long maxroot = 200;
-
 // Drops the moves that leave the program's king attacked, keeping the order of the rest.
 void legalmoves() {
     for (word i = lstart(1); i <= lend(1); ++i) {
@@ -142,10 +140,10 @@ void rootmoves() {
     movgen();
     if (retflag == king_capturable) return;
     legalmoves();
-    // The root records hold maxroot moves; a set-up position can have more (up to 218), of which
+    // The root records hold root::records moves; a set-up position can have more (up to 218), of which
     // the later ones in generation order go unsearched.
-    lend(1) = std::min<word>(lend(1), maxroot);
-    for (long k = 1; k <= maxroot; ++k) {
+    lend(1) = std::min<word>(lend(1), root::records);
+    for (long k = 1; k <= root::records; ++k) {
         rootrec(root::move, k) = k <= lend(1) ? mvlist(k) : 0;
         for (long w = root::move + 1; w <= root::fields; ++w) rootrec(w, k) = 0;
     }
